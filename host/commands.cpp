@@ -1,0 +1,197 @@
+#include "commands.h"
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "common/utf8.h"
+#include "devmode_report.h"
+#include "driver_install.h"
+#include "host_error.h"
+#include "options.h"
+#include "platform/platform.h"
+#include "plugin_session.h"
+
+namespace zl::host {
+namespace {
+
+constexpr const char* kUsage =
+    "usage: zlhost COMMAND [ARGUMENTS] [OPTIONS]\n"
+    "commands:\n"
+    "  info                               load the plug-in and print what it answers\n"
+    "  devmode default                    print the private DEVMODE the plug-in makes\n"
+    "  devmode convert IN | merge IN      carry the block in file IN over\n"
+    "      --onto FILE   the 2572 bytes the output buffer held before the call\n"
+    "      --out FILE    write the resulting 2572 bytes\n"
+    "      --json        print the fields as one JSON object\n"
+    "  profile get FILE SECTION KEY DEFAULT [--capacity N]\n"
+    "  profile get-int FILE SECTION KEY DEFAULT\n"
+    "  profile set FILE SECTION KEY VALUE  read and write INI files as the plug-in does\n"
+    "options of the commands that need a printer:\n"
+    "  --driver DIR      install the driver in DIR instead of the bundled sample\n"
+    "  --store DIR       use (and keep) the printer store in DIR instead of a fresh one\n"
+    "  --printer NAME    the printer's name\n"
+    "  --plugin PATH     the plug-in to load instead of the one beside zlhost\n";
+
+const std::vector<std::string> kPrinterFlags = {"--driver", "--store", "--printer", "--plugin"};
+
+PrinterSetupRequest SetupRequest(const Options& options) {
+  PrinterSetupRequest request;
+  if (auto driver = options.Value("--driver")) request.driverFolder = *driver;
+  if (auto store = options.Value("--store")) request.store = *store;
+  if (auto printer = options.Value("--printer")) request.printerName = *printer;
+  return request;
+}
+
+std::vector<unsigned char> ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw HostError("cannot read " + path);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void WriteFile(const std::string& path, const void* bytes, std::size_t count) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
+  if (!out) throw HostError("cannot write " + path);
+}
+
+int Info(const Options& options, std::ostream& out) {
+  options.ExpectWordsAtMost(1);
+  InstalledPrinter printer(SetupRequest(options));
+  PluginSession session(FromUtf8(options.Value("--plugin").value_or("")));
+  IPrintOemUI& plugin = session.Plugin();
+
+  out << "printer: " << ToUtf8(printer.PrinterName()) << "\n";
+  out << "driver: " << ToUtf8(printer.DriverName()) << "\n";
+  out << "plug-in: " << ToUtf8(session.Path()) << "\n";
+
+  DWORD needed = 0;
+  char signature[4] = {};
+  HRESULT result = plugin.GetInfo(OEMGI_GETSIGNATURE, signature, sizeof signature, &needed);
+  if (result != S_OK) throw HostError("GetInfo signature failed: " + ResultName(result));
+  DWORD signatureValue = 0;
+  std::memcpy(&signatureValue, signature, 4);
+  char hex[16];
+  std::snprintf(hex, sizeof hex, "0x%08X", signatureValue);
+  out << "signature: \"" << std::string(signature, 4) << "\" (" << hex << ")\n";
+
+  DWORD version = 0;
+  result = plugin.GetInfo(OEMGI_GETVERSION, &version, sizeof version, &needed);
+  if (result != S_OK) throw HostError("GetInfo version failed: " + ResultName(result));
+  out << "version: " << version << "\n";
+
+  WCHAR profile[32] = {};
+  ULONG profileSize = sizeof profile;
+  FLONG profileFlags = 0;
+  result = plugin.QueryColorProfile(printer.Handle(), nullptr, nullptr, nullptr, QCP_DEVICEPROFILE, profile,
+                                    &profileSize, &profileFlags);
+  if (result != S_OK) throw HostError("QueryColorProfile failed: " + ResultName(result));
+  out << "colour profile: " << ToUtf8(profile) << " (" << (profileFlags == QCP_PROFILEDISK ? "on disk" : "in memory")
+      << ", " << profileSize << " bytes answered)\n";
+  out << "can unload while the object lives: " << ResultName(session.CanUnloadNow()()) << "\n";
+  return 0;
+}
+
+int DevModeCommand(const Options& options, std::ostream& out) {
+  const std::string& mode = options.Word(1, "devmode mode (default, convert IN or merge IN)");
+  DWORD dmMode = 0;
+  std::vector<unsigned char> incoming;
+  if (mode == "default") {
+    options.ExpectWordsAtMost(2);
+    dmMode = OEMDM_DEFAULT;
+  } else if (mode == "convert" || mode == "merge") {
+    options.ExpectWordsAtMost(3);
+    dmMode = mode == "convert" ? OEMDM_CONVERT : OEMDM_MERGE;
+    incoming = ReadFile(options.Word(2, "input file"));
+  } else {
+    throw HostError("unknown devmode mode " + mode + " (default, convert or merge)");
+  }
+
+  InstalledPrinter printer(SetupRequest(options));
+  PluginSession session(FromUtf8(options.Value("--plugin").value_or("")));
+  IPrintOemUI& plugin = session.Plugin();
+
+  OEMDMPARAM param{};
+  param.cbSize = sizeof param;
+  param.hPrinter = printer.Handle();
+  param.hModule = session.Library();
+  HRESULT result = plugin.DevMode(OEMDM_SIZE, &param);
+  if (result != S_OK || param.cbBufSize != kPrivateDevmodeSize)
+    throw HostError("DevMode size answered " + ResultName(result) + " with " + std::to_string(param.cbBufSize) +
+                    " bytes; expected 2572");
+
+  std::vector<unsigned char> output(kPrivateDevmodeSize, 0);
+  param.pOEMDMOut = output.data();
+  if (auto onto = options.Value("--onto")) {
+    output = ReadFile(*onto);
+    if (output.size() != kPrivateDevmodeSize)
+      throw HostError(*onto + " holds " + std::to_string(output.size()) + " bytes; --onto needs exactly 2572");
+    param.pOEMDMOut = output.data();
+  } else if (dmMode != OEMDM_DEFAULT) {
+    result = plugin.DevMode(OEMDM_DEFAULT, &param);
+    if (result != S_OK) throw HostError("DevMode default failed: " + ResultName(result));
+  }
+
+  // The incoming block is handed over in a buffer at least as large as a whole record, so
+  // a block that claims more than its file holds reads zeros, not foreign memory.
+  incoming.resize(std::max<std::size_t>(incoming.size(), kPrivateDevmodeSize), 0);
+  param.pOEMDMIn = dmMode == OEMDM_DEFAULT ? nullptr : incoming.data();
+  result = plugin.DevMode(dmMode, &param);
+  if (result != S_OK) throw HostError("DevMode " + mode + " failed: " + ResultName(result));
+
+  PrivateDevmode record;
+  std::memcpy(&record, output.data(), sizeof record);
+  out << (options.Has("--json") ? DevmodeAsJson(record) : DescribeDevmode(record));
+  if (auto path = options.Value("--out")) WriteFile(*path, output.data(), output.size());
+  return 0;
+}
+
+int ProfileCommand(const Options& options, std::ostream& out) {
+  const std::string& action = options.Word(1, "profile action (get, get-int or set)");
+  options.ExpectWordsAtMost(6);
+  const WString file = FromUtf8(options.Word(2, "INI file"));
+  const WString section = FromUtf8(options.Word(3, "section"));
+  const WString key = FromUtf8(options.Word(4, "key"));
+  const std::string& last = options.Word(5, action == "set" ? "value" : "default");
+
+  if (action == "get") {
+    const unsigned long capacity = ParseCount(options.Value("--capacity").value_or("4096"), "--capacity");
+    if (capacity > (1u << 24)) throw HostError("--capacity is larger than 16777216 units");
+    std::vector<WCHAR> buffer(capacity + 1, 0);
+    const WString fallback = FromUtf8(last);
+    Profile().ReadString(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(),
+                         static_cast<DWORD>(capacity), file.c_str());
+    out << ToUtf8(buffer.data()) << "\n";
+  } else if (action == "get-int") {
+    char* end = nullptr;
+    const long fallback = std::strtol(last.c_str(), &end, 0);
+    if (last.empty() || *end != 0) throw HostError("default must be an integer, not \"" + last + "\"");
+    out << Profile().ReadInt(section.c_str(), key.c_str(), static_cast<INT>(fallback), file.c_str()) << "\n";
+  } else if (action == "set") {
+    const WString value = FromUtf8(last);
+    if (!Profile().WriteString(section.c_str(), key.c_str(), value.c_str(), file.c_str()))
+      throw HostError("cannot write " + ToUtf8(file) + " (error " + std::to_string(System().LastError()) + ")");
+  } else {
+    throw HostError("unknown profile action " + action + " (get, get-int or set)");
+  }
+  return 0;
+}
+
+}  // namespace
+
+int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
+  std::vector<std::string> valueFlags = kPrinterFlags;
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity"});
+  const Options options(arguments, valueFlags, {"--json", "--help"});
+  if (options.Has("--help") || options.Words().empty()) {
+    out << kUsage;
+    return options.Has("--help") ? 0 : 2;
+  }
+  const std::string& command = options.Words()[0];
+  if (command == "info") return Info(options, out);
+  if (command == "devmode") return DevModeCommand(options, out);
+  if (command == "profile") return ProfileCommand(options, out);
+  throw HostError("unknown command " + command + " (try --help)");
+}
+
+}  // namespace zl::host

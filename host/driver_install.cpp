@@ -1,0 +1,119 @@
+#include "driver_install.h"
+
+#include <algorithm>
+#include <fstream>
+#include <random>
+#include <system_error>
+#include <vector>
+
+#include "common/utf8.h"
+#include "embedded_files.h"
+#include "host_error.h"
+#include "interface/com.h"
+#include "platform/platform.h"
+#include "platform/printer_store.h"
+
+namespace zl::host {
+namespace fs = std::filesystem;
+namespace {
+
+fs::path NewTemporaryFolder(const std::string& prefix) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path folder = fs::temp_directory_path() / (prefix + std::to_string(random() % 1000000000));
+    std::error_code error;
+    if (fs::create_directory(folder, error)) return folder;
+  }
+  throw HostError("cannot create a temporary folder in " + fs::temp_directory_path().string());
+}
+
+fs::path ExtractSampleDriver() {
+  const fs::path folder = NewTemporaryFolder("zlhost-driver-");
+  for (const EmbeddedFile& file : SampleDriverFiles()) {
+    std::ofstream out(folder / file.name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
+    if (!out) throw HostError("cannot write the sample driver into " + folder.string());
+  }
+  return folder;
+}
+
+bool HasExtension(const fs::path& file, const char* extension) {
+  std::string actual = file.extension().string();
+  std::transform(actual.begin(), actual.end(), actual.begin(), [](unsigned char c) { return std::tolower(c); });
+  return actual == extension;
+}
+
+std::string Unquote(std::string value) {
+  const auto first = value.find('"');
+  const auto last = value.rfind('"');
+  if (first != std::string::npos && last > first) return value.substr(first + 1, last - first - 1);
+  return value;
+}
+
+DriverInstall DescribeDriver(const fs::path& folder) {
+  if (!fs::is_directory(folder)) throw HostError("driver folder " + folder.string() + " does not exist");
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(folder))
+    if (entry.is_regular_file()) files.push_back(entry.path());
+  std::sort(files.begin(), files.end());
+
+  DriverInstall driver;
+  driver.environment = kDriverEnvironment;
+  for (const fs::path& file : files) {
+    if (HasExtension(file, ".ppd") && driver.dataFile.empty())
+      driver.dataFile = FromUtf8(file.string());
+    else
+      driver.dependentFiles.push_back(FromUtf8(file.string()));
+  }
+  if (driver.dataFile.empty()) throw HostError("driver folder " + folder.string() + " holds no PPD file");
+  const auto model = PpdModelName(ToUtf8(driver.dataFile));
+  if (!model) throw HostError("the PPD file in " + folder.string() + " names no *ModelName or *NickName");
+  driver.name = FromUtf8(*model);
+  return driver;
+}
+
+}  // namespace
+
+std::optional<std::string> PpdModelName(const fs::path& ppd) {
+  std::ifstream in(ppd, std::ios::binary);
+  std::optional<std::string> nickName;
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("*ModelName:", 0) == 0) return Unquote(line.substr(11));
+    if (line.rfind("*NickName:", 0) == 0 && !nickName) nickName = Unquote(line.substr(10));
+  }
+  return nickName;
+}
+
+InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printerName_(FromUtf8(request.printerName)) {
+  if (HasPrinterStore()) {
+    const fs::path store = request.store ? *request.store : (temporaryStore_ = NewTemporaryFolder("zlstore-"));
+    if (!UsePrinterStore(store.string())) throw HostError("cannot use printer store " + store.string());
+  }
+
+  handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
+  if (handle_ == nullptr || request.driverFolder) {
+    if (handle_ != nullptr) Spooler().ClosePrinter(handle_);
+    const fs::path folder = request.driverFolder ? *request.driverFolder : (temporaryDriver_ = ExtractSampleDriver());
+    const DriverInstall driver = DescribeDriver(folder);
+    if (!Spooler().AddPrinterDriver(driver))
+      throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
+                      std::to_string(System().LastError()) + ")");
+    if (!Spooler().AddPrinter(printerName_.c_str(), driver.name.c_str()))
+      throw HostError("cannot add printer \"" + request.printerName + "\" (error " +
+                      std::to_string(System().LastError()) + ")");
+    handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
+  }
+  if (handle_ == nullptr)
+    throw HostError("cannot open printer \"" + request.printerName + "\" (error " +
+                    std::to_string(System().LastError()) + ")");
+  driverName_ = Spooler().DriverName(handle_).value_or(WString());
+}
+
+InstalledPrinter::~InstalledPrinter() {
+  if (handle_ != nullptr) Spooler().ClosePrinter(handle_);
+  std::error_code ignored;
+  if (!temporaryDriver_.empty()) fs::remove_all(temporaryDriver_, ignored);
+  if (!temporaryStore_.empty()) fs::remove_all(temporaryStore_, ignored);
+}
+
+}  // namespace zl::host

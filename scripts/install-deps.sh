@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Installs the Debian packages the build and the tests need, only those that are missing.
+# Usage: scripts/install-deps.sh [native|all]
+#   native: compilers, libraries and tools for the Linux build and its tests
+#   all:    native plus mingw-w64, Wine and a virtual X display for the Windows build
+set -euo pipefail
+
+native_packages=(
+  build-essential cmake ninja-build pkg-config
+  libgtest-dev libgmock-dev libbenchmark-dev
+  libcups2-dev liblcms2-dev libpng-dev
+  ghostscript icc-profiles-free cups-client
+  fonts-wqy-microhei
+)
+windows_packages=(
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
+  wine64 xvfb xauth
+)
+
+packages=("${native_packages[@]}")
+if [ "${1:-native}" = all ]; then
+  packages+=("${windows_packages[@]}")
+fi
+
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")
+done
+[ ${#missing[@]} -eq 0 ] && exit 0
+
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+echo "installing: ${missing[*]}" >&2
+$sudo apt-get update -qq
+DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

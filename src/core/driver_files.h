@@ -1,0 +1,37 @@
+// Finding the driver's capability file and configuration INI among its dependent files,
+// reading the printer model's keys, and building paths in the version-3 driver folder.
+#pragma once
+
+#include "interface/win_types.h"
+
+namespace zl {
+
+inline constexpr std::size_t kPathUnits = 260;        // MAX_PATH
+inline constexpr std::size_t kConfigIniUnits = 261;   // the caller's ConfigIni buffers
+inline constexpr std::size_t kDependentListUnits = 3072;
+inline constexpr std::size_t kModelSectionUnits = 64;
+
+// Finds the CapabilityFile (the process-wide path, refreshed here) and the ConfigIni (the
+// last dependent INI whose [OEMFiles] "OEMConfigFile1" is non-empty, copied into configIni,
+// kConfigIniUnits units). Answers TRUE when either kind of file was seen.
+BOOL FindDriverFiles(HANDLE printer, WCHAR* configIni);
+
+// The process-wide CapabilityFile path; empty when the last search found none.
+const WCHAR* CapabilityFilePath();
+
+// The printer model's section of the CapabilityFile ([Capability], keyed by the driver's
+// name); empty when the driver, the file or the entry is missing.
+WString ModelSectionName(HANDLE printer);
+
+// A key of the printer model's section: the value (cut to capacity) or an empty text.
+void ReadModelString(HANDLE printer, const WCHAR* key, WCHAR* out, DWORD capacity);
+// A key of the printer model's section read as an integer; 0 when anything is missing.
+UINT ReadModelInt(HANDLE printer, const WCHAR* key);
+
+// Writes the driver directory, "\3", "\" and name into buffer. size is the buffer's size
+// in bytes on entry and the byte length of the text written (without terminator) on
+// return. FALSE when the directory cannot be had (size unchanged) or the whole path does
+// not fit (the buffer then holds as much of the directory and "\3" as fits).
+BOOL BuildFolderPath(WCHAR* buffer, DWORD* size, const WCHAR* name);
+
+}  // namespace zl

@@ -1,0 +1,116 @@
+#include "core/ui_plugin.h"
+
+#include <cstring>
+
+#include "core/module_state.h"
+#include "core/private_devmode.h"
+#include "platform/platform.h"
+
+namespace zl {
+namespace {
+
+// The device profile the plug-in names for every printer. The size answered is 32 bytes,
+// a little more than the name's 30.
+constexpr WCHAR kDeviceProfile[] = u"OEMPROFILE.icm";
+constexpr ULONG kDeviceProfileAnswerSize = 32;
+static_assert(sizeof(kDeviceProfile) <= kDeviceProfileAnswerSize);
+
+HRESULT Fail(DWORD error) {
+  System().SetLastError(error);
+  return E_FAIL;
+}
+
+}  // namespace
+
+UiPlugin::UiPlugin() { ++Module().liveObjects; }
+
+HRESULT UiPlugin::QueryInterface(const IID& riid, void** ppv) {
+  if (ppv == nullptr) return E_POINTER;
+  if (riid == IID_IUnknown || riid == IID_IPrintOemUI) {
+    *ppv = static_cast<IPrintOemUI*>(this);
+    AddRef();
+    return S_OK;
+  }
+  *ppv = nullptr;
+  return E_NOINTERFACE;
+}
+
+ULONG UiPlugin::AddRef() { return static_cast<ULONG>(++references_); }
+
+ULONG UiPlugin::Release() {
+  const LONG remaining = --references_;
+  if (remaining != 0) return static_cast<ULONG>(remaining);
+  if (driverHelper_ != nullptr) driverHelper_->Release();
+  --Module().liveObjects;
+  delete this;
+  return 0;
+}
+
+HRESULT UiPlugin::GetInfo(DWORD dwMode, void* pBuffer, DWORD cbSize, DWORD* pcbNeeded) {
+  const bool known = dwMode == OEMGI_GETSIGNATURE || dwMode == OEMGI_GETVERSION || dwMode == OEMGI_GETPUBLISHERINFO;
+  if (pcbNeeded == nullptr || !known) return Fail(ERROR_INVALID_PARAMETER);
+  *pcbNeeded = sizeof(DWORD);
+  if (cbSize < sizeof(DWORD) || pBuffer == nullptr) return Fail(ERROR_INSUFFICIENT_BUFFER);
+  switch (dwMode) {
+    case OEMGI_GETSIGNATURE:
+      std::memcpy(pBuffer, &kPluginSignature, sizeof(DWORD));
+      return S_OK;
+    case OEMGI_GETVERSION:
+      std::memcpy(pBuffer, &kPluginVersion, sizeof(DWORD));
+      return S_OK;
+    default:
+      *pcbNeeded = 0;
+      return Fail(ERROR_NOT_SUPPORTED);
+  }
+}
+
+HRESULT UiPlugin::DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) { return HandleDevMode(dwMode, pOemDMParam); }
+
+HRESULT UiPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
+  if (driverHelper_ != nullptr) return S_OK;
+  void* helper = nullptr;
+  if (pIUnknown == nullptr || pIUnknown->QueryInterface(IID_IPrintOemDriverUI, &helper) != S_OK || helper == nullptr) {
+    driverHelper_ = nullptr;
+    return E_FAIL;
+  }
+  driverHelper_ = static_cast<IPrintOemDriverUI*>(helper);
+  return S_OK;
+}
+
+HRESULT UiPlugin::CommonUIProp(DWORD, OEMCUIPPARAM*) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::DocumentPropertySheets(PROPSHEETUI_INFO*, LPARAM) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::DevicePropertySheets(PROPSHEETUI_INFO*, LPARAM) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::PrinterEvent(WCHAR*, INT, DWORD, LPARAM) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::QueryColorProfile(HANDLE, OEMUIOBJ*, DEVMODEW*, void*, ULONG ulQueryMode, void* pvProfileData,
+                                    ULONG* pcbProfileData, FLONG* pflProfileData) {
+  if (ulQueryMode != QCP_DEVICEPROFILE) return E_FAIL;
+  if (pcbProfileData == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  if (pvProfileData == nullptr || *pcbProfileData < kDeviceProfileAnswerSize) {
+    *pcbProfileData = kDeviceProfileAnswerSize;
+    return Fail(ERROR_INSUFFICIENT_BUFFER);
+  }
+  std::memcpy(pvProfileData, kDeviceProfile, sizeof(kDeviceProfile));
+  *pcbProfileData = kDeviceProfileAnswerSize;
+  if (pflProfileData != nullptr) *pflProfileData = QCP_PROFILEDISK;
+  return S_OK;
+}
+
+HRESULT UiPlugin::DevQueryPrintEx(OEMUIOBJ*, void*, DEVMODEW*, void*) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::DeviceCapabilities(OEMUIOBJ*, HANDLE, WCHAR*, WORD, void*, DEVMODEW*, void*, DWORD, DWORD*) {
+  return E_NOTIMPL;
+}
+
+HRESULT UiPlugin::UpgradePrinter(DWORD, BYTE*) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::DriverEvent(DWORD, DWORD, BYTE*, LPARAM) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::UpdateExternalFonts(HANDLE, HANDLE, WCHAR*) { return E_NOTIMPL; }
+
+}  // namespace zl

@@ -1,0 +1,21 @@
+// Bounded UTF-16 text in fixed buffers, as the stored records and the Windows calls hold it.
+#pragma once
+
+#include "interface/win_types.h"
+
+namespace zl {
+
+// Length of a null-terminated text, never looking past capacity units.
+std::size_t BoundedLength(const WCHAR* text, std::size_t capacity);
+
+// Copies text with its terminator into a buffer of capacity units when it fits; otherwise
+// leaves the buffer untouched and answers false.
+bool CopyIfFits(WCHAR* buffer, std::size_t capacity, WStringView text);
+
+// Copies as much of text as fits, always terminated (nothing is written when capacity is 0).
+void CopyTruncated(WCHAR* buffer, std::size_t capacity, WStringView text);
+
+// ASCII-only case folding, enough for file extensions and registry-style names.
+bool EqualsIgnoringAsciiCase(WStringView a, WStringView b);
+
+}  // namespace zl

@@ -1,0 +1,27 @@
+// The ports through which the plug-in reaches the platform. An adapter (Windows or our
+// POSIX stand-ins) fills them in; tests may replace single ports for a while.
+#pragma once
+
+#include "platform/library_port.h"
+#include "platform/profile_port.h"
+#include "platform/spooler_port.h"
+#include "platform/system_port.h"
+
+namespace zl {
+
+struct Platform {
+  ProfilePort* profile = nullptr;
+  SpoolerPort* spooler = nullptr;
+  LibraryPort* library = nullptr;
+  SystemPort* system = nullptr;
+};
+
+// The process's platform, filled by the adapter on first use.
+Platform& platform();
+
+inline ProfilePort& Profile() { return *platform().profile; }
+inline SpoolerPort& Spooler() { return *platform().spooler; }
+inline LibraryPort& Library() { return *platform().library; }
+inline SystemPort& System() { return *platform().system; }
+
+}  // namespace zl

@@ -1,0 +1,19 @@
+// Libraries on POSIX: dlopen with the Windows naming habits the plug-in has.
+#pragma once
+
+#include "platform/library_port.h"
+
+namespace zl::posix {
+
+class DlLibrary final : public LibraryPort {
+ public:
+  // Backslashes count as separators. A name ending in ".dll" that does not load as it
+  // stands is tried again as the shared object of the same name ending in ".so", so a
+  // driver's configuration can name its libraries the same way on both platforms.
+  HMODULE Load(const WCHAR* nameOrPath) override;
+  void* FindExport(HMODULE library, const char* name) override;
+  void Release(HMODULE library) override;
+  WString ModulePath(HMODULE library) override;
+};
+
+}  // namespace zl::posix

@@ -1,0 +1,48 @@
+// The POSIX adapter: our stand-ins behind every port, and the printer store they share.
+#include <cstdlib>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/platform.h"
+#include "platform/printer_store.h"
+#include "posix/dl_library.h"
+#include "posix/posix_system.h"
+#include "posix/printer_store.h"
+#include "posix/private_profile.h"
+
+namespace zl {
+namespace {
+
+struct PosixPlatform {
+  posix::PrivateProfile profile;
+  posix::PrinterStore spooler;
+  posix::DlLibrary library;
+  posix::PosixSystem system;
+  Platform ports{&profile, &spooler, &library, &system};
+
+  PosixPlatform() {
+    // A process that chose no store uses the one named in the environment, if any.
+    if (const char* store = std::getenv("ZL_PRINTER_STORE")) spooler.SetRoot(store);
+  }
+};
+
+PosixPlatform& Instance() {
+  static PosixPlatform instance;
+  return instance;
+}
+
+}  // namespace
+
+Platform& platform() { return Instance().ports; }
+
+bool UsePrinterStore(const std::string& folder) {
+  std::error_code error;
+  std::filesystem::create_directories(folder, error);
+  if (error) return false;
+  Instance().spooler.SetRoot(std::filesystem::absolute(folder).lexically_normal().string());
+  return true;
+}
+
+bool HasPrinterStore() { return true; }
+
+}  // namespace zl

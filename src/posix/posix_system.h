@@ -1,0 +1,21 @@
+// Small operating-system services on POSIX.
+#pragma once
+
+#include "platform/system_port.h"
+
+namespace zl::posix {
+
+class PosixSystem final : public SystemPort {
+ public:
+  DWORD TickCount() override;
+  // The stand-in reports a current Windows version, 10.0.
+  std::optional<OsVersion> Version() override;
+  DWORD LastError() override;
+  void SetLastError(DWORD error) override;
+  // The ANSI code page of the stand-in is the Simplified Chinese one (GBK); characters it
+  // lacks become '?'.
+  std::string ToAnsi(WStringView text) override;
+  WString FromAnsi(std::string_view text) override;
+};
+
+}  // namespace zl::posix

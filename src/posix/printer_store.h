@@ -1,0 +1,53 @@
+// The POSIX stand-in for the print spooler: a folder, the printer store, that holds each
+// printer and each installed driver in plain INI files.
+//
+//   STORE/drivers/W32X86/               driver directory for "Windows NT x86"
+//   STORE/drivers/x64/                  driver directory for "Windows x64"
+//   STORE/drivers/<dir>/3/              the installed driver files (version-3 folder)
+//   STORE/drivers/<dir>/3/<driver>.driver
+//       [Driver] Name, DriverFile, ConfigFile, DataFile, HelpFile (file names in 3/),
+//                DependentFile1 … DependentFileN (file names in 3/, in order)
+//   STORE/printers/<printer>.printer
+//       [Printer] Name, Driver, Environment
+//       [PrinterData] NAME=TYPE:HEX  (registry type number, then the value's bytes in hex)
+//
+// File names of drivers and printers are their names with '%', '/' and '\' written as
+// %25, %2F and %5C. Names compare case-insensitively, as the spooler's do. A printer opened
+// only for use (PRINTER_ACCESS_USE) cannot write its data; opening one for full access
+// needs a writable printer file.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/spooler_port.h"
+
+namespace zl::posix {
+
+class PrinterStore final : public SpoolerPort {
+ public:
+  // Uses the store in root; an empty root means none is chosen, and every call fails.
+  void SetRoot(std::string root) { root_ = std::move(root); }
+  const std::string& Root() const { return root_; }
+
+  HANDLE OpenPrinter(const WCHAR* name, DWORD access) override;
+  bool ClosePrinter(HANDLE printer) override;
+  std::optional<WString> DriverName(HANDLE printer) override;
+  std::optional<std::vector<WString>> DependentFiles(HANDLE printer) override;
+  std::optional<WString> DriverDirectory(const WCHAR* environment, DWORD capacityUnits) override;
+  DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) override;
+  DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) override;
+  bool AddPrinterDriver(const DriverInstall& driver) override;
+  bool AddPrinter(const WCHAR* printerName, const WCHAR* driverName) override;
+
+ private:
+  struct OpenedPrinter;
+  OpenedPrinter* Opened(HANDLE printer);
+  std::optional<std::string> DriverDirectoryPath(WStringView environment) const;
+  std::string PrinterFile(WStringView printerName) const;
+  std::optional<std::string> DriverFile(const OpenedPrinter& printer) const;
+
+  std::string root_;
+};
+
+}  // namespace zl::posix

@@ -1,0 +1,103 @@
+#include "posix/private_profile.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <string>
+
+#include "posix/atomic_file.h"
+#include "posix/ini_encoding.h"
+#include "posix/ini_text.h"
+#include "posix/last_error.h"
+#include "posix/native_path.h"
+#include "posix/profile_integer.h"
+
+namespace zl::posix {
+namespace {
+
+// The size of the buffer through which an integer's text is read.
+constexpr DWORD kIntegerTextCapacity = 30;
+
+DWORD CopyOut(WStringView text, WCHAR* out, DWORD capacity) {
+  const auto count = static_cast<DWORD>(std::min<std::size_t>(text.size(), capacity - 1));
+  std::copy_n(text.data(), count, out);
+  out[count] = 0;
+  return count;
+}
+
+// The default is cut to the capacity first and then loses its trailing blanks, as the
+// system does by ending the copied string early.
+DWORD CopyDefault(const WCHAR* fallback, WCHAR* out, DWORD capacity) {
+  WStringView text = fallback != nullptr ? WStringView(fallback) : WStringView();
+  text = text.substr(0, capacity - 1);
+  while (!text.empty() && (text.back() == u' ' || text.back() == u'\t')) text.remove_suffix(1);
+  return CopyOut(text, out, capacity);
+}
+
+bool Fail(DWORD error) {
+  SetLastError(error);
+  return false;
+}
+
+}  // namespace
+
+DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out,
+                                 DWORD capacity, const WCHAR* file) {
+  if (capacity == 0) return 0;
+  if (out == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return 0;
+  }
+  if (section == nullptr || key == nullptr || file == nullptr) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return CopyDefault(fallback, out, capacity);
+  }
+
+  std::string bytes;
+  if (const int error = ReadWholeFile(NativePath(file), bytes); error != 0) {
+    SetLastError(WindowsErrorFromErrno(error));
+    return CopyDefault(fallback, out, capacity);
+  }
+  const IniText text(DecodeIni(bytes).text);
+  const std::optional<WStringView> value = text.Find(TrimBlanks(section), TrimBlanks(key));
+  if (!value) {
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return CopyDefault(fallback, out, capacity);
+  }
+  return CopyOut(*value, out, capacity);
+}
+
+UINT PrivateProfile::ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) {
+  WCHAR text[kIntegerTextCapacity];
+  const DWORD length = ReadString(section, key, u"", text, kIntegerTextCapacity, file);
+  if (length == 0) return static_cast<UINT>(fallback);
+  return ParseProfileInteger(WStringView(text, length));
+}
+
+bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) {
+  if (section == nullptr || file == nullptr || *file == 0) return Fail(ERROR_INVALID_PARAMETER);
+  const WStringView sectionName = TrimBlanks(section);
+  const WStringView keyName = key != nullptr ? TrimBlanks(key) : WStringView();
+  if (!IsValidSectionName(sectionName) || !IsValidKeyName(keyName)) return Fail(ERROR_INVALID_PARAMETER);
+
+  const std::string path = NativePath(file);
+  std::string bytes;
+  if (const int error = ReadWholeFile(path, bytes); error != 0 && error != ENOENT)
+    return Fail(WindowsErrorFromErrno(error));
+  DecodedIni decoded = DecodeIni(bytes);
+  IniText text(std::move(decoded.text));
+
+  bool changed = true;
+  if (key == nullptr)
+    changed = text.RemoveSection(sectionName);
+  else if (value == nullptr)
+    changed = text.RemoveKey(sectionName, keyName);
+  else
+    text.Set(sectionName, keyName, value);
+  if (!changed) return true;
+
+  if (const int error = ReplaceFileAtomically(path, EncodeIni(text.Text(), decoded.encoding)); error != 0)
+    return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : WindowsErrorFromErrno(error));
+  return true;
+}
+
+}  // namespace zl::posix

@@ -1,0 +1,38 @@
+// The POSIX stand-in for the Windows private-profile functions: a real INI reader and
+// writer over the files that the paths name (see ini_text.h for the format it reads).
+//
+// Paths go through NativePath. Files are read in UTF-8 (with or without byte-order mark),
+// UTF-16 LE with its mark, or else Windows-1252; a write keeps the file's encoding and
+// line-break style, creates new files in UTF-8 with CR LF, and replaces the file
+// atomically. Failures set the thread's last error (last_error.h).
+#pragma once
+
+#include "platform/profile_port.h"
+
+namespace zl::posix {
+
+class PrivateProfile final : public ProfilePort {
+ public:
+  // Besides the port's contract: leading and trailing blanks of section and key names are
+  // ignored. The default loses its trailing blanks after being cut to capacity. Whenever
+  // the default is returned the last error is ERROR_FILE_NOT_FOUND (the file, section or
+  // key is missing), ERROR_ACCESS_DENIED (the file cannot be read) or
+  // ERROR_INVALID_PARAMETER (a null section, key or file name: listing the names of a
+  // file is not supported). A null out with a non-zero capacity copies nothing.
+  DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,
+                   const WCHAR* file) override;
+
+  // The value is read through a buffer of 30 units, as on Windows, so that only its first
+  // 29 units count. A missing or empty value gives the fallback as an unsigned number.
+  UINT ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) override;
+
+  // Besides the port's contract: a null key deletes every section of that name, and a null
+  // value deletes every matching key; deleting what does not exist succeeds and leaves the
+  // file as it is (or absent). Only the first line of a value is written. Errors:
+  // ERROR_INVALID_PARAMETER for a null section, a null or empty file name, or a name the
+  // file could not give back (ini_text.h); ERROR_PATH_NOT_FOUND when the folder is
+  // missing; ERROR_ACCESS_DENIED when the file cannot be read or the folder not written.
+  bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override;
+};
+
+}  // namespace zl::posix

@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Carries private DEVMODE blocks through the host's devmode command: a block of the
+# plug-in's own, a short one, a foreign one and one that fails validation.
+set -euo pipefail
+zlhost=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+
+field() { grep -E "^$1 " <<<"$2" | awk '{print $3}'; }
+
+"$zlhost" devmode default --out "$work/default.bin" >/dev/null
+[ "$(stat -c %s "$work/default.bin")" = 2572 ] || { echo "default record is not 2572 bytes"; exit 1; }
+
+# A whole record of our own comes back byte for byte.
+"$zlhost" devmode convert "$work/default.bin" --onto "$work/default.bin" --out "$work/same.bin" >/dev/null
+cmp "$work/default.bin" "$work/same.bin"
+
+# A job name in the record survives conversion; a short block of 100 bytes carries only
+# its first 100 bytes, so a value at offset 2569 is reset.
+cp "$work/default.bin" "$work/named.bin"
+printf 'J\0o\0b\0\0\0' | dd of="$work/named.bin" bs=1 seek=16 conv=notrunc status=none
+printf '\x07' | dd of="$work/named.bin" bs=1 seek=2569 conv=notrunc status=none
+out=$("$zlhost" devmode convert "$work/named.bin")
+[ "$(field jobName "$out")" = '"Job"' ] || { echo "job name lost: $out"; exit 1; }
+[ "$(field orientation "$out")" = 7 ] || { echo "orientation not carried"; exit 1; }
+head -c 100 "$work/named.bin" >"$work/short.bin"
+printf '\x64\0\0\0' | dd of="$work/short.bin" bs=1 seek=0 conv=notrunc status=none
+out=$("$zlhost" devmode convert "$work/short.bin" --onto "$work/named.bin")
+[ "$(field jobName "$out")" = '"Job"' ] || { echo "short block lost the job name"; exit 1; }
+[ "$(field orientation "$out")" = 0 ] || { echo "orientation beyond the short block not reset"; exit 1; }
+
+# A block shorter than the header, and a foreign one, give a fresh header.
+printf 'xy' >"$work/tiny.bin"
+out=$("$zlhost" devmode convert "$work/tiny.bin")
+[ "$(field dwSize "$out")" = 2572 ] || { echo "tiny block: $out"; exit 1; }
+
+# Merge resets an option value above 100.
+cp "$work/default.bin" "$work/large.bin"
+printf '\x65\0\0\0' | dd of="$work/large.bin" bs=1 seek=12 conv=notrunc status=none
+out=$("$zlhost" devmode merge "$work/large.bin")
+[ "$(field optionItemValue "$out")" = 0 ] || { echo "merge kept 101"; exit 1; }
+echo "devmode blocks ok"

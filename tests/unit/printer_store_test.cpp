@@ -1,0 +1,92 @@
+// The printer store that stands in for the spooler on POSIX.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+#include "interface/com.h"
+#include "platform/platform.h"
+#include "test_printer.h"
+
+namespace zl {
+namespace {
+
+using testing::TestStore;
+using testing::U8;
+using testing::W;
+
+PrinterDataValue Dword(DWORD value) {
+  PrinterDataValue data{REG_DWORD, std::vector<BYTE>(4)};
+  std::memcpy(data.bytes.data(), &value, 4);
+  return data;
+}
+
+TEST(PrinterStore, KeepsPrinterDataPerPrinterAndAccess) {
+  TestStore store;
+  HANDLE admin = store.AddPrinter("Office/Floor 2", "Model A", {{"a.cap", "[Capability]\n"}});
+  HANDLE user = Spooler().OpenPrinter(u"OFFICE/FLOOR 2", PRINTER_ACCESS_USE);  // names ignore case
+  ASSERT_NE(user, nullptr);
+
+  EXPECT_EQ(Spooler().SetPrinterData(admin, u"Protocol", Dword(4)), ERROR_SUCCESS);
+  EXPECT_EQ(Spooler().SetPrinterData(user, u"W_TEST", Dword(1)), ERROR_ACCESS_DENIED);
+  PrinterDataValue read;
+  ASSERT_EQ(Spooler().GetPrinterData(user, u"protocol", read), ERROR_SUCCESS);
+  EXPECT_EQ(read.type, REG_DWORD);
+  EXPECT_EQ(read.bytes, Dword(4).bytes);
+  EXPECT_EQ(Spooler().GetPrinterData(user, u"W_TEST", read), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(U8(*Spooler().DriverName(user)), "Model A");
+  EXPECT_TRUE(Spooler().ClosePrinter(user));
+}
+
+TEST(PrinterStore, RefusesUnknownPrintersAndHandles) {
+  TestStore store;
+  EXPECT_EQ(Spooler().OpenPrinter(u"Nobody", PRINTER_ACCESS_USE), nullptr);
+  EXPECT_EQ(System().LastError(), ERROR_INVALID_PRINTER_NAME);
+  EXPECT_EQ(Spooler().OpenPrinter(u"", PRINTER_ACCESS_USE), nullptr);
+  int notAHandle = 0;
+  EXPECT_FALSE(Spooler().DriverName(&notAHandle));
+  EXPECT_EQ(System().LastError(), ERROR_INVALID_HANDLE);
+  EXPECT_FALSE(Spooler().ClosePrinter(nullptr));
+}
+
+TEST(PrinterStore, ReportsAPrinterWhoseDriverRecordIsMissing) {
+  TestStore store;
+  HANDLE printer = store.AddPrinter("P", "Model A", {{"a.cap", "x"}});
+  std::filesystem::remove(store.Root() / "store/drivers/W32X86/3/model a.driver");
+  EXPECT_FALSE(Spooler().DependentFiles(printer));
+  EXPECT_EQ(System().LastError(), ERROR_UNKNOWN_PRINTER_DRIVER);
+  EXPECT_EQ(U8(*Spooler().DriverName(printer)), "Model A");
+}
+
+TEST(PrinterStore, ListsDependentFilesInInstallOrder) {
+  TestStore store;
+  HANDLE printer = store.AddPrinter("P", "Model A", {{"z.ini", ""}, {"a.cap", ""}, {"m.dat", ""}});
+  const auto files = Spooler().DependentFiles(printer);
+  ASSERT_TRUE(files);
+  ASSERT_EQ(files->size(), 3u);
+  EXPECT_EQ(U8((*files)[0]), store.InstalledFile("z.ini").string());
+  EXPECT_EQ(U8((*files)[2]), store.InstalledFile("m.dat").string());
+}
+
+TEST(PrinterStore, GivesTheDriverDirectoryOnlyWhenItFits) {
+  TestStore store;
+  const std::string directory = (store.Root() / "store/drivers/W32X86").string();
+  const auto fits = Spooler().DriverDirectory(kDriverEnvironment, static_cast<DWORD>(directory.size() + 1));
+  ASSERT_TRUE(fits);
+  EXPECT_EQ(U8(*fits), directory);
+  EXPECT_FALSE(Spooler().DriverDirectory(kDriverEnvironment, static_cast<DWORD>(directory.size())));
+  EXPECT_FALSE(Spooler().DriverDirectory(u"Windows IA64", 260));
+}
+
+TEST(PrinterStore, SurvivesAPrinterFileWithBrokenData) {
+  TestStore store;
+  HANDLE printer = store.AddPrinter("P", "Model A", {});
+  std::ofstream(store.Root() / "store/printers/p.printer", std::ios::app) << "[PrinterData]\nA=4:XYZ\nB=nocolon\n";
+  PrinterDataValue read;
+  EXPECT_EQ(Spooler().GetPrinterData(printer, u"A", read), ERROR_FILE_NOT_FOUND);
+  EXPECT_EQ(Spooler().GetPrinterData(printer, u"B", read), ERROR_FILE_NOT_FOUND);
+}
+
+}  // namespace
+}  // namespace zl

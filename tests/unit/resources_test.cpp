@@ -1,0 +1,553 @@
+// Checks the module's resource script (resources/zlui.rc, read as text together with
+// resources/resource_ids.h) against the dialogs, controls and strings the plug-in relies
+// on, and the shared help table of src/core.
+//
+// Build: link with gtest_main; define ZL_RESOURCES_DIR as a string literal naming the
+// resources folder, e.g. -DZL_RESOURCES_DIR="\"${CMAKE_SOURCE_DIR}/resources\"", and put
+// src/ on the include path.
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "core/help_table.h"
+
+#ifndef ZL_RESOURCES_DIR
+#error "ZL_RESOURCES_DIR must be defined as a string literal naming the resources folder"
+#endif
+
+namespace {
+
+// ---- Expected content ----------------------------------------------------------------
+
+// One control of a dialog template: its kind (derived from class and style) and its text.
+struct ControlRow {
+    long dialog;
+    long control;
+    const char* kind;
+    const char* text;
+};
+
+// clang-format off
+constexpr ControlRow kControls[] = {
+    // Job Options page
+    {113, 1500, "group box", "质量(&Q)"},
+    {113, 1501, "owner-drawn", ""},
+    {113, 1502, "radio button", "精细"},
+    {113, 1503, "radio button", "普通"},
+    {113, 1504, "radio button", "快速"},
+    {113, 1505, "check box", "黑色使用常规网屏(&B)"},
+    {113, 1506, "check box", "省墨模式(&T)"},
+    {113, 1507, "group box", "作业类型(&J)"},
+    {113, 1508, "radio button", "普通"},
+    {113, 1509, "radio button", "校对和打印"},
+    {113, 1510, "radio button", "安全打印"},
+    {113, 1511, "radio button", "存储到硬盘"},
+    {113, 1512, "push button", "PI&N..."},
+    {113, 1513, "label", "份数(&C):"},
+    {113, 1514, "edit", ""},
+    {113, 1515, "up-down", ""},
+    {113, 1518, "check box", "逐份打印(&L)"},
+    {113, 1525, "group box", "整理装置"},
+    {113, 1526, "label", "出纸槽(&O):"},
+    {113, 1527, "drop-down list", ""},
+    {113, 1528, "label", "装订(&S):"},
+    {113, 1529, "drop-down list", ""},
+    {113, 1530, "group box", "缩放(&E)"},
+    {113, 1532, "edit", ""},
+    {113, 1533, "up-down", ""},
+    {113, 1534, "label", ""},
+    {113, 1535, "push button", "水印(&W)..."},
+    {113, 1537, "push button", "高级(&V)..."},
+    {113, 10000, "push button", "默认值(&D)"},
+    {113, 10001, "owner-drawn", ""},
+    // Colour page
+    {111, 1200, "group box", "颜色模式"},
+    {111, 1201, "label", "颜色控制模式(&C)"},
+    {111, 1202, "drop-down list", ""},
+    {111, 1210, "label", "颜色匹配(&L):"},
+    {111, 1211, "drop-down list", ""},
+    {111, 1212, "label", "半色调调整(&J):"},
+    {111, 1213, "drop-down list", ""},
+    {111, 1214, "owner-drawn", ""},
+    {111, 1260, "group box", "颜色设置(&S)"},
+    {111, 1266, "drop-down list", ""},
+    {111, 1267, "check box", "用户设置(&U)"},
+    {111, 1268, "drop-down list", ""},
+    {111, 1253, "group box", "黑色处理(&B)"},
+    {111, 1254, "radio button", "自动"},
+    {111, 1255, "radio button", "复合黑"},
+    {111, 1256, "radio button", "纯黑"},
+    {111, 1280, "group box", "颜色转换模式(&R)"},
+    {111, 1281, "drop-down list", ""},
+    {111, 1292, "group box", "ICC 配置文件设置"},
+    {111, 1293, "label", "设置名称(&S):"},
+    {111, 1295, "drop-down list", ""},
+    {111, 1294, "multi-line edit", ""},
+    {111, 1296, "push button", "新建(&N)"},
+    {111, 1297, "push button", "编辑(&E)"},
+    {111, 1298, "push button", "删除(&L)"},
+    {111, 10001, "owner-drawn", ""},
+    {111, 1215, "push button", "高级(&V)..."},
+    {111, 10000, "push button", "默认值(&D)"},
+    // Overlay page
+    {109, 1050, "drop-down list", ""},
+    {109, 1051, "label", "当前叠加打印(&V):"},
+    {109, 1052, "list view", ""},
+    {109, 1053, "label", ""},
+    {109, 1054, "push button", "添加(&A)"},
+    {109, 1055, "push button", "删除(&L)"},
+    {109, 1056, "label", "已定义的叠加打印(&F):"},
+    {109, 1057, "list view", ""},
+    {109, 1058, "label", ""},
+    {109, 1059, "push button", "新建(&N)"},
+    {109, 1060, "push button", "编辑(&E)"},
+    {109, 1061, "push button", "删除(&D)"},
+    {109, 10001, "owner-drawn", ""},
+    // Colour Other dialog
+    {200, 1, "default push button", "确定"},
+    {200, 2, "push button", "取消"},
+    {200, 1301, "check box", "始终使用打印机半色调网纹(&U)"},
+    {200, 1300, "group box", "其他"},
+    {200, 1302, "check box", "黑色套印(&O)"},
+    {200, 1303, "label", "分色打印(&S):"},
+    {200, 1304, "drop-down list", ""},
+    // ICC profile settings dialog
+    {201, 1371, "group box", "选择 ICC 配置文件"},
+    {201, 1372, "label", "输入配置文件(&I):"},
+    {201, 1390, "drop-down list", ""},
+    {201, 1376, "push button", "浏览(&B)"},
+    {201, 1373, "label", "输出配置文件(&O):"},
+    {201, 1391, "drop-down list", ""},
+    {201, 1377, "push button", "浏览(&W)"},
+    {201, 1383, "group box", "颜色转换模式(&R)"},
+    {201, 1384, "radio button", "视觉感知"},
+    {201, 1385, "radio button", "颜色饱和 "},
+    {201, 1386, "radio button", "相对色度"},
+    {201, 1387, "radio button", "绝对色度"},
+    {201, 1340, "group box", "注释(&C)"},
+    {201, 1389, "multi-line edit", ""},
+    {201, 1378, "label", "设置名称(&S):"},
+    {201, 1379, "edit", ""},
+    {201, 1, "default push button", "确定"},
+    {201, 2, "push button", "取消"},
+    // Job PIN dialog
+    {202, 1004, "group box", "作业名称设置"},
+    {202, 1005, "label", "作业名称(&N):"},
+    {202, 1006, "edit", ""},
+    {202, 1007, "check box", "要求提供每个打印作业的作业名称(&R)"},
+    {202, 1010, "label", "PIN 设置"},
+    {202, 1008, "password edit", ""},
+    {202, 1009, "label", "请输入 4 位数字。\n"},
+    {202, 1, "default push button", "确定"},
+    {202, 2, "push button", "取消"},
+    // Overlay definition dialog
+    {203, 1100, "label", "叠加打印名称(&N):"},
+    {203, 1101, "edit", ""},
+    {203, 1102, "label", "打印范围(&P):"},
+    {203, 1103, "drop-down list", ""},
+    {203, 1104, "label", "自定义页(&C):"},
+    {203, 1105, "edit", ""},
+    {203, 1106, "label", "请输入页码和/或用逗号分隔的页码范围。例如：1,3,5-12"},
+    {203, 1107, "group box", "打印格式设置"},
+    {203, 1108, "label", "打印格式名称(&M):"},
+    {203, 1109, "combo box", ""},
+    {203, 1110, "push button", "添加(&A)"},
+    {203, 1111, "push button", "重命名(&R)"},
+    {203, 1112, "label", "已定义的打印格式(&F):"},
+    {203, 1113, "list box", ""},
+    {203, 1114, "push button", "删除(&D)"},
+    {203, 1, "default push button", "确定"},
+    {203, 2, "push button", "取消"},
+    // Advanced job dialog
+    {204, 1550, "group box", "特殊(&S)"},
+    {204, 1553, "icon", ""},
+    {204, 1551, "check box", "镜像打印(&M)"},
+    {204, 1556, "check box", "作业假脱机(&J)"},
+    {204, 1557, "check box", "打印前进行维护操作(&R)"},
+    {204, 10000, "push button", "默认值(&D)"},
+    {204, 1, "default push button", "确定"},
+    {204, 2, "push button", "取消"},
+    // Warning notice 0
+    {300, 6006, "icon", ""},
+    {300, 6001, "label", "警告: 如果打印多份拷贝，请确保仅在打印机驱动程序中选择“逐份打印”。 \n"
+                         "不要在应用程序的打印选项中选择“逐份打印."},
+    {300, 6002, "label", "注意: 一次装订成册的页数有限"},
+    {300, 6003, "label", "纸张厚度    \t\t最大页数\n\n自动      \t\t\t25\n64 - 74gm2  \t\t30\n"
+                         "75 - 90gm2  \t\t25\n91 - 104 gm2\t\t22"},
+    {300, 6005, "check box", "下次显示此信息(&S)"},
+    {300, 1, "default push button", "确定"},
+    // Warning notice 1
+    {301, 6006, "icon", ""},
+    {301, 6001, "label", "警告: \n当打印机共享时，将禁用此功能。如果已有多个用户登录到 Windows XP "
+                         "(通过“用户切换”功能)，除第一个登录的用户外，其他用户将不能使用此功能。 "
+                         "除此用户之外，是否还有其他用户登录?"},
+    {301, 6005, "check box", "下次显示此信息(&S)"},
+    {301, 1, "default push button", "确定"},
+};
+// clang-format on
+
+struct CaptionRow {
+    long dialog;
+    const char* caption;
+};
+
+constexpr CaptionRow kCaptions[] = {
+    {109, "叠加打印"}, {111, "颜色"}, {113, "作业选项"},   {200, "其他"},  {201, "ICC 配置文件设置"},
+    {202, "作业 PIN"}, {203, "定义叠加打印"}, {204, "高级"}, {300, "警告:"}, {301, "警告:"},
+};
+
+struct StringRow {
+    long id;
+    const char* text;
+};
+
+constexpr StringRow kStrings[] = {
+    {7001, "( %d-%d %% )"},
+    {8000, "密码无效"},
+    {8001, "作业名称无效"},
+    {8010, "叠加打印"},
+    {8011, "页面"},
+    {8012, "(最大 %d)"},
+    {8030, "所有页"},
+    {8031, "首页"},
+    {8032, "奇数页"},
+    {8033, "偶数页"},
+    {8034, "自定义"},
+    {8035, "新建叠加打印"},
+    {8040, "自动获取可安装选项(&G)"},
+    {9101, "颜色数据 %d"},
+    {9103, "尚未选择要使用的 CRD。\n请创建并选择 CRD"},
+    {9104, "颜色配置文件 (*.icm;*.icc)"},
+    {10020, "已存在同名的组。\n请更改为其他名称。"},
+    {10021, "请输入叠加打印名称，并将其添加到已定义的叠加打印列表中。"},
+    {10022, "如果选择了“创建叠加打印”，将会在 EPS 的准备阶段自动设置“PostScript 输出选项”。\n "
+            "当取消“创建叠加打印”时，请同时更改 PostScript 输出选项。"},
+    {10050, "一项或多项设置无效。"},
+    {20002, "选择输入配置文件"},
+    {20003, "选择输出配置文件"},
+    {20006, "CRD 数据文件创建失败"},
+    {30010, "信息"},
+};
+
+struct ImageRow {
+    long id;
+    const char* type;
+};
+
+constexpr ImageRow kImages[] = {
+    {6050, "BITMAP"}, {6051, "BITMAP"}, {6052, "BITMAP"}, {6053, "BITMAP"}, {6054, "BITMAP"},
+    {6055, "BITMAP"}, {7000, "ICON"},   {7001, "ICON"},   {7002, "ICON"},
+};
+
+// ---- A reader for the script's subset ------------------------------------------------
+
+struct Token {
+    enum Kind { kWord, kString, kBar } kind;
+    std::string text;  // a word, or a string literal with its escapes resolved
+};
+
+struct Control {
+    long id = -1;
+    std::string text;
+    std::string className;
+    std::vector<std::string> styles;
+};
+
+struct Dialog {
+    int definitions = 0;
+    std::string caption;
+    std::vector<Control> controls;
+};
+
+struct Script {
+    std::string firstLine;
+    std::map<long, Dialog> dialogs;
+    std::multimap<long, std::string> strings;
+    std::multimap<long, std::pair<std::string, std::string>> images;  // id -> (type, path)
+    std::vector<std::string> errors;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::vector<Token> Tokenize(const std::string& line, std::vector<std::string>& errors) {
+    std::vector<Token> tokens;
+    for (std::size_t i = 0; i < line.size();) {
+        const char c = line[i];
+        if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
+            ++i;
+        } else if (c == '|') {
+            tokens.push_back({Token::kBar, "|"});
+            ++i;
+        } else if (c == '"') {
+            std::string value;
+            bool closed = false;
+            for (++i; i < line.size() && !closed;) {
+                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                    value += '"';
+                    i += 2;
+                } else if (line[i] == '"') {
+                    closed = true;
+                    ++i;
+                } else if (line[i] == '\\' && i + 1 < line.size()) {
+                    const char e = line[i + 1];
+                    if (e == 'n') value += '\n';
+                    else if (e == 'r') value += '\r';
+                    else if (e == 't') value += '\t';
+                    else if (e == '\\') value += '\\';
+                    else errors.push_back("unknown escape in: " + line);
+                    i += 2;
+                } else {
+                    value += line[i++];
+                }
+            }
+            if (!closed) errors.push_back("unterminated string: " + line);
+            tokens.push_back({Token::kString, value});
+        } else {
+            const std::size_t start = i;
+            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',' &&
+                   line[i] != '|' && line[i] != '"' && line[i] != '\r') {
+                ++i;
+            }
+            tokens.push_back({Token::kWord, line.substr(start, i - start)});
+        }
+    }
+    return tokens;
+}
+
+std::map<std::string, long> ReadDefines(const std::string& header) {
+    std::map<std::string, long> names = {{"IDOK", 1}, {"IDCANCEL", 2}};
+    std::istringstream lines(header);
+    std::string directive, name, value;
+    for (std::string line; std::getline(lines, line);) {
+        std::istringstream words(line);
+        if (words >> directive >> name >> value && directive == "#define" &&
+            value.find_first_not_of("0123456789") == std::string::npos) {
+            names[name] = std::stol(value);
+        }
+    }
+    return names;
+}
+
+Script ReadScript(const std::string& rcText, const std::map<std::string, long>& names) {
+    Script script;
+    auto resolve = [&](const std::string& word) -> long {
+        if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
+            return std::stol(word);
+        }
+        const auto it = names.find(word);
+        if (it == names.end()) {
+            script.errors.push_back("unknown id: " + word);
+            return -1;
+        }
+        return it->second;
+    };
+    enum { kTop, kDialog, kStrings } section = kTop;
+    Dialog* dialog = nullptr;
+    std::istringstream lines(rcText);
+    bool first = true;
+    for (std::string line; std::getline(lines, line);) {
+        if (first) {
+            script.firstLine = line;
+            first = false;
+        }
+        const std::size_t start = line.find_first_not_of(" \t\r");
+        if (start == std::string::npos || line.compare(start, 2, "//") == 0 || line[start] == '#') {
+            continue;
+        }
+        const std::vector<Token> t = Tokenize(line, script.errors);
+        if (t.empty()) continue;
+        const std::string& head = t[0].text;
+        if (head == "BEGIN") continue;
+        if (head == "END") {
+            section = kTop;
+            continue;
+        }
+        if (t.size() >= 2 && t[1].kind == Token::kWord && t[1].text == "DIALOGEX") {
+            dialog = &script.dialogs[resolve(head)];
+            ++dialog->definitions;
+            section = kDialog;
+        } else if (head == "STRINGTABLE") {
+            section = kStrings;
+        } else if (t.size() == 3 && (t[1].text == "BITMAP" || t[1].text == "ICON")) {
+            script.images.emplace(resolve(head), std::make_pair(t[1].text, t[2].text));
+        } else if (section == kDialog && head == "CAPTION" && t.size() == 2) {
+            dialog->caption = t[1].text;
+        } else if (section == kDialog && head == "CONTROL" && t.size() >= 9) {
+            // CONTROL "text", id, "class", style | style ..., x, y, w, h
+            Control control;
+            control.text = t[1].text;
+            control.id = resolve(t[2].text);
+            control.className = t[3].text;
+            for (std::size_t k = 4; k + 4 < t.size(); ++k) {
+                if (t[k].kind == Token::kWord) control.styles.push_back(t[k].text);
+            }
+            dialog->controls.push_back(control);
+        } else if (section == kStrings && t.size() == 2 && t[1].kind == Token::kString) {
+            script.strings.emplace(resolve(head), t[1].text);
+        } else if (section == kTop && head == "LANGUAGE") {
+        } else if (section != kDialog || (head != "STYLE" && head != "FONT")) {
+            script.errors.push_back("unexpected line: " + line);
+        }
+    }
+    return script;
+}
+
+bool Has(const Control& c, const char* style) {
+    for (const std::string& s : c.styles) {
+        if (s == style) return true;
+    }
+    return false;
+}
+
+std::string KindOf(const Control& c) {
+    if (c.className == "Button") {
+        if (Has(c, "BS_GROUPBOX")) return "group box";
+        if (Has(c, "BS_AUTOCHECKBOX")) return "check box";
+        if (Has(c, "BS_AUTORADIOBUTTON")) return "radio button";
+        if (Has(c, "BS_OWNERDRAW")) return "owner-drawn";
+        if (Has(c, "BS_DEFPUSHBUTTON")) return "default push button";
+        if (Has(c, "BS_PUSHBUTTON")) return "push button";
+    } else if (c.className == "Static") {
+        if (Has(c, "SS_ICON")) return "icon";
+        if (Has(c, "SS_OWNERDRAW")) return "owner-drawn";
+        return "label";
+    } else if (c.className == "Edit") {
+        if (Has(c, "ES_PASSWORD")) return "password edit";
+        if (Has(c, "ES_MULTILINE")) return "multi-line edit";
+        return "edit";
+    } else if (c.className == "ComboBox") {
+        if (Has(c, "CBS_DROPDOWNLIST")) return "drop-down list";
+        if (Has(c, "CBS_DROPDOWN")) return "combo box";
+    } else if (c.className == "ListBox") {
+        return "list box";
+    } else if (c.className == "SysListView32") {
+        return "list view";
+    } else if (c.className == "msctls_updown32") {
+        return "up-down";
+    }
+    return "unknown (" + c.className + ")";
+}
+
+const Script& TheScript() {
+    static const Script script = ReadScript(
+        ReadFile(std::string(ZL_RESOURCES_DIR) + "/zlui.rc"),
+        ReadDefines(ReadFile(std::string(ZL_RESOURCES_DIR) + "/resource_ids.h")));
+    return script;
+}
+
+// ---- Resource script -------------------------------------------------------------------
+
+TEST(ResourceScript, IsReadableInItsSubset) {
+    const Script& script = TheScript();
+    EXPECT_EQ(script.firstLine, "#pragma code_page(65001)");
+    EXPECT_FALSE(script.dialogs.empty());
+    for (const std::string& error : script.errors) {
+        ADD_FAILURE() << error;
+    }
+}
+
+TEST(ResourceScript, DialogsHaveTheirCaptions) {
+    for (const CaptionRow& row : kCaptions) {
+        SCOPED_TRACE("dialog " + std::to_string(row.dialog));
+        const auto it = TheScript().dialogs.find(row.dialog);
+        ASSERT_NE(it, TheScript().dialogs.end());
+        EXPECT_EQ(it->second.definitions, 1);
+        EXPECT_EQ(it->second.caption, row.caption);
+    }
+    EXPECT_EQ(TheScript().dialogs.size(), sizeof(kCaptions) / sizeof(kCaptions[0]));
+}
+
+TEST(ResourceScript, EachControlStandsOnceWithItsKindAndText) {
+    for (const ControlRow& row : kControls) {
+        SCOPED_TRACE("dialog " + std::to_string(row.dialog) + ", control " +
+                     std::to_string(row.control));
+        const auto it = TheScript().dialogs.find(row.dialog);
+        ASSERT_NE(it, TheScript().dialogs.end());
+        int found = 0;
+        for (const Control& control : it->second.controls) {
+            if (control.id != row.control) continue;
+            ++found;
+            EXPECT_EQ(KindOf(control), row.kind);
+            EXPECT_EQ(control.text, row.text);
+        }
+        EXPECT_EQ(found, 1);
+    }
+}
+
+TEST(ResourceScript, DialogsHoldNoOtherControls) {
+    for (const auto& [dialogId, dialog] : TheScript().dialogs) {
+        for (const Control& control : dialog.controls) {
+            bool listed = false;
+            for (const ControlRow& row : kControls) {
+                listed = listed || (row.dialog == dialogId && row.control == control.id);
+            }
+            EXPECT_TRUE(listed) << "dialog " << dialogId << " has control " << control.id
+                                << " \"" << control.text << "\"";
+        }
+    }
+}
+
+TEST(ResourceScript, StringTableHoldsEachTextOnce) {
+    const auto& strings = TheScript().strings;
+    for (const StringRow& row : kStrings) {
+        SCOPED_TRACE("string " + std::to_string(row.id));
+        ASSERT_EQ(strings.count(row.id), 1u);
+        EXPECT_EQ(strings.find(row.id)->second, row.text);
+    }
+    EXPECT_EQ(strings.size(), sizeof(kStrings) / sizeof(kStrings[0]));
+}
+
+TEST(ResourceScript, BitmapsAndIconsReferToExistingFiles) {
+    const auto& images = TheScript().images;
+    for (const ImageRow& row : kImages) {
+        SCOPED_TRACE("resource " + std::to_string(row.id));
+        ASSERT_EQ(images.count(row.id), 1u);
+        const auto& [type, path] = images.find(row.id)->second;
+        EXPECT_EQ(type, row.type);
+        EXPECT_TRUE(std::ifstream(std::string(ZL_RESOURCES_DIR) + "/" + path).good()) << path;
+    }
+    EXPECT_EQ(images.size(), sizeof(kImages) / sizeof(kImages[0]));
+}
+
+// ---- Help table ------------------------------------------------------------------------
+
+TEST(HelpTable, StartsWithOkAndCancelAndEndsWithTheTerminator) {
+    EXPECT_EQ(zl::kHelpTable[0].controlId, 1u);
+    EXPECT_EQ(zl::kHelpTable[0].helpContextId, 3u);
+    EXPECT_EQ(zl::kHelpTable[1].controlId, 2u);
+    EXPECT_EQ(zl::kHelpTable[1].helpContextId, 4u);
+    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount - 1].controlId, 1458u);
+    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount - 1].helpContextId, 1053u);
+    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount].controlId, 0u);
+    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount].helpContextId, 0u);
+}
+
+TEST(HelpTable, Control1249StandsTwiceFirstWith1301ThenWith1400) {
+    std::vector<std::uint32_t> contexts;
+    for (const zl::HelpPair& pair : zl::kHelpTable) {
+        if (pair.controlId == 1249) contexts.push_back(pair.helpContextId);
+    }
+    EXPECT_EQ(contexts, (std::vector<std::uint32_t>{1301, 1400}));
+}
+
+TEST(HelpTable, WordsAreThePairsInOrder) {
+    const std::uint32_t* words = zl::HelpTableWords();
+    EXPECT_EQ(words[0], 1u);
+    EXPECT_EQ(words[1], 3u);
+    EXPECT_EQ(words[2 * 4], zl::kHelpTable[4].controlId);
+    EXPECT_EQ(words[2 * 4 + 1], zl::kHelpTable[4].helpContextId);
+    EXPECT_EQ(words[2 * zl::kHelpPairCount], 0u);
+}
+
+}  // namespace
