@@ -352,7 +352,7 @@ Script ReadScript(const std::string& rcText, const std::map<std::string, long>& 
         }
         return it->second;
     };
-    enum { kTop, kDialog, kStrings } section = kTop;
+    enum { kInTop, kInDialog, kInStrings } section = kInTop;
     Dialog* dialog = nullptr;
     std::istringstream lines(rcText);
     bool first = true;
@@ -370,20 +370,20 @@ Script ReadScript(const std::string& rcText, const std::map<std::string, long>& 
         const std::string& head = t[0].text;
         if (head == "BEGIN") continue;
         if (head == "END") {
-            section = kTop;
+            section = kInTop;
             continue;
         }
         if (t.size() >= 2 && t[1].kind == Token::kWord && t[1].text == "DIALOGEX") {
             dialog = &script.dialogs[resolve(head)];
             ++dialog->definitions;
-            section = kDialog;
+            section = kInDialog;
         } else if (head == "STRINGTABLE") {
-            section = kStrings;
+            section = kInStrings;
         } else if (t.size() == 3 && (t[1].text == "BITMAP" || t[1].text == "ICON")) {
             script.images.emplace(resolve(head), std::make_pair(t[1].text, t[2].text));
-        } else if (section == kDialog && head == "CAPTION" && t.size() == 2) {
+        } else if (section == kInDialog && head == "CAPTION" && t.size() == 2) {
             dialog->caption = t[1].text;
-        } else if (section == kDialog && head == "CONTROL" && t.size() >= 9) {
+        } else if (section == kInDialog && head == "CONTROL" && t.size() >= 9) {
             // CONTROL "text", id, "class", style | style ..., x, y, w, h
             Control control;
             control.text = t[1].text;
@@ -393,10 +393,10 @@ Script ReadScript(const std::string& rcText, const std::map<std::string, long>& 
                 if (t[k].kind == Token::kWord) control.styles.push_back(t[k].text);
             }
             dialog->controls.push_back(control);
-        } else if (section == kStrings && t.size() == 2 && t[1].kind == Token::kString) {
+        } else if (section == kInStrings && t.size() == 2 && t[1].kind == Token::kString) {
             script.strings.emplace(resolve(head), t[1].text);
-        } else if (section == kTop && head == "LANGUAGE") {
-        } else if (section != kDialog || (head != "STYLE" && head != "FONT")) {
+        } else if (section == kInTop && head == "LANGUAGE") {
+        } else if (section != kInDialog || (head != "STYLE" && head != "FONT")) {
             script.errors.push_back("unexpected line: " + line);
         }
     }
