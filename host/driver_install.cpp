@@ -57,8 +57,7 @@ DriverInstall DescribeDriver(const fs::path& folder) {
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
 
-  DriverInstall driver;
-  driver.environment = kDriverEnvironment;
+  DriverInstall driver;  // for the machine's own environment (left empty), which its printers use
   for (const fs::path& file : files) {
     if (HasExtension(file, ".ppd") && driver.dataFile.empty())
       driver.dataFile = FromUtf8(file.string());

@@ -11,6 +11,8 @@ namespace zl {
 namespace {
 
 WCHAR capabilityFile[kPathUnits];
+WCHAR helpFile[kPathUnits];
+constexpr std::size_t kHelpNameUnits = 260;
 
 bool HasExtension(WStringView name, WStringView extension) {
   return name.size() >= 4 && EqualsIgnoringAsciiCase(name.substr(name.size() - 4), extension);
@@ -42,6 +44,18 @@ std::vector<WString> DependentFilesWithinWorkBuffer(HANDLE printer) {
 }  // namespace
 
 const WCHAR* CapabilityFilePath() { return capabilityFile; }
+
+const WCHAR* HelpFilePath() { return helpFile; }
+
+void BuildHelpFilePath(const WCHAR* configIni) {
+  WCHAR name[kHelpNameUnits] = {};
+  // Without a ConfigIni there is no name to read; an empty name still gives the folder.
+  if (configIni != nullptr && configIni[0] != 0)
+    Profile().ReadString(u"DependentFiles", u"HELP", u"", name, kHelpNameUnits, configIni);
+  helpFile[0] = 0;
+  DWORD size = sizeof helpFile;
+  BuildFolderPath(helpFile, &size, name);
+}
 
 BOOL FindDriverFiles(HANDLE printer, WCHAR* configIni) {
   capabilityFile[0] = 0;

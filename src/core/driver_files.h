@@ -28,6 +28,11 @@ void ReadModelString(HANDLE printer, const WCHAR* key, WCHAR* out, DWORD capacit
 // A key of the printer model's section read as an integer; 0 when anything is missing.
 UINT ReadModelInt(HANDLE printer, const WCHAR* key);
 
+// The help file's full path: the version-3 driver folder and the ConfigIni's [DependentFiles]
+// "HELP" name; rebuilt by every CommonUIProp and handed to WinHelp and the driver's items.
+const WCHAR* HelpFilePath();
+void BuildHelpFilePath(const WCHAR* configIni);
+
 // Writes the driver directory, "\3", "\" and name into buffer. size is the buffer's size
 // in bytes on entry and the byte length of the text written (without terminator) on
 // return. FALSE when the directory cannot be had (size unchanged) or the whole path does

@@ -4,6 +4,7 @@
 
 #include "core/module_state.h"
 #include "core/private_devmode.h"
+#include "docui/sheet_entry.h"
 #include "platform/platform.h"
 
 namespace zl {
@@ -77,11 +78,17 @@ HRESULT UiPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
   return S_OK;
 }
 
-HRESULT UiPlugin::CommonUIProp(DWORD, OEMCUIPPARAM*) { return E_NOTIMPL; }
+HRESULT UiPlugin::CommonUIProp(DWORD dwMode, OEMCUIPPARAM* pOemCUIPParam) {
+  return zl::CommonUIProp(dwMode, pOemCUIPParam);
+}
 
-HRESULT UiPlugin::DocumentPropertySheets(PROPSHEETUI_INFO*, LPARAM) { return E_NOTIMPL; }
+HRESULT UiPlugin::DocumentPropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
+  return zl::DocumentPropertySheets(pPSUIInfo, lParam);
+}
 
-HRESULT UiPlugin::DevicePropertySheets(PROPSHEETUI_INFO*, LPARAM) { return E_NOTIMPL; }
+HRESULT UiPlugin::DevicePropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
+  return zl::DevicePropertySheets(pPSUIInfo, lParam);
+}
 
 HRESULT UiPlugin::PrinterEvent(WCHAR*, INT, DWORD, LPARAM) { return E_NOTIMPL; }
 

@@ -29,6 +29,7 @@ using HANDLE = void*;
 using HMODULE = void*;
 using HWND = void*;
 using HICON = void*;
+using INT_PTR = std::intptr_t;
 
 using WString = std::u16string;
 using WStringView = std::u16string_view;

@@ -2,6 +2,7 @@
 // POSIX stand-ins) fills them in; tests may replace single ports for a while.
 #pragma once
 
+#include "platform/heap_port.h"
 #include "platform/library_port.h"
 #include "platform/profile_port.h"
 #include "platform/spooler_port.h"
@@ -14,6 +15,7 @@ struct Platform {
   SpoolerPort* spooler = nullptr;
   LibraryPort* library = nullptr;
   SystemPort* system = nullptr;
+  HeapPort* heap = nullptr;
 };
 
 // The process's platform, filled by the adapter on first use.
@@ -23,5 +25,6 @@ inline ProfilePort& Profile() { return *platform().profile; }
 inline SpoolerPort& Spooler() { return *platform().spooler; }
 inline LibraryPort& Library() { return *platform().library; }
 inline SystemPort& System() { return *platform().system; }
+inline HeapPort& Heap() { return *platform().heap; }
 
 }  // namespace zl

@@ -26,7 +26,7 @@ struct PrinterDataValue {
 // the driver directory's version-3 folder; the data file is the PPD).
 struct DriverInstall {
   WString name;
-  WString environment;
+  WString environment;  // empty: the machine's own, the one its printers use
   WString driverFile;
   WString configFile;
   WString dataFile;

@@ -73,8 +73,7 @@ std::string EncodeUtf16Le(WStringView text) {
 }  // namespace
 
 DecodedIni DecodeIni(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeBom))
-    return {DecodeUtf16Le(bytes.substr(kUtf16LeBom.size())), IniEncoding::kUtf16Le};
+  if (bytes.starts_with(kUtf16LeBom)) return {DecodeUtf16Le(bytes.substr(kUtf16LeBom.size())), IniEncoding::kUtf16Le};
   if (bytes.starts_with(kUtf8Bom)) return {FromUtf8(bytes.substr(kUtf8Bom.size())), IniEncoding::kUtf8WithBom};
   if (IsValidUtf8(bytes)) return {FromUtf8(bytes), IniEncoding::kUtf8};
   return {DecodeWindows1252(bytes), IniEncoding::kAnsi};

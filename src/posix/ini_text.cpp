@@ -60,8 +60,8 @@ bool IsEntryNamed(const ParsedLine& parsed, WStringView key) {
 WStringView ValueOf(WStringView text, const Line& line, const ParsedLine& entry) {
   WStringView value = text.substr(entry.valueBegin, line.end - entry.valueBegin);
   value = TrimBlanks(value.substr(0, value.find(u'\0')));
-  const bool quoted = value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') &&
-                      value.back() == value.front();
+  const bool quoted =
+      value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 

@@ -2,11 +2,11 @@
 // functions. The text is UTF-16 as decoded from the file; lines end in CR LF or LF.
 //
 //   [section]        a header: the name runs from '[' to the first ']', blanks around it
-//                    ignored; a line starting with '[' but without ']' is no header
+//                    ignored, anything after the ']' too
 //   key=value        an entry: key and value without the blanks around them; a value
 //                    wrapped in matching single or double quotes loses them; a NUL ends it
-//   ; comment        ignored, as are blank lines, lines without '=', and every line
-//                    before the first header
+//   ; comment        ignored, as are blank lines, lines without '=', lines that start with
+//                    '[' but have no ']', and every line before the first header
 //
 // Names compare case-insensitively (case_fold.h). A section name may occur more than once:
 // a lookup searches each such section in file order and the first matching key wins.

@@ -9,9 +9,9 @@ namespace zl::posix {
 
 // Windows error codes the stand-ins report besides those of interface/com.h.
 inline constexpr DWORD ERROR_PATH_NOT_FOUND = 3;
+inline constexpr DWORD ERROR_GEN_FAILURE = 31;
 inline constexpr DWORD ERROR_DISK_FULL = 112;
 inline constexpr DWORD ERROR_FILENAME_EXCED_RANGE = 206;
-inline constexpr DWORD ERROR_GEN_FAILURE = 31;
 
 void SetLastError(DWORD error);
 DWORD LastError();

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/printer_store.h"
 #include "posix/dl_library.h"
+#include "posix/posix_heap.h"
 #include "posix/posix_system.h"
 #include "posix/printer_store.h"
 #include "posix/private_profile.h"
@@ -18,7 +19,8 @@ struct PosixPlatform {
   posix::PrinterStore spooler;
   posix::DlLibrary library;
   posix::PosixSystem system;
-  Platform ports{&profile, &spooler, &library, &system};
+  posix::PosixHeap heap;
+  Platform ports{&profile, &spooler, &library, &system, &heap};
 
   PosixPlatform() {
     // A process that chose no store uses the one named in the environment, if any.

@@ -231,7 +231,7 @@ DWORD PrinterStore::SetPrinterData(HANDLE printer, const WCHAR* name, const Prin
 }
 
 bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
-  const auto directory = DriverDirectoryPath(driver.environment);
+  const auto directory = DriverDirectoryPath(driver.environment.empty() ? WString(kDriverEnvironment) : driver.environment);
   if (!directory || driver.name.empty()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;

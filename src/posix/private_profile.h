@@ -15,10 +15,10 @@ class PrivateProfile final : public ProfilePort {
  public:
   // Besides the port's contract: leading and trailing blanks of section and key names are
   // ignored. The default loses its trailing blanks after being cut to capacity. Whenever
-  // the default is returned the last error is ERROR_FILE_NOT_FOUND (the file, section or
-  // key is missing), ERROR_ACCESS_DENIED (the file cannot be read) or
-  // ERROR_INVALID_PARAMETER (a null section, key or file name: listing the names of a
-  // file is not supported). A null out with a non-zero capacity copies nothing.
+  // the default is returned the last error says why: ERROR_FILE_NOT_FOUND when the file,
+  // section or key is missing; ERROR_INVALID_PARAMETER for a null section, key or file
+  // name (listing the names of a file is not supported); else the error of reading the
+  // file, such as ERROR_ACCESS_DENIED. A null out copies nothing and returns 0.
   DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,
                    const WCHAR* file) override;
 

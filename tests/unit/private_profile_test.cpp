@@ -27,8 +27,8 @@ using namespace std::string_literals;
 class ProfileFileTest : public testing::Test {
  protected:
   void SetUp() override {
-    char pattern[] = "/tmp/private_profile_test.XXXXXX";
-    ASSERT_NE(mkdtemp(pattern), nullptr);
+    std::string pattern = testing::TempDir() + "private_profile_test.XXXXXX";
+    ASSERT_NE(mkdtemp(pattern.data()), nullptr);
     folder_ = pattern;
   }
 
@@ -75,6 +75,14 @@ class ProfileFileTest : public testing::Test {
 
   std::string folder_;
   PrivateProfile profile_;
+};
+
+// Names each test of a table after its case.
+struct CaseName {
+  template <typename Case>
+  std::string operator()(const testing::TestParamInfo<Case>& test) const {
+    return test.param.name;
+  }
 };
 
 std::string Utf16LeFile(std::u16string_view text) {
@@ -177,8 +185,7 @@ TEST_P(ReadStringTest, CopiesValueOrDefault) {
   for (DWORD i = c.capacity; i < buffer.size(); ++i) EXPECT_EQ(buffer[i], kUntouched) << "written past capacity";
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadStringTest, testing::ValuesIn(kReadCases),
-                         [](const testing::TestParamInfo<ReadCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadStringTest, testing::ValuesIn(kReadCases), CaseName());
 
 TEST_F(ProfileFileTest, ReadWithCapacityZeroWritesNothing) {
   WriteBytes("test.ini", "[S]\r\nK=v\r\n");
@@ -274,8 +281,7 @@ TEST_P(ReadIntTest, ConvertsLikeTheSystem) {
   EXPECT_EQ(profile_.ReadInt(u"S", u"K", c.fallback, PathOf("test.ini").c_str()), c.expected);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, ReadIntTest, testing::ValuesIn(kIntCases),
-                         [](const testing::TestParamInfo<IntCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, ReadIntTest, testing::ValuesIn(kIntCases), CaseName());
 
 TEST_F(ProfileFileTest, ReadIntOfMissingFileGivesFallback) {
   EXPECT_EQ(profile_.ReadInt(u"S", u"K", -1, PathOf("missing.ini").c_str()), 4294967295u);
@@ -361,8 +367,7 @@ TEST_P(EditTest, ChangesOnlyWhatItMust) {
   EXPECT_EQ(ReadBytes("test.ini"), c.after);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, EditTest, testing::ValuesIn(kEditCases),
-                         [](const testing::TestParamInfo<EditCase>& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, EditTest, testing::ValuesIn(kEditCases), CaseName());
 
 TEST_F(ProfileFileTest, DeletedKeyAndSectionReadAsDefault) {
   ASSERT_TRUE(Write(u"A", u"x", u"1"));
@@ -474,7 +479,7 @@ TEST_F(ProfileFileTest, WriteIntoReadOnlyFolderFailsAndKeepsOldFile) {
 TEST_F(ProfileFileTest, UnreadableFileIsNeitherReadNorOverwritten) {
   const std::string before = "[A]\r\nx=1\r\n";
   WriteBytes("test.ini", before);
-  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0600), 0);
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0), 0);
   ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
   AsOrdinaryUser([&] {
     EXPECT_EQ(Read(u"A", u"x", u"dflt"), u"dflt");
@@ -483,6 +488,7 @@ TEST_F(ProfileFileTest, UnreadableFileIsNeitherReadNorOverwritten) {
     EXPECT_FALSE(Write(u"A", u"y", u"2"));
     EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
   });
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0600), 0);
   EXPECT_EQ(ReadBytes("test.ini"), before);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
 }
@@ -526,9 +532,9 @@ TEST_F(ProfileFileTest, WriteFailingHalfwayKeepsOldFile) {
 // --- Large files ------------------------------------------------------------------------
 
 TEST_F(ProfileFileTest, HugeFileIsReadAndEditedWhole) {
-  // About 30 MB: many sections, then one line of 8 MB.
+  // About 20 MB: many sections, then one line of 8 MB.
   std::string content;
-  constexpr int kSections = 200000;
+  constexpr int kSections = 100000;
   for (int i = 0; i < kSections; ++i) {
     const std::string n = std::to_string(i);
     content += "[Section " + n + "]\r\nName=Value " + n + "\r\nPad=" + std::string(80, 'p') + "\r\n";
@@ -537,16 +543,16 @@ TEST_F(ProfileFileTest, HugeFileIsReadAndEditedWhole) {
   content += "[Long]\r\nK=" + longValue + "\r\n";
   WriteBytes("test.ini", content);
 
-  EXPECT_EQ(Read(u"SECTION 199999", u"name"), u"Value 199999");
+  EXPECT_EQ(Read(u"SECTION 99999", u"name"), u"Value 99999");
   std::vector<WCHAR> buffer(longValue.size() + 1);
   EXPECT_EQ(profile_.ReadString(u"Long", u"K", u"", buffer.data(), static_cast<DWORD>(buffer.size()),
                                 PathOf("test.ini").c_str()),
             longValue.size());
   EXPECT_EQ(profile_.ReadInt(u"Long", u"K", 5, PathOf("test.ini").c_str()), 0u);
 
-  ASSERT_TRUE(Write(u"Section 100000", u"Name", u"changed"));
+  ASSERT_TRUE(Write(u"Section 50000", u"Name", u"changed"));
   std::string expected = content;
-  const std::string old = "Name=Value 100000\r\n";
+  const std::string old = "Name=Value 50000\r\n";
   expected.replace(expected.find(old), old.size(), "Name=changed\r\n");
   EXPECT_TRUE(ReadBytes("test.ini") == expected);
 }

@@ -1,0 +1,57 @@
+#include "docui/document_context.h"
+
+#include <cstring>
+
+#include "core/page_activity.h"
+#include "docui/document_callback.h"
+#include "docui/driver_scan.h"
+#include "platform/platform.h"
+
+namespace zl {
+namespace {
+
+DocumentContext* current = nullptr;
+
+// Writes the tick count as "W_TEST"; whether that works tells the pages whether they may
+// write the printer's data. The value stays in the printer's data.
+void ProbePrinterData(HANDLE printer) {
+  const DWORD ticks = System().TickCount();
+  PrinterDataValue value{REG_DWORD, std::vector<BYTE>(sizeof ticks)};
+  std::memcpy(value.bytes.data(), &ticks, sizeof ticks);
+  SetPrinterDataWritable(Spooler().SetPrinterData(printer, u"W_TEST", value) == ERROR_SUCCESS);
+}
+
+void ClearPluginItems(OEMCUIPPARAM& param) {
+  for (DWORD i = 0; i < param.cOEMOptItems; ++i) {
+    OPTITEM& item = param.pOEMOptItems[i];
+    std::memset(&item, 0, sizeof item);
+    item.cbSize = sizeof item;
+    item.DMPubID = DMPUB_NONE;
+  }
+}
+
+}  // namespace
+
+DocumentContext* CurrentDocumentContext() { return current; }
+
+HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
+  if (param->pOEMOptItems == nullptr) {
+    param->cOEMOptItems = 0;
+    return S_OK;
+  }
+  param->OEMCUIPCallback = DocumentOptionCallback;
+  ClearPluginItems(*param);
+  ProbePrinterData(param->hPrinter);
+
+  // Without a context the sheet gets none of the plug-in's pages: the earlier build's
+  // context belongs to a heap the driver has freed.
+  current = static_cast<DocumentContext*>(Heap().Allocate(param->hOEMHeap, sizeof(DocumentContext)));
+  if (current == nullptr) return E_OUTOFMEMORY;
+  current->commonParameters = param;
+  current->features.index.fill(kFeatureAbsent);
+  current->configIniPath = configIni;
+  ScanDriverItems(*current);
+  return S_OK;
+}
+
+}  // namespace zl

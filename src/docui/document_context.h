@@ -1,0 +1,56 @@
+// The record all document pages share, one per document-properties build, allocated from
+// the driver's OEM heap (the driver frees that heap; the plug-in never frees the record).
+#pragma once
+
+#include "docui/feature_table.h"
+#include "interface/compstui.h"
+
+namespace zl {
+
+struct IccSetting;
+struct OverlayCatalog;
+struct OverlayDefinition;
+
+inline constexpr std::size_t kMaxIccSettings = 16;
+inline constexpr std::size_t kMaxOverlayDefinitions = 32;
+
+struct DocumentContext {
+  HANDLE sheet;                    // hComPropSheet of the document sheet
+  HANDLE jobOptionsPage;
+  HANDLE colourPage;
+  HANDLE overlayPage;
+  OEMUIPSPARAM* sheetParameters;   // its pOEMDM is the private DEVMODE
+  OEMCUIPPARAM* commonParameters;  // its pDrvOptItems and cDrvOptItems are the driver's items
+  PFNCOMPROPSHEET sheetFunction;
+  FeatureTables features;
+
+  // The Colour page's state.
+  DWORD userColorSetting;
+  WORD selectedIccSetting;
+  WORD iccSettingCount;
+  IccSetting* iccSettings[kMaxIccSettings];
+
+  // The Overlay page's state.
+  OverlayCatalog* overlayCatalog;
+  OverlayDefinition* overlayDefinitions[kMaxOverlayDefinitions];
+  BOOL overlaysReleased;
+  WORD editedOverlay;
+
+  WCHAR* configIniPath;  // the ConfigIni buffer of the CommonUIProp call that built this
+  HANDLE supportPage;
+};
+
+}  // namespace zl
+
+namespace zl {
+
+// The context of the latest document-properties build; null before the first.
+DocumentContext* CurrentDocumentContext();
+
+// The document branch of CommonUIProp. The driver's first call asks how many items the
+// plug-in adds (none); the second builds the document context: it probes whether the
+// printer's data can be written, scans the driver's items and installs the document
+// callback. configIni is this call's ConfigIni buffer, which the context keeps.
+HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni);
+
+}  // namespace zl

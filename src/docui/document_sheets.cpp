@@ -1,0 +1,113 @@
+// The plug-in's pages in the document properties.
+#include <cstring>
+
+#include "core/driver_files.h"
+#include "core/module_state.h"
+#include "docui/document_context.h"
+#include "docui/page_procedures.h"
+#include "docui/sheet_entry.h"
+#include "platform/platform.h"
+
+namespace zl {
+namespace {
+
+constexpr WORD kJobOptionsTemplate = 113;
+constexpr WORD kColourTemplate = 111;
+constexpr WORD kOverlayTemplate = 109;
+constexpr WORD kSupportTemplate = 800;
+constexpr WORD kSupportIcon = 1102;
+constexpr DWORD kModelValueUnits = 262;
+
+HANDLE AddPage(DocumentContext& context, HMODULE module, WORD templateId, DLGPROC procedure, DWORD flags = 0,
+               HICON icon = nullptr) {
+  PROPSHEETPAGEW page{};
+  page.dwSize = sizeof page;
+  page.dwFlags = flags;
+  page.hInstance = module;
+  page.pszTemplate = MakeIntResource(templateId);
+  page.hIcon = icon;
+  page.pfnDlgProc = procedure;
+  page.lParam = reinterpret_cast<LPARAM>(&context);
+  return reinterpret_cast<HANDLE>(context.sheetFunction(context.sheet, CPSFUNC_ADD_PROPSHEETPAGEW,
+                                                        reinterpret_cast<LPARAM>(&page), 0));
+}
+
+// The folder of the driver's ConfigIni, with its final separator; empty when the driver
+// has none. The support library is looked for there and nowhere else.
+WString ConfigIniFolder(HANDLE printer) {
+  WCHAR configIni[kConfigIniUnits] = {};
+  if (!FindDriverFiles(printer, configIni) || configIni[0] == 0) return {};
+  const WString path = configIni;
+  const std::size_t separator = path.find_last_of(u"\\/");
+  return separator == WString::npos ? WString() : path.substr(0, separator + 1);
+}
+
+HMODULE SupportLibrary(const WString& folder, const WCHAR* fileName) {
+  ModuleState& module = Module();
+  if (module.supportLibrary == nullptr) module.supportLibrary = Library().Load((folder + fileName).c_str());
+  return module.supportLibrary;
+}
+
+void AddSupportPage(DocumentContext& context) {
+  const OEMUIPSPARAM& sheet = *context.sheetParameters;
+  HANDLE printer = Spooler().OpenPrinter(sheet.pPrinterName, PRINTER_ACCESS_USE);
+  if (printer == nullptr) return;
+  WCHAR url[kModelValueUnits] = {};
+  WCHAR library[kModelValueUnits] = {};
+  ReadModelString(printer, u"AskZelURL", url, kModelValueUnits);
+  ReadModelString(printer, u"AskZelRES", library, kModelValueUnits);
+  const WString folder = ConfigIniFolder(sheet.hPrinter);
+  if (url[0] != 0 && library[0] != 0 && !folder.empty()) {
+    if (HMODULE support = SupportLibrary(folder, library)) {
+      HICON icon = LoadPageIcon(support, kSupportIcon);
+      context.supportPage = AddPage(context, support, kSupportTemplate, SupportPageProcedure, PSP_USEHICON, icon);
+    }
+  }
+  Spooler().ClosePrinter(printer);
+}
+
+LONG BuildDocumentPages(PROPSHEETUI_INFO& info) {
+  DocumentContext* context = CurrentDocumentContext();
+  if (context == nullptr || info.pfnComPropSheet == nullptr) return 1;
+  context->sheet = info.hComPropSheet;
+  context->sheetFunction = info.pfnComPropSheet;
+  context->sheetParameters = reinterpret_cast<OEMUIPSPARAM*>(info.lParamInit);
+
+  const HMODULE plugin = Module().module;
+  context->jobOptionsPage = AddPage(*context, plugin, kJobOptionsTemplate, JobOptionsPageProcedure);
+  if (context->features.Present(Feature::Colour))
+    context->colourPage = AddPage(*context, plugin, kColourTemplate, ColourPageProcedure);
+  if (context->features.Present(Feature::ZLOverlay))
+    context->overlayPage = AddPage(*context, plugin, kOverlayTemplate, OverlayPageProcedure);
+  if (context->sheetParameters != nullptr) AddSupportPage(*context);
+  return 1;
+}
+
+}  // namespace
+
+HRESULT DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
+  if (info == nullptr || info->Version != PROPSHEETUI_INFO_VERSION) {
+    System().SetLastError(ERROR_INVALID_PARAMETER);
+    return E_FAIL;
+  }
+  LONG result = 0;
+  switch (info->Reason) {
+    case PROPSHEETUI_REASON_INIT:
+      result = BuildDocumentPages(*info);
+      break;
+    case PROPSHEETUI_REASON_DESTROY:
+      result = 1;
+      break;
+    case PROPSHEETUI_REASON_SET_RESULT:
+      result = lParam == 0 ? 0 : static_cast<LONG>(reinterpret_cast<const SETRESULT_INFO*>(lParam)->Result);
+      break;
+    default:
+      // The driver owns the document sheet's title and icon; the plug-in answers nothing.
+      result = 0;
+      break;
+  }
+  info->Result = static_cast<ULONG_PTR>(result);
+  return result;
+}
+
+}  // namespace zl

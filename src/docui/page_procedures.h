@@ -1,0 +1,16 @@
+// The dialog procedures of the plug-in's document pages.
+#pragma once
+
+#include "interface/compstui.h"
+
+namespace zl {
+
+INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
+// The tab icon of a page from a module's resources; null when the module lacks it.
+HICON LoadPageIcon(HMODULE module, WORD iconId);
+
+}  // namespace zl

@@ -1,0 +1,22 @@
+#include "docui/sheet_entry.h"
+
+#include "core/driver_files.h"
+#include "docui/document_context.h"
+#include "platform/platform.h"
+#include "prnui/printer_context.h"
+
+namespace zl {
+
+HRESULT CommonUIProp(DWORD mode, OEMCUIPPARAM* param) {
+  if (param == nullptr || (mode != OEMCUIP_DOCPROP && mode != OEMCUIP_PRNPROP)) {
+    System().SetLastError(ERROR_INVALID_PARAMETER);
+    return E_FAIL;
+  }
+  auto* configIni = static_cast<WCHAR*>(Heap().Allocate(param->hOEMHeap, kConfigIniUnits * sizeof(WCHAR)));
+  if (configIni == nullptr) return E_OUTOFMEMORY;
+  if (!FindDriverFiles(param->hPrinter, configIni)) return E_FAIL;
+  BuildHelpFilePath(configIni);
+  return mode == OEMCUIP_DOCPROP ? DocumentCommonUIProp(param, configIni) : PrinterCommonUIProp(param);
+}
+
+}  // namespace zl
