@@ -1,6 +1,7 @@
 #include "posix/posix_heap.h"
 
 #include <cstdint>
+#include <cstdlib>
 #include <memory>
 #include <new>
 #include <vector>
@@ -13,9 +14,13 @@ namespace {
 
 constexpr std::uint32_t kHeapMagic = 0x5A4C4850;  // "ZLHP"
 
+struct FreeBlock {
+  void operator()(void* block) const { std::free(block); }
+};
+
 struct Heap {
   std::uint32_t magic = kHeapMagic;
-  std::vector<std::unique_ptr<std::max_align_t[]>> blocks;
+  std::vector<std::unique_ptr<void, FreeBlock>> blocks;
 };
 
 Heap* Checked(HANDLE heap) {
@@ -34,8 +39,8 @@ HANDLE PosixHeap::Create() { return new (std::nothrow) Heap(); }
 void* PosixHeap::Allocate(HANDLE heap, std::size_t bytes) {
   Heap* checked = Checked(heap);
   if (checked == nullptr) return nullptr;
-  const std::size_t units = (bytes + sizeof(std::max_align_t) - 1) / sizeof(std::max_align_t);
-  std::unique_ptr<std::max_align_t[]> block(new (std::nothrow) std::max_align_t[units == 0 ? 1 : units]());
+  // calloc gives zero-filled memory aligned for any object.
+  std::unique_ptr<void, FreeBlock> block(std::calloc(bytes == 0 ? 1 : bytes, 1));
   if (!block) {
     SetLastError(ERROR_NOT_ENOUGH_MEMORY);
     return nullptr;

@@ -1,0 +1,239 @@
+// The driver's user-interface calls: the common start, the document callback and the two
+// sheet methods.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "core/module_state.h"
+#include "core/page_activity.h"
+#include "core/private_devmode.h"
+#include "docui/document_context.h"
+#include "docui/sheet_entry.h"
+#include "driver_items_fixture.h"
+#include "platform/platform.h"
+#include "prnui/printer_context.h"
+#include "test_printer.h"
+
+namespace zl {
+namespace {
+
+using testing::DriverItems;
+using testing::TestStore;
+using testing::W;
+
+const std::string kConfig = "[OEMFiles]\nOEMConfigFile1=x\n[DependentFiles]\nHELP=ZL.HLP\n";
+
+std::string Capability(const std::string& modelKeys) { return "[Capability]\nModel A=A\n[A]\n" + modelKeys; }
+
+// A sheet function that records the pages it is given.
+struct RecordedSheet {
+  static LONG_PTR ZL_STDCALL Function(HANDLE sheet, UINT function, LPARAM first, LPARAM) {
+    auto* self = static_cast<RecordedSheet*>(sheet);
+    if (function != CPSFUNC_ADD_PROPSHEETPAGEW) return 0;
+    const auto* page = reinterpret_cast<const PROPSHEETPAGEW*>(first);
+    self->templates.push_back(static_cast<WORD>(reinterpret_cast<ULONG_PTR>(page->pszTemplate)));
+    self->contexts.push_back(page->lParam);
+    return static_cast<LONG_PTR>(100 + self->templates.size());
+  }
+  std::vector<WORD> templates;
+  std::vector<LPARAM> contexts;
+};
+
+class SheetTest : public ::testing::Test {
+ protected:
+  void SetUp() override { heap_ = Heap().Create(); }
+  void TearDown() override { Heap().Destroy(heap_); }
+
+  // The two document CommonUIProp calls for a printer whose driver has these items.
+  HRESULT BuildDocument(HANDLE printer, DriverItems& items) {
+    param_ = items.Parameters(printer, heap_);
+    param_.pOEMDM = &devmode_;
+    if (HRESULT first = CommonUIProp(OEMCUIP_DOCPROP, &param_); first != S_OK) return first;
+    param_.pOEMOptItems = &pluginItem_;
+    param_.cOEMOptItems = 0;
+    return CommonUIProp(OEMCUIP_DOCPROP, &param_);
+  }
+
+  LRESULT InitSheet(RecordedSheet& sheet, HANDLE printer, const std::string& printerName) {
+    printerName_ = W(printerName);
+    sheetParam_.cbSize = sizeof sheetParam_;
+    sheetParam_.hPrinter = printer;
+    sheetParam_.pPrinterName = printerName_.data();
+    PROPSHEETUI_INFO info{};
+    info.cbSize = sizeof info;
+    info.Version = PROPSHEETUI_INFO_VERSION;
+    info.Reason = PROPSHEETUI_REASON_INIT;
+    info.hComPropSheet = &sheet;
+    info.pfnComPropSheet = &RecordedSheet::Function;
+    info.lParamInit = reinterpret_cast<LPARAM>(&sheetParam_);
+    const HRESULT result = DocumentPropertySheets(&info, 0);
+    EXPECT_EQ(info.Result, static_cast<ULONG_PTR>(result));
+    return result;
+  }
+
+  TestStore store_;
+  HANDLE heap_ = nullptr;
+  OEMCUIPPARAM param_{};
+  OPTITEM pluginItem_{};
+  PrivateDevmode devmode_{};
+  OEMUIPSPARAM sheetParam_{};
+  WString printerName_;
+};
+
+TEST_F(SheetTest, CommonUIPropRefusesUnknownModesAndDriversWithoutFiles) {
+  HANDLE bare = store_.AddPrinter("Bare", "Bare", {{"readme.txt", "x"}});
+  DriverItems items({});
+  OEMCUIPPARAM param = items.Parameters(bare, heap_);
+  System().SetLastError(0);
+  EXPECT_EQ(CommonUIProp(3, &param), E_FAIL);
+  EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
+  EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, nullptr), E_FAIL);
+  EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &param), E_FAIL);
+}
+
+TEST_F(SheetTest, FirstCallsAskForTheNumberOfPluginItems) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  DriverItems items({});
+  OEMCUIPPARAM param = items.Parameters(printer, heap_);
+  param.cOEMOptItems = 9;
+  EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &param), S_OK);
+  EXPECT_EQ(param.cOEMOptItems, 0u);
+  EXPECT_EQ(CommonUIProp(OEMCUIP_PRNPROP, &param), S_OK);
+  EXPECT_EQ(param.cOEMOptItems, 1u);
+}
+
+TEST_F(SheetTest, ProbesWhetherThePrinterDataCanBeWritten) {
+  store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  for (const auto& [access, writable] : {std::pair{PRINTER_ALL_ACCESS, true}, std::pair{PRINTER_ACCESS_USE, false}}) {
+    HANDLE printer = Spooler().OpenPrinter(u"P", access);
+    DriverItems items({});
+    ASSERT_EQ(BuildDocument(printer, items), S_OK);
+    EXPECT_EQ(PrinterDataWritable(), writable);
+    Spooler().ClosePrinter(printer);
+  }
+}
+
+TEST_F(SheetTest, AddsPagesByFeature) {
+  const struct {
+    const char* description;
+    std::vector<testing::ItemSpec> items;
+    std::vector<WORD> pages;
+  } cases[] = {
+      {"colour and overlay", {{DMPUB_COLOR}, {DMPUB_NONE, "ZLOverlay"}}, {113, 111, 109}},
+      {"no colour item", {{DMPUB_NONE, "ZLOverlay"}}, {113, 109}},
+      {"no overlay keyword", {{DMPUB_COLOR}}, {113, 111}},
+      {"neither", {}, {113}},
+  };
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  for (const auto& c : cases) {
+    DriverItems items(c.items);
+    ASSERT_EQ(BuildDocument(printer, items), S_OK);
+    RecordedSheet sheet;
+    EXPECT_EQ(InitSheet(sheet, printer, "P"), 1);
+    EXPECT_EQ(sheet.templates, c.pages) << c.description;
+    DocumentContext* context = CurrentDocumentContext();
+    for (LPARAM page : sheet.contexts) EXPECT_EQ(page, reinterpret_cast<LPARAM>(context));
+    EXPECT_EQ(context->jobOptionsPage, reinterpret_cast<HANDLE>(101));
+  }
+}
+
+TEST_F(SheetTest, NoSupportPageWithoutBothKeys) {
+  HANDLE printer = store_.AddPrinter(
+      "P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("AskZelRES=missing.dll\nAskZelURL=\n")}});
+  DriverItems items({});
+  ASSERT_EQ(BuildDocument(printer, items), S_OK);
+  RecordedSheet sheet;
+  InitSheet(sheet, printer, "P");
+  EXPECT_EQ(sheet.templates, std::vector<WORD>{113});
+  EXPECT_EQ(Module().supportLibrary, nullptr);
+}
+
+TEST_F(SheetTest, SheetMethodsAnswerTheirReasons) {
+  SETRESULT_INFO setResult{sizeof(SETRESULT_INFO), 0, nullptr, 7};
+  PROPSHEETUI_INFO_HEADER header{};
+  const struct {
+    WORD reason;
+    LPARAM lParam;
+    HRESULT documentReturn;
+    ULONG_PTR documentResult;
+    ULONG_PTR deviceResult;
+  } cases[] = {
+      {PROPSHEETUI_REASON_DESTROY, 0, 1, 1, 1},
+      {PROPSHEETUI_REASON_SET_RESULT, reinterpret_cast<LPARAM>(&setResult), 7, 7, 7},
+      {PROPSHEETUI_REASON_GET_INFO_HEADER, reinterpret_cast<LPARAM>(&header), 0, 0, 1},
+      {PROPSHEETUI_REASON_GET_ICON, 0, 0, 0, 0},
+      {9, 42, 0, 0, 42},
+  };
+  for (const auto& c : cases) {
+    PROPSHEETUI_INFO info{};
+    info.Version = PROPSHEETUI_INFO_VERSION;
+    info.Reason = c.reason;
+    EXPECT_EQ(DocumentPropertySheets(&info, c.lParam), c.documentReturn) << c.reason;
+    EXPECT_EQ(info.Result, c.documentResult) << c.reason;
+    EXPECT_EQ(DevicePropertySheets(&info, c.lParam), S_OK) << c.reason;
+    EXPECT_EQ(info.Result, c.deviceResult) << c.reason;
+  }
+  EXPECT_EQ(std::u16string(header.pTitle), u"OEM UI Page");
+
+  PROPSHEETUI_INFO newer{};
+  newer.Version = 0x0200;
+  for (auto method : {&DocumentPropertySheets, &DevicePropertySheets}) {
+    System().SetLastError(0);
+    EXPECT_EQ(method(&newer, 0), E_FAIL);
+    EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
+    EXPECT_EQ(method(nullptr, 0), E_FAIL);
+  }
+}
+
+TEST_F(SheetTest, TheDocumentCallbackKeepsSelectionsInThePrivateDevmode) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  DriverItems items({{DMPUB_NUP, nullptr, 0, false, 0, 3}, {DMPUB_ORIENTATION, nullptr, 0, false, 0, 1}});
+  ASSERT_EQ(BuildDocument(printer, items), S_OK);
+  ASSERT_NE(param_.OEMCUIPCallback, nullptr);
+  pluginItem_.Sel = 55;
+  param_.cOEMOptItems = 1;
+
+  CPSUICBPARAM callback{};
+  callback.cbSize = sizeof callback;
+  callback.Reason = CPSUICB_REASON_KILLACTIVE;
+  EXPECT_EQ(param_.OEMCUIPCallback(&callback, &param_), CPSUICB_ACTION_NONE);
+  EXPECT_EQ(devmode_.optionItemValue, 55);
+  EXPECT_EQ(devmode_.pagesPerSheet, 0);
+
+  callback.Reason = CPSUICB_REASON_APPLYNOW;
+  EXPECT_EQ(param_.OEMCUIPCallback(&callback, &param_), CPSUICB_ACTION_NONE);
+  EXPECT_EQ(devmode_.pagesPerSheet, 3);
+  EXPECT_EQ(devmode_.orientation, 1);
+
+  callback.Reason = CPSUICB_REASON_SETACTIVE;
+  EXPECT_EQ(param_.OEMCUIPCallback(&callback, &param_), CPSUICB_ACTION_OPTIF_CHANGED);
+  EXPECT_NE(PageActivityFlags() & kDriverPageVisited, 0u);
+}
+
+TEST_F(SheetTest, DevicePropertySheetsRecordsThePrinterSheet) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  DriverItems items({});
+  OEMCUIPPARAM param = items.Parameters(printer, heap_);
+  ASSERT_EQ(CommonUIProp(OEMCUIP_PRNPROP, &param), S_OK);
+  OPTITEM pluginItem{};
+  param.pOEMOptItems = &pluginItem;
+  ASSERT_EQ(CommonUIProp(OEMCUIP_PRNPROP, &param), S_OK);
+  ASSERT_NE(CurrentPrinterContext(), nullptr);
+
+  RecordedSheet sheet;
+  OEMUIPSPARAM sheetParam{};
+  PROPSHEETUI_INFO info{};
+  info.Version = PROPSHEETUI_INFO_VERSION;
+  info.Reason = PROPSHEETUI_REASON_INIT;
+  info.hComPropSheet = &sheet;
+  info.pfnComPropSheet = &RecordedSheet::Function;
+  info.lParamInit = reinterpret_cast<LPARAM>(&sheetParam);
+  EXPECT_EQ(DevicePropertySheets(&info, 5), S_OK);
+  EXPECT_EQ(info.Result, 5u);
+  EXPECT_EQ(CurrentPrinterContext()->sheetParameters, &sheetParam);
+  EXPECT_EQ(CurrentPrinterContext()->commonParameters, &param);
+  EXPECT_TRUE(sheet.templates.empty());
+}
+
+}  // namespace
+}  // namespace zl
