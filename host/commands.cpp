@@ -11,6 +11,8 @@
 #include "options.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
+#include "render_command.h"
+#include "scan_command.h"
 
 namespace zl::host {
 namespace {
@@ -27,6 +29,12 @@ constexpr const char* kUsage =
     "  profile get FILE SECTION KEY DEFAULT [--capacity N]\n"
     "  profile get-int FILE SECTION KEY DEFAULT\n"
     "  profile set FILE SECTION KEY VALUE  read and write INI files as the plug-in does\n"
+    "  scan                               run the plug-in's scan of the driver's document items\n"
+    "      --ppd FILE    install the bundled sample driver with FILE as its PPD\n"
+    "      --installed KEYWORD=CHOICE,...  set the printer's installable options\n"
+    "      --json        print the result as one JSON object\n"
+    "  render DIALOG_ID --png FILE        draw a dialog or page of the resources as a PNG picture\n"
+    "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
     "options of the commands that need a printer:\n"
     "  --driver DIR      install the driver in DIR instead of the bundled sample\n"
     "  --store DIR       use (and keep) the printer store in DIR instead of a fresh one\n"
@@ -181,7 +189,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module"});
   const Options options(arguments, valueFlags, {"--json", "--help"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
@@ -191,6 +199,8 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "info") return Info(options, out);
   if (command == "devmode") return DevModeCommand(options, out);
   if (command == "profile") return ProfileCommand(options, out);
+  if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
+  if (command == "render") return RenderCommand(options, out);
   throw HostError("unknown command " + command + " (try --help)");
 }
 

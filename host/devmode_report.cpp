@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "common/utf8.h"
+#include "json_text.h"
 
 namespace zl::host {
 namespace {
@@ -71,23 +72,6 @@ const std::vector<Field>& Fields() {
 }
 
 #undef ZL_FIELD
-
-std::string JsonString(const std::string& text) {
-  std::string out = "\"";
-  for (unsigned char c : text) {
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c < 0x20) {
-      char escaped[8];
-      std::snprintf(escaped, sizeof escaped, "\\u%04x", c);
-      out += escaped;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
 
 std::string Hex(const unsigned char* bytes, std::size_t count) {
   std::string out;

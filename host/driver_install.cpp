@@ -27,8 +27,7 @@ fs::path NewTemporaryFolder(const std::string& prefix) {
   throw HostError("cannot create a temporary folder in " + fs::temp_directory_path().string());
 }
 
-fs::path ExtractSampleDriver() {
-  const fs::path folder = NewTemporaryFolder("zlhost-driver-");
+fs::path ExtractSampleDriver(const fs::path& folder) {
   for (const EmbeddedFile& file : SampleDriverFiles()) {
     std::ofstream out(folder / file.name, std::ios::binary);
     out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
@@ -41,6 +40,19 @@ bool HasExtension(const fs::path& file, const char* extension) {
   std::string actual = file.extension().string();
   std::transform(actual.begin(), actual.end(), actual.begin(), [](unsigned char c) { return std::tolower(c); });
   return actual == extension;
+}
+
+// Puts ppd in place of the folder's own PPD, under that PPD's name: the plug-in finds the
+// PPD beside the configuration INI of the same base name.
+void ReplaceDataFile(const fs::path& folder, const fs::path& ppd) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!HasExtension(entry.path(), ".ppd")) continue;
+    std::error_code error;
+    fs::copy_file(ppd, entry.path(), fs::copy_options::overwrite_existing, error);
+    if (error) throw HostError("cannot copy " + ppd.string() + " into the driver: " + error.message());
+    return;
+  }
+  throw HostError("driver folder " + folder.string() + " holds no PPD file to replace");
 }
 
 std::string Unquote(std::string value) {
@@ -83,17 +95,33 @@ std::optional<std::string> PpdModelName(const fs::path& ppd) {
   return nickName;
 }
 
+TemporaryFolder::~TemporaryFolder() {
+  std::error_code ignored;
+  if (!path_.empty()) fs::remove_all(path_, ignored);
+}
+
+TemporaryFolder& TemporaryFolder::operator=(TemporaryFolder&& other) noexcept {
+  std::swap(path_, other.path_);
+  return *this;
+}
+
 InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printerName_(FromUtf8(request.printerName)) {
+  if (request.driverFolder && request.dataFile) throw HostError("a driver folder and a PPD cannot be combined");
   if (HasPrinterStore()) {
-    const fs::path store = request.store ? *request.store : (temporaryStore_ = NewTemporaryFolder("zlstore-"));
+    if (!request.store) temporaryStore_ = TemporaryFolder(NewTemporaryFolder("zlstore-"));
+    const fs::path store = request.store ? *request.store : temporaryStore_.Path();
     if (!UsePrinterStore(store.string())) throw HostError("cannot use printer store " + store.string());
   }
 
   handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
-  if (handle_ == nullptr || request.driverFolder) {
+  if (handle_ == nullptr || request.driverFolder || request.dataFile || request.installDriver) {
     if (handle_ != nullptr) Spooler().ClosePrinter(handle_);
-    const fs::path folder = request.driverFolder ? *request.driverFolder : (temporaryDriver_ = ExtractSampleDriver());
+    handle_ = nullptr;
+    if (!request.driverFolder) temporaryDriver_ = TemporaryFolder(NewTemporaryFolder("zlhost-driver-"));
+    const fs::path folder = request.driverFolder ? *request.driverFolder : ExtractSampleDriver(temporaryDriver_.Path());
+    if (request.dataFile) ReplaceDataFile(folder, *request.dataFile);
     const DriverInstall driver = DescribeDriver(folder);
+    dataFile_ = fs::path(driver.dataFile);
     if (!Spooler().AddPrinterDriver(driver))
       throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
                       std::to_string(System().LastError()) + ")");
@@ -110,9 +138,6 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
 
 InstalledPrinter::~InstalledPrinter() {
   if (handle_ != nullptr) Spooler().ClosePrinter(handle_);
-  std::error_code ignored;
-  if (!temporaryDriver_.empty()) fs::remove_all(temporaryDriver_, ignored);
-  if (!temporaryStore_.empty()) fs::remove_all(temporaryStore_, ignored);
 }
 
 }  // namespace zl::host

@@ -12,8 +12,28 @@ namespace zl::host {
 
 struct PrinterSetupRequest {
   std::optional<std::filesystem::path> driverFolder;  // the bundled sample when absent
+  // A PPD that takes the place of the bundled sample's own; not with a driver folder.
+  std::optional<std::filesystem::path> dataFile;
   std::optional<std::filesystem::path> store;         // a fresh, temporary store when absent
   std::string printerName = "ZL Sample Printer";
+  // Installs the driver even when the store already has the printer. Naming a driver
+  // folder or a data file always installs.
+  bool installDriver = false;
+};
+
+// A folder of our own, removed with everything in it when this goes.
+class TemporaryFolder {
+ public:
+  TemporaryFolder() = default;
+  explicit TemporaryFolder(std::filesystem::path path) : path_(std::move(path)) {}
+  ~TemporaryFolder();
+  TemporaryFolder(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+  TemporaryFolder& operator=(TemporaryFolder&& other) noexcept;
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
 };
 
 class InstalledPrinter {
@@ -27,10 +47,14 @@ class InstalledPrinter {
   const WString& DriverName() const { return driverName_; }
   // A handle opened with full access, closed with this object.
   HANDLE Handle() const { return handle_; }
+  // The PPD installed as the driver's data file; empty when the store's printer was
+  // opened as it was, without installing.
+  const std::filesystem::path& DataFile() const { return dataFile_; }
 
  private:
-  std::filesystem::path temporaryStore_;
-  std::filesystem::path temporaryDriver_;
+  TemporaryFolder temporaryStore_;
+  TemporaryFolder temporaryDriver_;
+  std::filesystem::path dataFile_;
   WString printerName_;
   WString driverName_;
   HANDLE handle_ = nullptr;

@@ -33,9 +33,20 @@ HRESULT DriverHelper::QueryInterface(const IID& riid, void** ppv) {
 ULONG DriverHelper::AddRef() { return static_cast<ULONG>(++references_); }
 ULONG DriverHelper::Release() { return static_cast<ULONG>(--references_); }
 
-HRESULT DriverHelper::DrvGetDriverSetting(void*, const char*, void*, DWORD, DWORD*, DWORD*) { return E_NOTIMPL; }
+HRESULT DriverHelper::DrvGetDriverSetting(void* pci, const char* Feature, void* pOutput, DWORD cbSize,
+                                          DWORD* pcbNeeded, DWORD* pdwOptionsReturned) {
+  DriverServices* services = DriverServices::FromUiObject(pci);
+  if (services == nullptr) return E_FAIL;
+  return services->GetDriverSetting(Feature, pOutput, cbSize, pcbNeeded, pdwOptionsReturned) ? S_OK : E_FAIL;
+}
+
 HRESULT DriverHelper::DrvUpgradeRegistrySetting(HANDLE, const char*, const char*) { return E_NOTIMPL; }
-HRESULT DriverHelper::DrvUpdateUISetting(void*, void*, DWORD, DWORD) { return E_NOTIMPL; }
+
+HRESULT DriverHelper::DrvUpdateUISetting(void* pci, void* pOptItem, DWORD dwPreviousSelection, DWORD dwMode) {
+  DriverServices* services = DriverServices::FromUiObject(pci);
+  if (services == nullptr) return E_FAIL;
+  return services->UpdateUISetting(pOptItem, dwPreviousSelection, dwMode) ? S_OK : E_FAIL;
+}
 
 WString DefaultPluginPath() {
   WString host = zl::Library().ModulePath(nullptr);

@@ -4,11 +4,13 @@
 
 #include <string>
 
+#include "driver_services.h"
 #include "interface/oemui.h"
 
 namespace zl::host {
 
-// The driver's helper interface as the host offers it to the plug-in.
+// The driver's helper interface as the host offers it to the plug-in. Its calls name the
+// driver's services through their first argument, the poemuiobj of the driver's call.
 class DriverHelper final : public IPrintOemDriverUI {
  public:
   HRESULT ZL_STDCALL QueryInterface(const IID& riid, void** ppv) override;
@@ -34,6 +36,7 @@ class PluginSession {
   PluginSession& operator=(const PluginSession&) = delete;
 
   IPrintOemUI& Plugin() { return *plugin_; }
+  DriverServices& Services() { return services_; }
   HMODULE Library() const { return library_; }
   const WString& Path() const { return path_; }
   PFN_DllCanUnloadNow CanUnloadNow() const { return canUnloadNow_; }
@@ -43,6 +46,7 @@ class PluginSession {
   HMODULE library_ = nullptr;
   PFN_DllCanUnloadNow canUnloadNow_ = nullptr;
   IPrintOemUI* plugin_ = nullptr;
+  DriverServices services_;
   DriverHelper helper_;
 };
 

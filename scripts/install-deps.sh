@@ -2,18 +2,20 @@
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # Usage: scripts/install-deps.sh [native|all]
 #   native: compilers, libraries and tools for the Linux build and its tests
-#   all:    native plus mingw-w64, Wine and a virtual X display for the Windows build
+#   all:    native plus mingw-w64, the GoogleTest sources to build with it, Wine and a
+#           virtual X display for the Windows build
 set -euo pipefail
 
 native_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcups2-dev liblcms2-dev libpng-dev
+  libcups2-dev liblcms2-dev libpng-dev libfreetype-dev
   ghostscript icc-profiles-free cups-client
+  openprinting-ppds hp-ppd
   fonts-wqy-microhei
 )
 windows_packages=(
-  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools
+  g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest
   wine64 xvfb xauth
 )
 

@@ -11,3 +11,12 @@ for preset in native sanitize; do
   cmake --build --preset "$preset"
   ctest --preset "$preset"
 done
+
+# The x86 DLL is built and its exports checked; the machine has no 32-bit Wine to run it.
+# The x64 DLL and host also run under Wine, in a prefix the first test makes.
+for preset in mingw-x86 mingw-x64; do
+  echo "== $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  ctest --preset "$preset"
+done

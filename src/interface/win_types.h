@@ -29,7 +29,12 @@ using HANDLE = void*;
 using HMODULE = void*;
 using HWND = void*;
 using HICON = void*;
+using HDC = void*;
+using HPALETTE = void*;
 using INT_PTR = std::intptr_t;
+using UINT_PTR = std::uintptr_t;
+using DWORD_PTR = std::uintptr_t;
+using COLORREF = DWORD;  // 0x00BBGGRR
 
 using WString = std::u16string;
 using WStringView = std::u16string_view;
@@ -59,5 +64,8 @@ static_assert(sizeof(WCHAR) == 2);
 #else
 #define ZL_STDCALL
 #endif
+
+// A dialog procedure: answers non-zero when it handled the message.
+using DLGPROC = INT_PTR(ZL_STDCALL*)(HWND, UINT, WPARAM, LPARAM);
 
 }  // namespace zl

@@ -7,6 +7,7 @@
 #include "platform/profile_port.h"
 #include "platform/spooler_port.h"
 #include "platform/system_port.h"
+#include "platform/ui_port.h"
 
 namespace zl {
 
@@ -16,6 +17,7 @@ struct Platform {
   LibraryPort* library = nullptr;
   SystemPort* system = nullptr;
   HeapPort* heap = nullptr;
+  UiPort* ui = nullptr;
 };
 
 // The process's platform, filled by the adapter on first use.
@@ -26,5 +28,6 @@ inline SpoolerPort& Spooler() { return *platform().spooler; }
 inline LibraryPort& Library() { return *platform().library; }
 inline SystemPort& System() { return *platform().system; }
 inline HeapPort& Heap() { return *platform().heap; }
+inline UiPort& Ui() { return *platform().ui; }
 
 }  // namespace zl

@@ -10,6 +10,7 @@
 #include "posix/posix_system.h"
 #include "posix/printer_store.h"
 #include "posix/private_profile.h"
+#include "posix/ui/headless_ui.h"
 
 namespace zl {
 namespace {
@@ -20,7 +21,7 @@ struct PosixPlatform {
   posix::DlLibrary library;
   posix::PosixSystem system;
   posix::PosixHeap heap;
-  Platform ports{&profile, &spooler, &library, &system, &heap};
+  Platform ports{&profile, &spooler, &library, &system, &heap, &posix::ui::Headless()};
 
   PosixPlatform() {
     // A process that chose no store uses the one named in the environment, if any.

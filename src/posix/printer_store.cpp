@@ -231,7 +231,8 @@ DWORD PrinterStore::SetPrinterData(HANDLE printer, const WCHAR* name, const Prin
 }
 
 bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
-  const auto directory = DriverDirectoryPath(driver.environment.empty() ? WString(kDriverEnvironment) : driver.environment);
+  const WString environment = driver.environment.empty() ? WString(kDriverEnvironment) : driver.environment;
+  const auto directory = DriverDirectoryPath(environment);
   if (!directory || driver.name.empty()) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;

@@ -5,7 +5,7 @@
 
 #include "interface/oemui.h"
 #include "platform/platform.h"
-#include "test_printer.h"
+#include "test_text.h"
 
 namespace zl {
 namespace {

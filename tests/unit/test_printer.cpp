@@ -4,20 +4,11 @@
 #include <random>
 #include <stdexcept>
 
-#include "common/utf8.h"
 #include "platform/platform.h"
 #include "platform/printer_store.h"
 
 namespace zl::testing {
 namespace fs = std::filesystem;
-
-WString W(const std::string& utf8) { return FromUtf8(utf8); }
-std::string U8(WStringView text) { return ToUtf8(text); }
-
-std::string CaseName(std::string description) {
-  for (char& c : description) c = std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
-  return description;
-}
 
 TestStore::TestStore() {
   std::random_device random;

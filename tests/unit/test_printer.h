@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
+#include "test_text.h"
 
 namespace zl::testing {
 
@@ -40,10 +41,5 @@ class TestStore {
   std::filesystem::path root_;
   std::vector<HANDLE> handles_;
 };
-
-WString W(const std::string& utf8);
-// A test-case name made of a description: letters and digits, the rest as underscores.
-std::string CaseName(std::string description);
-std::string U8(WStringView text);
 
 }  // namespace zl::testing

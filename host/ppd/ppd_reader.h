@@ -1,0 +1,15 @@
+// Reading a PPD file with libcups' PPD reader.
+#pragma once
+
+#include <filesystem>
+
+#include "ppd/ppd_model.h"
+
+namespace zl::host {
+
+// Reads a PPD file, each feature's default as the PPD marks it. A file that cannot be read
+// or that the reader refuses throws a HostError of one line naming the file, the fault and
+// the line where the reader met it.
+PpdModel ReadPpd(const std::filesystem::path& file);
+
+}  // namespace zl::host

@@ -1,0 +1,34 @@
+#include <string>
+
+#include "core/module_state.h"
+#include "core/ui_helpers.h"
+#include "interface/window_messages.h"
+#include "platform/platform.h"
+
+namespace zl {
+namespace {
+
+constexpr INT kTextUnits = 300;
+constexpr INT kCaptionUnits = 80;
+
+}  // namespace
+
+void ShowMessageById(HWND owner, UINT textId, UINT captionId, UINT style) {
+  WCHAR text[kTextUnits] = {};
+  WCHAR caption[kCaptionUnits] = {};
+  Ui().LoadText(Module().module, textId, text, kTextUnits);
+  if (captionId != 0) Ui().LoadText(Module().module, captionId, caption, kCaptionUnits);
+  Ui().ShowMessageBox(owner, text, captionId != 0 ? caption : nullptr, style);
+}
+
+void ShowLastErrorBox() {
+  const DWORD error = System().LastError();
+  WString text = Ui().ErrorText(error);
+  if (text.empty()) {  // the system has no text for it: its number, rather than an empty box
+    const std::string number = std::to_string(error);
+    text.assign(number.begin(), number.end());
+  }
+  Ui().ShowMessageBox(nullptr, text.c_str(), u"Error", MB_OK | MB_ICONINFORMATION);
+}
+
+}  // namespace zl

@@ -1,0 +1,115 @@
+// The headless user interface: the user-interface port on our stand-ins. Dialogs and pages
+// are built from the resource scripts embedded in the modules, their controls behave and
+// notify as the Windows controls do, modal dialogs and message boxes are played from
+// queued scripts, everything the user is shown is recorded, and each dialog draws into an
+// in-memory picture.
+#pragma once
+
+#include <string>
+
+#include "platform/ui_port.h"
+#include "posix/ui/drawing_objects.h"
+#include "posix/ui/icon_table.h"
+#include "posix/ui/modal_scripts.h"
+#include "posix/ui/module_resources.h"
+#include "posix/ui/transcript.h"
+#include "posix/ui/window_manager.h"
+
+namespace zl::posix::ui {
+
+class DialogWindow;
+
+class HeadlessUi final : public UiPort {
+ public:
+  // ---- The port ---------------------------------------------------------------------------
+  HWND CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) override;
+  INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) override;
+  bool EndDialog(HWND dialog, INT_PTR result) override;
+
+  HWND DialogItem(HWND dialog, INT id) override;
+  HWND Parent(HWND window) override;
+  HWND FindChild(HWND parent, const WCHAR* className) override;
+  LRESULT Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+  LRESULT SendToItem(HWND dialog, INT id, UINT message, WPARAM wParam, LPARAM lParam) override;
+  bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
+  LONG_PTR WindowData(HWND window, INT index) override;
+  LONG_PTR SetWindowData(HWND window, INT index, LONG_PTR value) override;
+
+  bool Exists(HWND window) override;
+  bool Destroy(HWND window) override;
+  bool Enable(HWND window, bool enable) override;
+  bool IsEnabled(HWND window) override;
+  bool Show(HWND window, INT command) override;
+  bool IsVisible(HWND window) override;
+  HWND SetFocus(HWND window) override;
+  HWND Focus() override;
+
+  UINT ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) override;
+  bool SetItemText(HWND dialog, INT id, const WCHAR* text) override;
+  UINT ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned) override;
+  bool SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) override;
+  bool CheckButton(HWND dialog, INT id, UINT state) override;
+  UINT ButtonState(HWND dialog, INT id) override;
+  bool CheckRadio(HWND dialog, INT first, INT last, INT checked) override;
+
+  bool WindowRect(HWND window, UiRect* rect) override;
+  bool ClientRect(HWND window, UiRect* rect) override;
+  bool ToClient(HWND window, UiPoint* point) override;
+
+  INT ShowMessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style) override;
+  bool SoundBeep(UINT type) override;
+  bool ShowHelp(HWND window, const WCHAR* helpFile, UINT command, ULONG_PTR data) override;
+  INT_PTR OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
+                        const WCHAR* directory, INT show) override;
+  void DetachInputMethod(HWND window) override;
+  WString ErrorText(DWORD error) override;
+
+  INT LoadText(HMODULE module, UINT id, WCHAR* buffer, INT capacity) override;
+  HICON LoadIconResource(HMODULE module, UINT id) override;
+  const BYTE* FindBitmapResource(HMODULE module, UINT id, DWORD* size) override;
+
+  HDC WindowDc(HWND window) override;
+  bool ReleaseDc(HWND window, HDC dc) override;
+  COLORREF SystemColour(INT index) override;
+  HPALETTE CreatePaletteOf(const UiPaletteEntry* entries, WORD count) override;
+  HPALETTE SelectPalette(HDC dc, HPALETTE palette) override;
+  UINT RealizePalette(HDC dc) override;
+  bool DeletePalette(HPALETTE palette) override;
+  bool DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) override;
+  bool DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) override;
+  bool DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) override;
+
+  // ---- The toolkit, for user actions, property sheets, tests and the host ---------------
+  WindowManager& Windows() { return windows_; }
+  const IconTable& Icons() const { return icons_; }
+  // What the user was shown.
+  Transcript& Shown() { return transcript_; }
+  // What the user will do in the coming modal dialogs and message boxes.
+  ModalScripts& Scripts() { return scripts_; }
+  // Device contexts and palettes not yet released or deleted.
+  std::size_t LiveDrawingObjects() const { return drawing_.LiveObjects(); }
+
+  // What the message loop does when idle: delivers the posted messages, then draws every
+  // visible dialog that needs it.
+  void PumpMessages();
+  // Draws a dialog's picture now, sending WM_DRAWITEM for its owner-drawn controls.
+  void Paint(HWND dialog);
+  // Whether a modal dialog has been ended with EndDialog.
+  bool DialogEnded(HWND dialog) const;
+
+ private:
+  const DialogTemplate* FindTemplate(HMODULE module, UINT templateId, const ModuleResources** resources);
+  void RunScript(HWND dialog, UINT templateId, bool& scripted);
+  void Record(ShownEvent event) { transcript_.Add(std::move(event)); }
+
+  WindowManager windows_;
+  Transcript transcript_;
+  ModalScripts scripts_;
+  DrawingObjects drawing_;
+  IconTable icons_;
+};
+
+// The process's toolkit, behind zl::Ui() on POSIX.
+HeadlessUi& Headless();
+
+}  // namespace zl::posix::ui

@@ -1,0 +1,113 @@
+// The port's calls that show the user something, and the module resources.
+#include <algorithm>
+#include <vector>
+
+#include "posix/last_error.h"
+#include "posix/ui/error_texts.h"
+#include "posix/ui/headless_ui.h"
+#include "posix/ui/ui_errors.h"
+
+namespace zl::posix::ui {
+namespace {
+
+// SE_ERR_FNF: what ShellExecute answers when there is nothing to open.
+constexpr INT_PTR kShellFileNotFound = 2;
+constexpr INT_PTR kShellOpened = 42;
+
+// The buttons of a message box, in their order on the box.
+std::vector<INT> ButtonsOf(UINT style) {
+  switch (style & MB_TYPEMASK) {
+    case MB_OKCANCEL: return {IDOK, IDCANCEL};
+    case MB_ABORTRETRYIGNORE: return {IDABORT, IDRETRY, IDIGNORE};
+    case MB_YESNOCANCEL: return {IDYES, IDNO, IDCANCEL};
+    case MB_YESNO: return {IDYES, IDNO};
+    case MB_RETRYCANCEL: return {IDRETRY, IDCANCEL};
+    default: return {IDOK};
+  }
+}
+
+WString TextOrEmpty(const WCHAR* text) { return text != nullptr ? WString(text) : WString(); }
+
+}  // namespace
+
+INT HeadlessUi::ShowMessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style) {
+  const std::vector<INT> buttons = ButtonsOf(style);
+  const std::size_t defaultButton = (style & MB_DEFMASK) >> 8;
+  INT answer = buttons[defaultButton < buttons.size() ? defaultButton : 0];  // Enter
+  if (const auto scripted = scripts_.NextMessageBoxAnswer()) {
+    if (std::find(buttons.begin(), buttons.end(), *scripted) != buttons.end())
+      answer = *scripted;
+    else
+      scripts_.AddError("a message box without button " + std::to_string(*scripted) + " was to be answered with it");
+  }
+  MessageBoxShown shown;
+  shown.owner = owner;
+  shown.text = TextOrEmpty(text);
+  if (caption != nullptr) shown.caption = WString(caption);
+  shown.style = style;
+  shown.answer = answer;
+  Record(std::move(shown));
+  return answer;
+}
+
+bool HeadlessUi::SoundBeep(UINT type) {
+  Record(BeepSounded{type});
+  return true;
+}
+
+bool HeadlessUi::ShowHelp(HWND window, const WCHAR* helpFile, UINT command, ULONG_PTR data) {
+  const Window* found = windows_.Find(window);
+  Record(HelpShown{window, found != nullptr && found->IsChild() ? found->Id() : 0, TextOrEmpty(helpFile), command, data});
+  return true;
+}
+
+INT_PTR HeadlessUi::OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
+                                  const WCHAR* directory, INT show) {
+  Record(ShellOpened{owner, TextOrEmpty(verb), TextOrEmpty(file), TextOrEmpty(parameters), TextOrEmpty(directory),
+                     show});
+  return file == nullptr || *file == 0 ? kShellFileNotFound : kShellOpened;
+}
+
+void HeadlessUi::DetachInputMethod(HWND window) {
+  if (Window* found = windows_.Find(window)) found->DetachInputMethod();
+}
+
+WString HeadlessUi::ErrorText(DWORD error) { return SystemErrorText(error); }
+
+INT HeadlessUi::LoadText(HMODULE module, UINT id, WCHAR* buffer, INT capacity) {
+  if (buffer == nullptr || capacity <= 0) return 0;
+  buffer[0] = 0;
+  std::string error;
+  const ModuleResources* resources = ModuleResources::Of(module, &error);
+  const WString* text = resources != nullptr ? resources->String(id) : nullptr;
+  if (text == nullptr) {
+    SetLastError(resources == nullptr ? ERROR_RESOURCE_DATA_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
+    return 0;
+  }
+  const std::size_t count = std::min<std::size_t>(text->size(), static_cast<std::size_t>(capacity) - 1);
+  std::copy_n(text->begin(), count, buffer);
+  buffer[count] = 0;
+  return static_cast<INT>(count);
+}
+
+HICON HeadlessUi::LoadIconResource(HMODULE module, UINT id) {
+  std::string error;
+  const ModuleResources* resources = ModuleResources::Of(module, &error);
+  const HICON icon = resources != nullptr ? icons_.Load(*resources, id, &error) : nullptr;
+  if (icon == nullptr) SetLastError(resources == nullptr ? ERROR_RESOURCE_DATA_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
+  return icon;
+}
+
+const BYTE* HeadlessUi::FindBitmapResource(HMODULE module, UINT id, DWORD* size) {
+  std::string error;
+  const ModuleResources* resources = ModuleResources::Of(module, &error);
+  const std::span<const BYTE> bitmap = resources != nullptr ? resources->Bitmap(id) : std::span<const BYTE>();
+  if (size != nullptr) *size = static_cast<DWORD>(bitmap.size());
+  if (bitmap.empty()) {
+    SetLastError(resources == nullptr ? ERROR_RESOURCE_DATA_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
+    return nullptr;
+  }
+  return bitmap.data();
+}
+
+}  // namespace zl::posix::ui

@@ -1,0 +1,43 @@
+// What the user will do in the coming modal dialogs and message boxes, queued by a test
+// or a scenario; and what went wrong in playing it.
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "interface/win_types.h"
+
+namespace zl::posix::ui {
+
+struct DialogScript {
+  UINT templateId = 0;  // the dialog it is meant for; 0: whichever comes next
+  // Runs while the dialog is open, with its handle, doing what the user does.
+  std::function<void(HWND dialog)> steps;
+};
+
+class ModalScripts {
+ public:
+  void QueueDialog(DialogScript script) { dialogs_.push_back(std::move(script)); }
+  void QueueMessageBoxAnswer(INT answer) { answers_.push_back(answer); }
+
+  std::optional<DialogScript> NextDialog();
+  std::optional<INT> NextMessageBoxAnswer();
+  bool Exhausted() const { return dialogs_.empty() && answers_.empty(); }
+  // Forgets what is queued and the errors.
+  void Clear();
+
+  // A dialog that came where a script for another was queued, an answer a message box
+  // does not offer, a dialog that would not close.
+  void AddError(std::string error) { errors_.push_back(std::move(error)); }
+  const std::vector<std::string>& Errors() const { return errors_; }
+
+ private:
+  std::deque<DialogScript> dialogs_;
+  std::deque<INT> answers_;
+  std::vector<std::string> errors_;
+};
+
+}  // namespace zl::posix::ui

@@ -1,0 +1,75 @@
+#include "posix/ui/style_names.h"
+
+#include <utility>
+
+#include "interface/window_styles.h"
+
+namespace zl::posix::ui {
+namespace {
+
+constexpr std::pair<std::string_view, DWORD> kStyles[] = {
+    {"WS_POPUP", WS_POPUP},
+    {"WS_CHILD", WS_CHILD},
+    {"WS_VISIBLE", WS_VISIBLE},
+    {"WS_DISABLED", WS_DISABLED},
+    {"WS_CAPTION", WS_CAPTION},
+    {"WS_BORDER", WS_BORDER},
+    {"WS_VSCROLL", WS_VSCROLL},
+    {"WS_HSCROLL", WS_HSCROLL},
+    {"WS_SYSMENU", WS_SYSMENU},
+    {"WS_GROUP", WS_GROUP},
+    {"WS_TABSTOP", WS_TABSTOP},
+    {"DS_SETFONT", DS_SETFONT},
+    {"DS_MODALFRAME", DS_MODALFRAME},
+    {"DS_CONTROL", DS_CONTROL},
+    {"DS_CENTER", DS_CENTER},
+    {"DS_CONTEXTHELP", DS_CONTEXTHELP},
+    {"BS_PUSHBUTTON", BS_PUSHBUTTON},
+    {"BS_DEFPUSHBUTTON", BS_DEFPUSHBUTTON},
+    {"BS_CHECKBOX", BS_CHECKBOX},
+    {"BS_AUTOCHECKBOX", BS_AUTOCHECKBOX},
+    {"BS_RADIOBUTTON", BS_RADIOBUTTON},
+    {"BS_3STATE", BS_3STATE},
+    {"BS_AUTO3STATE", BS_AUTO3STATE},
+    {"BS_GROUPBOX", BS_GROUPBOX},
+    {"BS_AUTORADIOBUTTON", BS_AUTORADIOBUTTON},
+    {"BS_OWNERDRAW", BS_OWNERDRAW},
+    {"BS_MULTILINE", BS_MULTILINE},
+    {"SS_LEFT", SS_LEFT},
+    {"SS_CENTER", SS_CENTER},
+    {"SS_RIGHT", SS_RIGHT},
+    {"SS_ICON", SS_ICON},
+    {"ES_LEFT", ES_LEFT},
+    {"ES_MULTILINE", ES_MULTILINE},
+    {"ES_PASSWORD", ES_PASSWORD},
+    {"ES_AUTOVSCROLL", ES_AUTOVSCROLL},
+    {"ES_AUTOHSCROLL", ES_AUTOHSCROLL},
+    {"ES_READONLY", ES_READONLY},
+    {"ES_WANTRETURN", ES_WANTRETURN},
+    {"CBS_DROPDOWN", CBS_DROPDOWN},
+    {"CBS_DROPDOWNLIST", CBS_DROPDOWNLIST},
+    {"CBS_AUTOHSCROLL", CBS_AUTOHSCROLL},
+    {"LBS_NOTIFY", LBS_NOTIFY},
+    {"LBS_NOINTEGRALHEIGHT", LBS_NOINTEGRALHEIGHT},
+    {"LVS_REPORT", LVS_REPORT},
+    {"LVS_SINGLESEL", LVS_SINGLESEL},
+    {"LVS_SHOWSELALWAYS", LVS_SHOWSELALWAYS},
+    {"LVS_NOSORTHEADER", LVS_NOSORTHEADER},
+    {"UDS_WRAP", UDS_WRAP},
+    {"UDS_SETBUDDYINT", UDS_SETBUDDYINT},
+    {"UDS_ALIGNRIGHT", UDS_ALIGNRIGHT},
+    {"UDS_ALIGNLEFT", UDS_ALIGNLEFT},
+    {"UDS_AUTOBUDDY", UDS_AUTOBUDDY},
+    {"UDS_ARROWKEYS", UDS_ARROWKEYS},
+    {"UDS_NOTHOUSANDS", UDS_NOTHOUSANDS},
+};
+
+}  // namespace
+
+std::optional<DWORD> StyleValue(std::string_view name) {
+  for (const auto& [styleName, value] : kStyles)
+    if (styleName == name) return value;
+  return std::nullopt;
+}
+
+}  // namespace zl::posix::ui

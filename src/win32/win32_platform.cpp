@@ -1,0 +1,35 @@
+// The Windows adapter: the Windows API behind every port.
+#include "platform/platform.h"
+#include "platform/printer_store.h"
+#include "win32/win32_heap.h"
+#include "win32/win32_library.h"
+#include "win32/win32_profile.h"
+#include "win32/win32_spooler.h"
+#include "win32/win32_system.h"
+
+namespace zl {
+namespace {
+
+struct Win32Platform {
+  win32::Win32Profile profile;
+  win32::Win32Spooler spooler;
+  win32::Win32Library library;
+  win32::Win32System system;
+  win32::Win32Heap heap;
+  // The user-interface port has no Windows adapter yet and stays null.
+  Platform ports{&profile, &spooler, &library, &system, &heap};
+};
+
+}  // namespace
+
+Platform& platform() {
+  static Win32Platform instance;
+  return instance.ports;
+}
+
+// Windows has the system's spooler; there is no store of our own to choose.
+bool UsePrinterStore(const std::string&) { return false; }
+
+bool HasPrinterStore() { return false; }
+
+}  // namespace zl

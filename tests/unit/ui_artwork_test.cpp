@@ -1,0 +1,147 @@
+// The page artwork, pixel by pixel: the framed preview pictures and the logo whose magenta
+// pixels leave the page as it was.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "core/ui_helpers.h"
+#include "posix/ui/dialog_window.h"
+#include "posix/ui/gfx/dib.h"
+#include "posix/ui/gfx/sys_colors.h"
+#include "posix/ui/headless_sheet.h"
+#include "ui_test_support.h"
+
+namespace zl::testing {
+namespace {
+
+using posix::gfx::Picture;
+using posix::gfx::Rgb;
+
+class Artwork : public UiTest {
+ protected:
+  // Opens a page of a module in a sheet, drawn as the screen shows it.
+  HWND OpenPage(UINT templateId, HMODULE module = PluginModule()) {
+    sheet_.AddPage(PageRecord(templateId, module));
+    EXPECT_TRUE(sheet_.Open());
+    return sheet_.PageWindow(0);
+  }
+
+  Picture& Canvas(HWND page) { return ui_.Windows().FindAs<posix::ui::DialogWindow>(page)->Canvas(); }
+
+  UiPoint Corner(HWND page, INT control) {
+    UiRect rect;
+    EXPECT_TRUE(Ui().WindowRect(Ui().DialogItem(page, control), &rect));
+    UiPoint corner{rect.left, rect.top};
+    Ui().ToClient(page, &corner);
+    return corner;
+  }
+
+  static posix::gfx::Dib Bitmap(HMODULE module, UINT id) {
+    DWORD size = 0;
+    const BYTE* bytes = Ui().FindBitmapResource(module, id, &size);
+    std::string error;
+    auto dib = posix::gfx::Dib::ParsePacked({bytes, size}, &error);
+    EXPECT_TRUE(dib.has_value()) << error;
+    return *dib;
+  }
+
+  posix::ui::HeadlessSheet sheet_;
+};
+
+TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
+  struct Case {
+    UINT page;
+    HMODULE module;
+    UINT bitmap;
+    INT control;
+  } cases[] = {{113, PluginModule(), 6054, 1501}, {111, PluginModule(), 6051, 1214}, {800, SupportModule(), 1100, 1001}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("bitmap " + std::to_string(c.bitmap));
+    posix::ui::HeadlessSheet sheet;
+    sheet.AddPage(PageRecord(c.page, c.module));
+    ASSERT_TRUE(sheet.Open());
+    const HWND page = sheet.PageWindow(0);
+    const Picture before = Canvas(page);
+    const std::size_t objects = ui_.LiveDrawingObjects();
+    DrawPreviewBitmap(page, c.module, c.bitmap, c.control);
+    EXPECT_EQ(ui_.LiveDrawingObjects(), objects);  // every DC and palette released
+
+    const Picture& after = Canvas(page);
+    const auto dib = Bitmap(c.module, c.bitmap);
+    const UiPoint corner = Corner(page, c.control);
+    const int x = corner.x, y = corner.y, w = dib.Width(), h = dib.Height();
+    for (int row = 0; row < h; ++row)
+      for (int column = 0; column < w; ++column)
+        ASSERT_EQ(after.At(x + 2 + column, y + 2 + row), dib.At(column, row)) << column << ", " << row;
+
+    // Every pixel of the frame's area: the three lines in their colours, the rest untouched.
+    const Rgb black{0, 0, 0};
+    const Rgb shadow = posix::gfx::SysColor(COLOR_BTNSHADOW);
+    const Rgb highlight = posix::gfx::SysColor(COLOR_BTNHIGHLIGHT);
+    const auto expected = [&](int px, int py) -> Rgb {
+      if (px == x + w + 3 && py >= y && py <= y + h + 2) return highlight;  // right, down from the top
+      if (py == y + h + 3 && px >= x + 1 && px <= x + w + 3) return highlight;  // bottom, to the left
+      if (px == x && py >= y + 1 && py <= y + h + 2) return shadow;            // left, up to the top
+      if (py == y && px >= x && px <= x + w + 2) return shadow;                // top, to the right
+      if (px == x + 1 && py >= y + 2 && py <= y + h + 1) return black;
+      if (py == y + 1 && px >= x + 1 && px <= x + w + 1) return black;
+      return before.At(px, py);
+    };
+    for (int py = y - 1; py <= y + h + 4; ++py)
+      for (int px = x - 1; px <= x + w + 4; ++px) {
+        const bool picture = px >= x + 2 && px < x + 2 + w && py >= y + 2 && py < y + 2 + h;
+        if (!picture) {
+          ASSERT_EQ(after.At(px, py), expected(px, py)) << px - x << ", " << py - y;
+        }
+      }
+  }
+}
+
+TEST_F(Artwork, TheLogoLeavesThePageWhereverItIsMagenta) {
+  struct Case {
+    UINT page;
+    HMODULE module;
+    UINT bitmap;
+    INT control;
+  } cases[] = {{113, PluginModule(), 6052, 10001}, {109, PluginModule(), 6052, 10001}, {800, SupportModule(), 1003, 1101}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("page " + std::to_string(c.page));
+    posix::ui::HeadlessSheet sheet;
+    sheet.AddPage(PageRecord(c.page, c.module));
+    ASSERT_TRUE(sheet.Open());
+    const HWND page = sheet.PageWindow(0);
+    // Something other than the plain face under the logo, so that "left as it was" shows.
+    const UiPoint corner = Corner(page, c.control);
+    const auto dib = Bitmap(c.module, c.bitmap);
+    Canvas(page).FillRect(corner.x, corner.y, corner.x + dib.Width() / 2, corner.y + dib.Height(), {12, 34, 56});
+    const Picture before = Canvas(page);
+    DrawPageLogo(page, c.module, c.control, c.bitmap);
+    const Picture& after = Canvas(page);
+    int magenta = 0;
+    for (int row = 0; row < dib.Height(); ++row)
+      for (int column = 0; column < dib.Width(); ++column) {
+        const Rgb source = dib.At(column, row);
+        const int px = corner.x + column, py = corner.y + row;
+        if (source == posix::gfx::kMagenta) ++magenta;
+        ASSERT_EQ(after.At(px, py), source == posix::gfx::kMagenta ? before.At(px, py) : source)
+            << column << ", " << row;
+      }
+    EXPECT_GT(magenta, 0);
+    EXPECT_LT(magenta, dib.Width() * dib.Height());
+    EXPECT_EQ(after.At(corner.x + dib.Width(), corner.y), before.At(corner.x + dib.Width(), corner.y));
+  }
+}
+
+TEST_F(Artwork, AMissingBitmapOrControlDrawsNothing) {
+  const HWND page = OpenPage(113);
+  const Picture before = Canvas(page);
+  DrawPreviewBitmap(page, PluginModule(), 9999, 1501);
+  DrawPreviewBitmap(page, PluginModule(), 6054, 4242);
+  DrawPageLogo(page, PluginModule(), 10001, 9999);
+  DrawPageLogo(page, PluginModule(), 4242, 6052);
+  EXPECT_TRUE(Canvas(page) == before);
+}
+
+}  // namespace
+}  // namespace zl::testing

@@ -1,0 +1,246 @@
+// The user-interface helpers every page shares, run on the headless toolkit: control runs,
+// message boxes, context help, the sheet's Apply button and the system test.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/driver_files.h"
+#include "core/help_table.h"
+#include "core/module_state.h"
+#include "core/ui_helpers.h"
+#include "posix/ui/headless_sheet.h"
+#include "posix/ui/user_actions.h"
+#include "test_text.h"
+#include "ui_test_support.h"
+
+namespace zl::testing {
+namespace {
+
+using posix::ui::HelpShown;
+using posix::ui::MessageBoxShown;
+
+// ---- Control runs -------------------------------------------------------------------------
+
+struct ControlState {
+  bool exists = true;
+  bool enabled = true;
+  bool visible = true;
+  friend bool operator==(const ControlState&, const ControlState&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const ControlState& state) {
+  return out << (state.exists ? "" : "destroyed ") << (state.enabled ? "enabled" : "disabled") << ", "
+             << (state.visible ? "visible" : "hidden");
+}
+
+class ControlRanges : public UiTest {};
+
+TEST_F(ControlRanges, RunsOfTheJobPinDialog) {
+  constexpr ControlState kOn{};
+  constexpr ControlState kDisabled{true, false, true};
+  constexpr ControlState kHidden{true, false, false};
+  constexpr ControlState kGone{false, false, false};
+  struct Case {
+    const char* what;
+    std::function<void(HWND)> act;
+    std::vector<std::pair<INT, ControlState>> expected;  // 1007 starts disabled
+  } cases[] = {
+      {"enabling never enables a disabled control", [](HWND d) { EnableControlRange(d, 1004, 1010, TRUE); },
+       {{1006, kOn}, {1007, kDisabled}, {1008, kOn}}},
+      {"disabling takes the whole run and nothing beside it",
+       [](HWND d) { EnableControlRange(d, 1005, 1008, FALSE); },
+       {{1004, kOn}, {1005, kDisabled}, {1006, kDisabled}, {1008, kDisabled}, {1009, kOn}, {IDOK, kOn}}},
+      {"an inverted run does nothing", [](HWND d) { EnableControlRange(d, 1010, 1004, FALSE); },
+       {{1004, kOn}, {1006, kOn}, {1010, kOn}}},
+      {"a run up to the last id ends", [](HWND d) { EnableControlRange(d, 0xFFFE, 0xFFFF, FALSE); },
+       {{1006, kOn}}},
+      {"hiding disables", [](HWND d) { ShowControlRange(d, 1006, 1008, FALSE); },
+       {{1005, kOn}, {1006, kHidden}, {1007, kHidden}, {1008, kHidden}, {1009, kOn}}},
+      {"showing enables, also what was disabled", [](HWND d) { ShowControlRange(d, 1004, 1010, TRUE); },
+       {{1007, kOn}, {1009, kOn}}},
+      {"an inverted run shows nothing", [](HWND d) { ShowControlRange(d, 1008, 1006, FALSE); },
+       {{1006, kOn}, {1007, kDisabled}, {1008, kOn}}},
+      {"destroying", [](HWND d) { DestroyControlRange(d, 1005, 1007); },
+       {{1004, kOn}, {1005, kGone}, {1006, kGone}, {1007, kGone}, {1008, kOn}}},
+      {"an inverted run destroys nothing", [](HWND d) { DestroyControlRange(d, 1007, 1005); },
+       {{1005, kOn}, {1006, kOn}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const HWND dialog = OpenDialog(202);
+    Ui().Enable(Ui().DialogItem(dialog, 1007), false);
+    c.act(dialog);
+    for (const auto& [id, state] : c.expected) {
+      const HWND control = Ui().DialogItem(dialog, id);
+      const ControlState actual{control != nullptr, Ui().IsEnabled(control), Ui().IsVisible(control)};
+      EXPECT_EQ(actual, state) << "control " << id;
+    }
+    Ui().Destroy(dialog);
+  }
+}
+
+// ---- Message boxes -------------------------------------------------------------------------
+
+class Messages : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Module().module = PluginModule();  // the plug-in's string table
+  }
+};
+
+TEST_F(Messages, TextsAndCaptionsComeFromTheStringTable) {
+  struct Case {
+    UINT text;
+    UINT caption;
+    UINT style;
+    const char* shown;
+    std::optional<std::string> title;  // none: the system's default caption
+  } cases[] = {
+      {10050, 0, MB_ICONERROR, "一项或多项设置无效。", std::nullopt},
+      {10022, 30010, MB_ICONINFORMATION,
+       "如果选择了“创建叠加打印”，将会在 EPS 的准备阶段自动设置“PostScript 输出选项”。\n "
+       "当取消“创建叠加打印”时，请同时更改 PostScript 输出选项。",
+       "信息"},
+      {8000, 4242, MB_ICONERROR, "密码无效", ""},  // a caption missing from the table is empty
+  };
+  const HWND owner = OpenDialog(202);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    ui_.Shown().Clear();
+    ShowMessageById(owner, c.text, c.caption, c.style);
+    const auto boxes = ui_.Shown().All<MessageBoxShown>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, owner);
+    EXPECT_EQ(U8(boxes[0].text), c.shown);
+    EXPECT_EQ(boxes[0].caption.has_value(), c.title.has_value());
+    if (c.title) {
+      EXPECT_EQ(U8(*boxes[0].caption), *c.title);
+    }
+    EXPECT_EQ(boxes[0].style, c.style);
+  }
+}
+
+TEST_F(Messages, TheLastErrorBoxShowsTheSystemsText) {
+  struct Case {
+    DWORD error;
+    const char* text;
+  } cases[] = {{5, "拒绝访问。\r\n"}, {123456, "123456"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.error);
+    ui_.Shown().Clear();
+    System().SetLastError(c.error);
+    ShowLastErrorBox();
+    const auto boxes = ui_.Shown().All<MessageBoxShown>();
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(boxes[0].owner, nullptr);
+    EXPECT_EQ(U8(boxes[0].text), c.text);
+    EXPECT_EQ(U8(boxes[0].caption.value_or(u"")), "Error");
+    EXPECT_EQ(boxes[0].style, MB_ICONINFORMATION);
+  }
+}
+
+// ---- Context help --------------------------------------------------------------------------
+
+class ContextHelp : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    Recorded().react = [](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+      return AnswerContextHelp(message, wParam, lParam) ? 0 : message == WM_INITDIALOG;
+    };
+  }
+};
+
+TEST_F(ContextHelp, TheControlThatAskedOrTheWindowClickedGetsTheSharedTable) {
+  const HWND dialog = OpenDialog(202);
+  struct Case {
+    const char* what;
+    std::function<bool()> ask;
+    UINT command;
+    INT control;  // of the window WinHelp is called for; 0: the dialog itself
+  } cases[] = {
+      {"F1 on an edit", [&] { return posix::ui::AskHelp(dialog, 1006); }, HELP_WM_HELP, 1006},
+      {"F1 on a label", [&] { return posix::ui::AskHelp(dialog, 1009); }, HELP_WM_HELP, 1009},
+      {"right click on a check box", [&] { return posix::ui::RightClick(dialog, 1007); }, HELP_CONTEXTMENU, 1007},
+      {"right click on a label", [&] { return posix::ui::RightClick(dialog, 1010); }, HELP_CONTEXTMENU, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ui_.Shown().Clear();
+    ASSERT_TRUE(c.ask());
+    const auto help = ui_.Shown().All<HelpShown>();
+    ASSERT_EQ(help.size(), 1u);
+    EXPECT_EQ(help[0].command, c.command);
+    EXPECT_EQ(help[0].controlId, c.control);
+    EXPECT_EQ(help[0].window, c.control != 0 ? Ui().DialogItem(dialog, c.control) : dialog);
+    EXPECT_EQ(help[0].data, reinterpret_cast<ULONG_PTR>(HelpTableWords()));
+    EXPECT_EQ(help[0].helpFile, WString(HelpFilePath()));
+  }
+}
+
+TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {
+  HELPINFO menu{};
+  menu.cbSize = sizeof menu;
+  menu.hItemHandle = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-1));
+  EXPECT_TRUE(AnswerContextHelp(WM_HELP, 0, reinterpret_cast<LPARAM>(&menu)));
+  EXPECT_TRUE(AnswerContextHelp(WM_CONTEXTMENU, static_cast<WPARAM>(-1), MakeLong(5, 5)));
+  EXPECT_FALSE(AnswerContextHelp(WM_COMMAND, 0, 0));
+  EXPECT_TRUE(ui_.Shown().Events().empty());
+}
+
+// ---- The sheet and the system --------------------------------------------------------------
+
+class SheetHelpers : public UiTest {};
+
+TEST_F(SheetHelpers, APageThatChangedTurnsTheApplyButtonOn) {
+  posix::ui::HeadlessSheet sheet;
+  sheet.AddPage(PageRecord(113));
+  ASSERT_TRUE(sheet.Open());
+  EXPECT_FALSE(sheet.Changed());
+  NotifySheetChanged(sheet.PageWindow(0));
+  EXPECT_TRUE(sheet.Changed());
+}
+
+// Replaces the system port while a test runs, answering a version of its choice.
+class VersionSystem final : public SystemPort {
+ public:
+  explicit VersionSystem(std::optional<OsVersion> version) : version_(version), real_(platform().system) {
+    platform().system = this;
+  }
+  ~VersionSystem() { platform().system = real_; }
+  VersionSystem(const VersionSystem&) = delete;
+  VersionSystem& operator=(const VersionSystem&) = delete;
+
+  DWORD TickCount() override { return real_->TickCount(); }
+  std::optional<OsVersion> Version() override { return version_; }
+  DWORD LastError() override { return real_->LastError(); }
+  void SetLastError(DWORD error) override { real_->SetLastError(error); }
+  std::string ToAnsi(WStringView text) override { return real_->ToAnsi(text); }
+  WString FromAnsi(std::string_view text) override { return real_->FromAnsi(text); }
+
+ private:
+  std::optional<OsVersion> version_;
+  SystemPort* real_;
+};
+
+TEST(SystemTest, OnlyVersionsFivePointOneAndFivePointTwo) {
+  struct Case {
+    std::optional<OsVersion> version;
+    BOOL expected;
+  } cases[] = {
+      {OsVersion{4, 0}, FALSE}, {OsVersion{5, 0}, FALSE}, {OsVersion{5, 1}, TRUE}, {OsVersion{5, 2}, TRUE},
+      {OsVersion{6, 0}, FALSE}, {OsVersion{6, 1}, FALSE}, {OsVersion{10, 0}, FALSE}, {std::nullopt, FALSE},
+  };
+  for (const Case& c : cases) {
+    VersionSystem system(c.version);
+    EXPECT_EQ(IsWindowsXpOrServer2003(), c.expected)
+        << (c.version ? std::to_string(c.version->major) + "." + std::to_string(c.version->minor) : "unknown");
+  }
+}
+
+}  // namespace
+}  // namespace zl::testing

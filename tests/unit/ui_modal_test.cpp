@@ -1,0 +1,194 @@
+// Modal dialogs and message boxes played from scripts, and the transcript of what the user
+// was shown.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "posix/ui/user_actions.h"
+#include "test_text.h"
+#include "ui_test_support.h"
+
+namespace zl::testing {
+namespace {
+
+using posix::ui::DialogRun;
+using posix::ui::MessageBoxShown;
+using posix::ui::UserAction;
+
+// The Job PIN dialog's OK as a test wants it: a PIN of four characters ends the dialog
+// with 1, anything else shows a message box and keeps it open; Cancel ends it with 0.
+INT_PTR PinDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
+  if (message != WM_COMMAND) return message == WM_INITDIALOG ? TRUE : 0;
+  if (LowWord(wParam) == IDCANCEL) return Ui().EndDialog(dialog, 0);
+  if (LowWord(wParam) != IDOK) return 0;
+  WCHAR pin[8];
+  if (Ui().ItemText(dialog, 1008, pin, 8) == 4) return Ui().EndDialog(dialog, 1);
+  Ui().ShowMessageBox(dialog, u"密码无效", nullptr, MB_ICONERROR);
+  return TRUE;
+}
+
+class ModalDialogs : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    owner_ = OpenDialog(200);
+    Recorded().react = PinDialog;
+  }
+
+  INT_PTR RunPinDialog() { return Ui().RunModalDialog(PluginModule(), 202, owner_, RecordingProcedure, 0); }
+
+  HWND owner_ = nullptr;
+};
+
+TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
+  bool ownerEnabled = true;
+  posix::ui::QueueDialog(202, [&](HWND dialog) {
+    ownerEnabled = Ui().IsEnabled(owner_);
+    EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"12"));
+    EXPECT_TRUE(posix::ui::Click(dialog, IDOK));  // refused: message box, dialog stays
+    EXPECT_FALSE(posix::ui::Click(owner_, IDOK));  // the owner takes no input meanwhile
+    EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"34"));
+    EXPECT_TRUE(posix::ui::Click(dialog, IDOK));
+  });
+  EXPECT_EQ(RunPinDialog(), 1);
+  EXPECT_FALSE(ownerEnabled);
+  EXPECT_TRUE(Ui().IsEnabled(owner_));
+
+  const auto& events = ui_.Shown().Events();
+  ASSERT_EQ(events.size(), 2u);
+  const auto& run = std::get<DialogRun>(events[0]);
+  EXPECT_EQ(run.templateId, 202u);
+  EXPECT_EQ(U8(run.caption), "作业 PIN");
+  EXPECT_TRUE(run.scripted);
+  EXPECT_EQ(run.result, 1);
+  const auto& box = std::get<MessageBoxShown>(events[1]);
+  EXPECT_EQ(U8(box.text), "密码无效");
+  EXPECT_FALSE(box.caption.has_value());
+  EXPECT_EQ(box.style, MB_ICONERROR);
+  EXPECT_EQ(box.answer, IDOK);
+}
+
+TEST_F(ModalDialogs, AnActionListStopsWhenTheDialogEnds) {
+  posix::ui::QueueDialog(202, {UserAction::Typing(1008, u"9876"), UserAction::PressingEnter(),
+                               UserAction::Typing(1006, u"never typed")});
+  EXPECT_EQ(RunPinDialog(), 1);
+  EXPECT_EQ(ui_.Shown().All<MessageBoxShown>().size(), 0u);
+}
+
+TEST_F(ModalDialogs, WithoutAScriptTheUserPressesEsc) {
+  EXPECT_EQ(RunPinDialog(), 0);
+  const auto runs = ui_.Shown().All<DialogRun>();
+  ASSERT_EQ(runs.size(), 1u);
+  EXPECT_FALSE(runs[0].scripted);
+  EXPECT_EQ(Recorded().Take().back(), "BN_CLICKED 2");
+}
+
+TEST_F(ModalDialogs, ScriptsGoToTheDialogsTheyNameInOrder) {
+  std::vector<UINT> seen;
+  const auto note = [&seen](UINT id) { return [&seen, id](HWND) { seen.push_back(id); }; };
+  posix::ui::QueueDialog(202, note(202));
+  posix::ui::QueueDialog(0, note(0));
+  EXPECT_EQ(RunPinDialog(), 0);
+  EXPECT_EQ(RunPinDialog(), 0);
+  EXPECT_EQ(seen, (std::vector<UINT>{202, 0}));
+
+  posix::ui::QueueDialog(203, note(203));  // the wrong dialog comes
+  EXPECT_EQ(RunPinDialog(), 0);
+  ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
+  EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 came where a script for dialog 203 was queued");
+  ui_.Scripts().Clear();
+}
+
+TEST_F(ModalDialogs, ADialogThatWillNotCloseIsReportedAndLeft) {
+  Recorded().react = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_COMMAND; };
+  EXPECT_EQ(RunPinDialog(), 0);
+  ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
+  EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 stayed open after Esc");
+  ui_.Scripts().Clear();
+  EXPECT_TRUE(Ui().IsEnabled(owner_));
+}
+
+TEST_F(ModalDialogs, EndingDuringInitialisationSkipsTheScript) {
+  Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
+    if (message == WM_INITDIALOG) Ui().EndDialog(dialog, 7);
+    return 0;
+  };
+  posix::ui::QueueDialog(202, [](HWND) { ADD_FAILURE() << "the script ran"; });
+  EXPECT_EQ(RunPinDialog(), 7);
+  ui_.Scripts().Clear();
+}
+
+TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
+  // Inside the PIN dialog, a click on 1007 opens a warning notice.
+  Recorded().react = [](HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
+    if (message == WM_COMMAND && LowWord(wParam) == 1007)
+      return Ui().RunModalDialog(PluginModule(), 301, dialog, RecordingProcedure, 0) == 0;
+    return PinDialog(dialog, message, wParam, lParam);
+  };
+  posix::ui::QueueDialog(202, {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"),
+                               UserAction::Clicking(IDOK)});
+  posix::ui::QueueDialog(301, {UserAction::Clicking(6005), UserAction::PressingEscape()});
+  EXPECT_EQ(RunPinDialog(), 1);
+  const auto runs = ui_.Shown().All<DialogRun>();
+  ASSERT_EQ(runs.size(), 2u);
+  EXPECT_EQ(runs[0].templateId, 202u);
+  EXPECT_EQ(runs[1].templateId, 301u);
+  EXPECT_TRUE(runs[1].scripted);
+}
+
+// ---- Message boxes ---------------------------------------------------------------------------
+
+class MessageBoxes : public UiTest {};
+
+TEST_F(MessageBoxes, UnansweredBoxesTakeTheirDefaultButton) {
+  struct Case {
+    UINT style;
+    INT answer;
+  } cases[] = {
+      {MB_OK | MB_ICONERROR, IDOK},
+      {MB_YESNO, IDYES},
+      {MB_YESNO | MB_DEFBUTTON2, IDNO},
+      {MB_OKCANCEL | MB_DEFBUTTON2, IDCANCEL},
+      {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
+      {MB_RETRYCANCEL | MB_DEFBUTTON3, IDRETRY},  // no third button: the first
+  };
+  for (const Case& c : cases) EXPECT_EQ(Ui().ShowMessageBox(nullptr, u"?", u"caption", c.style), c.answer) << c.style;
+}
+
+TEST_F(MessageBoxes, QueuedAnswersAreCheckedAgainstTheButtons) {
+  posix::ui::QueueMessageBoxAnswer(IDNO);
+  posix::ui::QueueMessageBoxAnswer(IDRETRY);
+  EXPECT_EQ(Ui().ShowMessageBox(nullptr, u"first", u"c", MB_YESNOCANCEL), IDNO);
+  EXPECT_EQ(Ui().ShowMessageBox(nullptr, u"second", u"c", MB_OKCANCEL), IDOK);
+  ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
+  EXPECT_EQ(ui_.Scripts().Errors()[0], "a message box without button 4 was to be answered with it");
+  ui_.Scripts().Clear();
+  const auto boxes = ui_.Shown().All<MessageBoxShown>();
+  ASSERT_EQ(boxes.size(), 2u);
+  EXPECT_EQ(U8(boxes[1].text), "second");
+  EXPECT_EQ(U8(*boxes[1].caption), "c");
+}
+
+TEST_F(MessageBoxes, BeepsHelpAndShellOpensAreRecordedInOrder) {
+  const HWND dialog = OpenDialog(202);
+  const HWND edit = Ui().DialogItem(dialog, 1006);
+  Ui().SoundBeep(kSimpleBeep);
+  Ui().ShowHelp(edit, u"C:\\help.hlp", HELP_WM_HELP, 1234);
+  EXPECT_GT(Ui().OpenWithShell(dialog, nullptr, u"http://example.invalid/", nullptr, nullptr, SW_SHOWNORMAL), 32);
+  EXPECT_LE(Ui().OpenWithShell(dialog, nullptr, u"", nullptr, nullptr, SW_SHOWNORMAL), 32);
+  const auto& events = ui_.Shown().Events();
+  ASSERT_EQ(events.size(), 4u);
+  EXPECT_EQ(std::get<posix::ui::BeepSounded>(events[0]).type, kSimpleBeep);
+  const auto& help = std::get<posix::ui::HelpShown>(events[1]);
+  EXPECT_EQ(help.controlId, 1006);
+  EXPECT_EQ(help.command, HELP_WM_HELP);
+  EXPECT_EQ(help.data, 1234u);
+  const auto& open = std::get<posix::ui::ShellOpened>(events[2]);
+  EXPECT_EQ(U8(open.file), "http://example.invalid/");
+  EXPECT_TRUE(open.verb.empty());
+  EXPECT_EQ(open.show, SW_SHOWNORMAL);
+}
+
+}  // namespace
+}  // namespace zl::testing

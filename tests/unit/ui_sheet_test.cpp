@@ -1,0 +1,179 @@
+// The headless property sheet: what its pages are told, in which order, and how it answers
+// their messages.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "posix/ui/dialog_window.h"
+#include "posix/ui/headless_sheet.h"
+#include "test_text.h"
+#include "ui_test_support.h"
+
+namespace zl::testing {
+namespace {
+
+using posix::ui::HeadlessSheet;
+using Lines = std::vector<std::string>;
+
+// Notifications only: the pages' other lines (focus, edits) are not the sheet's business.
+Lines Notifications() {
+  Lines kept;
+  for (const std::string& line : Recorded().Take())
+    if (line.rfind("PSN_", 0) == 0 || line.rfind("WM_INITDIALOG", 0) == 0) kept.push_back(line);
+  return kept;
+}
+
+// A page procedure answer for one notification code: DWLP_MSGRESULT = result, TRUE.
+std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> Answer(UINT code, UINT templateOf, LRESULT result) {
+  return [=](HWND page, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
+    if (message == WM_INITDIALOG) return TRUE;
+    if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != code) return 0;
+    const auto* window = posix::ui::Headless().Windows().FindAs<posix::ui::DialogWindow>(page);
+    if (window == nullptr || window->TemplateId() != templateOf) return 0;
+    Ui().SetWindowData(page, DWLP_MSGRESULT, result);
+    return TRUE;
+  };
+}
+
+class Sheets : public UiTest {
+ protected:
+  void SetUp() override {
+    UiTest::SetUp();
+    for (const UINT id : {113u, 111u, 109u}) ASSERT_GE(sheet_.AddPage(PageRecord(id, PluginModule(), id * 10)), 0);
+    ASSERT_EQ(sheet_.AddPage(PageRecord(800, SupportModule())), 3);
+  }
+
+  HeadlessSheet sheet_;
+};
+
+TEST_F(Sheets, PagesAreMadeOnTheirFirstVisitAndToldWhenTheyComeAndGo) {
+  ASSERT_TRUE(sheet_.Open(0));
+  EXPECT_EQ(Notifications(), (Lines{"WM_INITDIALOG @113", "PSN_SETACTIVE @113"}));
+  EXPECT_EQ(sheet_.PageWindow(1), nullptr);
+  ASSERT_TRUE(sheet_.SelectPage(1));
+  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @113", "WM_INITDIALOG @111", "PSN_SETACTIVE @111"}));
+  ASSERT_TRUE(sheet_.SelectPage(0));
+  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_SETACTIVE @113"}));
+  EXPECT_TRUE(Ui().IsVisible(sheet_.PageWindow(0)));
+  EXPECT_FALSE(Ui().IsVisible(sheet_.PageWindow(1)));
+  EXPECT_EQ(Ui().Parent(sheet_.PageWindow(0)), sheet_.Handle());
+  EXPECT_EQ(U8(sheet_.PageTitle(3)), "支持");
+}
+
+TEST_F(Sheets, APageGetsItsRecordWithWmInitDialog) {
+  LPARAM given = 0;
+  Recorded().react = [&given](HWND, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
+    if (message == WM_INITDIALOG) given = reinterpret_cast<const PROPSHEETPAGEW*>(lParam)->lParam;
+    return 0;
+  };
+  ASSERT_TRUE(sheet_.Open(1));
+  EXPECT_EQ(given, 1110);
+  Recorded().react = nullptr;
+}
+
+TEST_F(Sheets, APageThatRefusesToBeLeftStays) {
+  ASSERT_TRUE(sheet_.Open(0));
+  Notifications();
+  Recorded().react = Answer(PSN_KILLACTIVE, 113, TRUE);
+  EXPECT_FALSE(sheet_.SelectPage(2));
+  EXPECT_FALSE(sheet_.PressOk());
+  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @113", "PSN_KILLACTIVE @113"}));
+  EXPECT_EQ(sheet_.CurrentPage(), 0);
+  EXPECT_TRUE(sheet_.IsOpen());
+  EXPECT_EQ(sheet_.PageWindow(2), nullptr);
+}
+
+TEST_F(Sheets, OkAppliesEveryPageMadeSoFarThenCloses) {
+  ASSERT_TRUE(sheet_.Open(0));
+  ASSERT_TRUE(sheet_.SelectPage(2));
+  Notifications();
+  EXPECT_TRUE(sheet_.PressOk());
+  EXPECT_EQ(Notifications(),
+            (Lines{"PSN_KILLACTIVE @109", "PSN_APPLY @113 closing", "PSN_APPLY @109 closing"}));
+  EXPECT_FALSE(sheet_.IsOpen());
+}
+
+TEST_F(Sheets, ApplyNeedsAChangeAndReactivatesTheCurrentPage) {
+  ASSERT_TRUE(sheet_.Open(1));
+  Notifications();
+  EXPECT_FALSE(sheet_.PressApply());  // nothing changed: the button is disabled
+  EXPECT_EQ(Ui().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(1)), 0), 0);
+  EXPECT_TRUE(sheet_.Changed());
+  EXPECT_TRUE(sheet_.PressApply());
+  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_APPLY @111 staying", "PSN_SETACTIVE @111"}));
+  EXPECT_FALSE(sheet_.Changed());
+  EXPECT_TRUE(sheet_.IsOpen());
+}
+
+TEST_F(Sheets, AnInvalidPageStopsTheApplyAndBecomesCurrent) {
+  ASSERT_TRUE(sheet_.Open(0));
+  ASSERT_TRUE(sheet_.SelectPage(1));
+  ASSERT_TRUE(sheet_.SelectPage(2));
+  Notifications();
+  Recorded().react = Answer(PSN_APPLY, 111, PSNRET_INVALID);
+  EXPECT_FALSE(sheet_.PressOk());
+  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @109", "PSN_APPLY @113 closing", "PSN_APPLY @111 closing"}));
+  EXPECT_EQ(sheet_.CurrentPage(), 1);
+  EXPECT_TRUE(sheet_.IsOpen());
+}
+
+TEST_F(Sheets, CancelAsksTheCurrentPageThenResetsEveryPage) {
+  ASSERT_TRUE(sheet_.Open(0));
+  ASSERT_TRUE(sheet_.SelectPage(3));
+  Notifications();
+  Recorded().react = Answer(PSN_QUERYCANCEL, 800, TRUE);
+  EXPECT_FALSE(sheet_.PressCancel());
+  Recorded().react = nullptr;
+  EXPECT_TRUE(sheet_.PressCancel());
+  EXPECT_EQ(Notifications(), (Lines{"PSN_QUERYCANCEL @800", "PSN_QUERYCANCEL @800", "PSN_RESET @113",
+                                    "PSN_RESET @800"}));
+  EXPECT_FALSE(sheet_.IsOpen());
+}
+
+TEST_F(Sheets, AnswersThePagesMessages) {
+  ASSERT_TRUE(sheet_.Open(0));
+  const HWND sheet = sheet_.Handle();
+  const HWND first = sheet_.PageWindow(0);
+  EXPECT_EQ(Ui().Send(sheet, PSM_GETCURRENTPAGEHWND, 0, 0), reinterpret_cast<LRESULT>(first));
+  EXPECT_EQ(Ui().Send(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(first), 0), 0);
+  EXPECT_EQ(Ui().Send(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(sheet), 0), -1);
+  EXPECT_EQ(Ui().Send(sheet, PSM_SETCURSEL, 2, 0), TRUE);
+  EXPECT_EQ(sheet_.CurrentPage(), 2);
+  EXPECT_EQ(Ui().Send(sheet, PSM_INDEXTOHWND, 2, 0), reinterpret_cast<LRESULT>(sheet_.PageWindow(2)));
+  EXPECT_EQ(Ui().Send(sheet, PSM_SETCURSEL, 9, 0), FALSE);
+}
+
+TEST_F(Sheets, RecordsTheSheetCannotShowAreRefused) {
+  struct Case {
+    const char* what;
+    DWORD size;
+    DWORD flags;
+    const WCHAR* templateName;
+  } cases[] = {
+      {"too small", 20, 0, nullptr},
+      {"template in memory", sizeof(PROPSHEETPAGEW), PSP_DLGINDIRECT, nullptr},
+      {"callback", sizeof(PROPSHEETPAGEW), 0x80, nullptr},
+      {"named template", sizeof(PROPSHEETPAGEW), 0, u"JOBOPTIONS"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PROPSHEETPAGEW page = PageRecord(113);
+    page.dwSize = c.size;
+    page.dwFlags = c.flags;
+    if (c.templateName != nullptr) page.pszTemplate = c.templateName;
+    EXPECT_EQ(sheet_.AddPage(page), -1);
+  }
+  PROPSHEETPAGEW titled = PageRecord(800, SupportModule());
+  titled.dwFlags = PSP_USEHICON | 0x8;  // PSP_USETITLE
+  titled.pszTitle = u"自定义";
+  titled.hIcon = Ui().LoadIconResource(SupportModule(), 1102);
+  const int index = sheet_.AddPage(titled);
+  ASSERT_GE(index, 0);
+  EXPECT_EQ(U8(sheet_.PageTitle(index)), "自定义");
+  EXPECT_EQ(sheet_.PageIcon(index), titled.hIcon);
+}
+
+}  // namespace
+}  // namespace zl::testing

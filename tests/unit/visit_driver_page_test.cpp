@@ -1,0 +1,71 @@
+// The one switch to the driver's page per process. Its state is process-wide and only ever
+// grows, so each case runs in a fresh process: the test program run again for that case
+// alone (a death test in the "threadsafe" style), which needs no way of resetting the state
+// in the plug-in itself.
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "core/page_activity.h"
+#include "core/ui_helpers.h"
+#include "posix/ui/headless_sheet.h"
+#include "ui_test_support.h"
+
+namespace zl::testing {
+namespace {
+
+struct Case {
+  const char* what;
+  bool printerDataWritable;
+  DWORD flagsBefore;
+  const char* firstCall;   // what the pages were told, "" for nothing
+  const char* secondCall;
+};
+
+std::string Switches() {
+  std::string joined;
+  for (const std::string& line : Recorded().Take())
+    if (line.rfind("PSN_", 0) == 0 || line.rfind("WM_INITDIALOG", 0) == 0) joined += (joined.empty() ? "" : ", ") + line;
+  return joined;
+}
+
+// Runs the case on a sheet of the four document pages, current on the second; answers
+// whether the pages were told what the case expects, and the sheet came back to its page.
+bool PlayCase(const Case& c) {
+  SetPrinterDataWritable(c.printerDataWritable);
+  if (c.flagsBefore != 0) SetPageActivityFlag(c.flagsBefore);
+  posix::ui::HeadlessSheet sheet;
+  for (const UINT id : {113u, 111u, 109u}) sheet.AddPage(PageRecord(id));
+  sheet.AddPage(PageRecord(800, SupportModule()));
+  sheet.Open(1);
+  Switches();
+  VisitDriverPageOnce(sheet.PageWindow(1));
+  const std::string first = Switches();
+  VisitDriverPageOnce(sheet.PageWindow(1));
+  const std::string second = Switches();
+  const bool flagged = (PageActivityFlags() & kDriverPageVisited) != 0;
+  const bool expectFlag = *c.firstCall != 0 || (c.flagsBefore & kDriverPageVisited) != 0;
+  std::fprintf(stderr, "first: [%s]\nsecond: [%s]\ncurrent page %d, flag %d\n", first.c_str(), second.c_str(),
+               sheet.CurrentPage(), flagged);
+  return first == c.firstCall && second == c.secondCall && sheet.CurrentPage() == 1 && flagged == expectFlag;
+}
+
+TEST(VisitDriverPageOnce, SwitchesAtMostOnceAndNeverWhenThePrinterDataIsWritable) {
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  const Case cases[] = {
+      {"first qualifying call", false, kPluginPageInitialised,
+       "PSN_KILLACTIVE @111, WM_INITDIALOG @109, PSN_SETACTIVE @109, PSN_KILLACTIVE @109, PSN_SETACTIVE @111", ""},
+      {"printer data writable", true, kPluginPageInitialised, "", ""},
+      {"no plug-in page initialised", false, 0, "", ""},
+      {"driver page already visited", false, kPluginPageInitialised | kDriverPageVisited, "", ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    EXPECT_EXIT(std::exit(PlayCase(c) ? 0 : 1), ::testing::ExitedWithCode(0), "");
+  }
+}
+
+}  // namespace
+}  // namespace zl::testing
