@@ -1,13 +1,42 @@
 #include "docui/page_procedures.h"
 
+#include "interface/window_messages.h"
+#include "platform/platform.h"
+
 namespace zl {
+namespace {
 
-// The pages keep their document context until their own behaviour is built.
-INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
-INT_PTR ZL_STDCALL ColourPageProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
-INT_PTR ZL_STDCALL OverlayPageProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
-INT_PTR ZL_STDCALL SupportPageProcedure(HWND, UINT, WPARAM, LPARAM) { return 0; }
+// Until a page's own behaviour is built it only keeps its document context, which the
+// sheet hands over in the page description's lParam.
+INT_PTR KeepContext(HWND page, UINT message, LPARAM lParam) {
+  if (message == WM_INITDIALOG && lParam != 0) {
+    const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
+    Ui().SetWindowData(page, DWLP_USER, description->lParam);
+  }
+  return 0;
+}
 
-HICON LoadPageIcon(HMODULE, WORD) { return nullptr; }
+}  // namespace
+
+INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  return KeepContext(page, message, lParam);
+}
+
+INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  return KeepContext(page, message, lParam);
+}
+
+INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  return KeepContext(page, message, lParam);
+}
+
+INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
+  return KeepContext(page, message, lParam);
+}
+
+HICON LoadPageIcon(HMODULE module, WORD iconId) {
+  UiPort* ui = platform().ui;
+  return ui == nullptr ? nullptr : ui->LoadIconResource(module, iconId);
+}
 
 }  // namespace zl

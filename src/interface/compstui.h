@@ -176,8 +176,6 @@ struct PROPSHEETUI_INFO_HEADER {
   };
 };
 
-using DLGPROC = INT_PTR(ZL_STDCALL*)(HWND, UINT, WPARAM, LPARAM);
-
 // A property-sheet page as the plug-in describes it to the sheet function (the layout with
 // header titles, 48 bytes on 32-bit Windows).
 struct PROPSHEETPAGEW {

@@ -14,8 +14,14 @@ inline constexpr DWORD REG_SZ = 1;
 inline constexpr DWORD REG_BINARY = 3;
 inline constexpr DWORD REG_DWORD = 4;
 
-// The environment whose driver directory the plug-in stores and builds paths from.
+// The environment whose driver directory the plug-in stores and builds paths from: the one
+// the plug-in itself is built for, where its driver's files are installed. The POSIX
+// stand-in plays a 32-bit x86 machine.
+#if defined(_WIN64)
+inline constexpr const WCHAR* kDriverEnvironment = u"Windows x64";
+#else
 inline constexpr const WCHAR* kDriverEnvironment = u"Windows NT x86";
+#endif
 
 struct PrinterDataValue {
   DWORD type = 0;

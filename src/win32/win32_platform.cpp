@@ -6,6 +6,7 @@
 #include "win32/win32_profile.h"
 #include "win32/win32_spooler.h"
 #include "win32/win32_system.h"
+#include "win32/win32_ui.h"
 
 namespace zl {
 namespace {
@@ -16,8 +17,8 @@ struct Win32Platform {
   win32::Win32Library library;
   win32::Win32System system;
   win32::Win32Heap heap;
-  // The user-interface port has no Windows adapter yet and stays null.
-  Platform ports{&profile, &spooler, &library, &system, &heap};
+  win32::Win32Ui ui;
+  Platform ports{&profile, &spooler, &library, &system, &heap, &ui};
 };
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The user interface through the Windows API: each call of the port is the Windows function
-// named beside it in platform/ui_port.h (user32, comctl32, gdi32, shell32, imm32).
-//
-// Declarations only: the definitions and the platform's `ui` member are still to be written.
+// named beside it in platform/ui_port.h (user32, gdi32, shell32, imm32). The definitions
+// are split by concern: win32_ui_windows.cpp (dialogs, windows, controls, geometry),
+// win32_ui_shown.cpp (what the user is shown, resources) and win32_ui_drawing.cpp.
 #pragma once
 
 #include "platform/ui_port.h"

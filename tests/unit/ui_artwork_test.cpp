@@ -10,6 +10,7 @@
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
 #include "posix/ui/headless_sheet.h"
+#include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 
 namespace zl::testing {
@@ -50,25 +51,19 @@ class Artwork : public UiTest {
 };
 
 TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
-  struct Case {
-    UINT page;
-    HMODULE module;
-    UINT bitmap;
-    INT control;
-  } cases[] = {{113, PluginModule(), 6054, 1501}, {111, PluginModule(), 6051, 1214}, {800, SupportModule(), 1100, 1001}};
-  for (const Case& c : cases) {
+  for (const ArtworkCase& c : PreviewCases()) {
     SCOPED_TRACE("bitmap " + std::to_string(c.bitmap));
     posix::ui::HeadlessSheet sheet;
-    sheet.AddPage(PageRecord(c.page, c.module));
+    sheet.AddPage(PageRecord(c.page, c.module()));
     ASSERT_TRUE(sheet.Open());
     const HWND page = sheet.PageWindow(0);
     const Picture before = Canvas(page);
     const std::size_t objects = ui_.LiveDrawingObjects();
-    DrawPreviewBitmap(page, c.module, c.bitmap, c.control);
+    DrawPreviewBitmap(page, c.module(), c.bitmap, c.control);
     EXPECT_EQ(ui_.LiveDrawingObjects(), objects);  // every DC and palette released
 
     const Picture& after = Canvas(page);
-    const auto dib = Bitmap(c.module, c.bitmap);
+    const auto dib = Bitmap(c.module(), c.bitmap);
     const UiPoint corner = Corner(page, c.control);
     const int x = corner.x, y = corner.y, w = dib.Width(), h = dib.Height();
     for (int row = 0; row < h; ++row)
@@ -80,18 +75,16 @@ TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
     const Rgb shadow = posix::gfx::SysColor(COLOR_BTNSHADOW);
     const Rgb highlight = posix::gfx::SysColor(COLOR_BTNHIGHLIGHT);
     const auto expected = [&](int px, int py) -> Rgb {
-      if (px == x + w + 3 && py >= y && py <= y + h + 2) return highlight;  // right, down from the top
-      if (py == y + h + 3 && px >= x + 1 && px <= x + w + 3) return highlight;  // bottom, to the left
-      if (px == x && py >= y + 1 && py <= y + h + 2) return shadow;            // left, up to the top
-      if (py == y && px >= x && px <= x + w + 2) return shadow;                // top, to the right
-      if (px == x + 1 && py >= y + 2 && py <= y + h + 1) return black;
-      if (py == y + 1 && px >= x + 1 && px <= x + w + 1) return black;
-      return before.At(px, py);
+      switch (PreviewFramePartAt(px, py, corner, w, h)) {
+        case FramePart::kBlack: return black;
+        case FramePart::kShadow: return shadow;
+        case FramePart::kHighlight: return highlight;
+        default: return before.At(px, py);
+      }
     };
     for (int py = y - 1; py <= y + h + 4; ++py)
       for (int px = x - 1; px <= x + w + 4; ++px) {
-        const bool picture = px >= x + 2 && px < x + 2 + w && py >= y + 2 && py < y + 2 + h;
-        if (!picture) {
+        if (PreviewFramePartAt(px, py, corner, w, h) != FramePart::kPicture) {
           ASSERT_EQ(after.At(px, py), expected(px, py)) << px - x << ", " << py - y;
         }
       }
@@ -99,24 +92,18 @@ TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
 }
 
 TEST_F(Artwork, TheLogoLeavesThePageWhereverItIsMagenta) {
-  struct Case {
-    UINT page;
-    HMODULE module;
-    UINT bitmap;
-    INT control;
-  } cases[] = {{113, PluginModule(), 6052, 10001}, {109, PluginModule(), 6052, 10001}, {800, SupportModule(), 1003, 1101}};
-  for (const Case& c : cases) {
+  for (const ArtworkCase& c : LogoCases()) {
     SCOPED_TRACE("page " + std::to_string(c.page));
     posix::ui::HeadlessSheet sheet;
-    sheet.AddPage(PageRecord(c.page, c.module));
+    sheet.AddPage(PageRecord(c.page, c.module()));
     ASSERT_TRUE(sheet.Open());
     const HWND page = sheet.PageWindow(0);
     // Something other than the plain face under the logo, so that "left as it was" shows.
     const UiPoint corner = Corner(page, c.control);
-    const auto dib = Bitmap(c.module, c.bitmap);
+    const auto dib = Bitmap(c.module(), c.bitmap);
     Canvas(page).FillRect(corner.x, corner.y, corner.x + dib.Width() / 2, corner.y + dib.Height(), {12, 34, 56});
     const Picture before = Canvas(page);
-    DrawPageLogo(page, c.module, c.control, c.bitmap);
+    DrawPageLogo(page, c.module(), c.control, c.bitmap);
     const Picture& after = Canvas(page);
     int magenta = 0;
     for (int row = 0; row < dib.Height(); ++row)

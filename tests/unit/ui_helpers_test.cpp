@@ -14,6 +14,7 @@
 #include "posix/ui/headless_sheet.h"
 #include "posix/ui/user_actions.h"
 #include "test_text.h"
+#include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 
 namespace zl::testing {
@@ -24,60 +25,15 @@ using posix::ui::MessageBoxShown;
 
 // ---- Control runs -------------------------------------------------------------------------
 
-struct ControlState {
-  bool exists = true;
-  bool enabled = true;
-  bool visible = true;
-  friend bool operator==(const ControlState&, const ControlState&) = default;
-};
-
-std::ostream& operator<<(std::ostream& out, const ControlState& state) {
-  return out << (state.exists ? "" : "destroyed ") << (state.enabled ? "enabled" : "disabled") << ", "
-             << (state.visible ? "visible" : "hidden");
-}
-
 class ControlRanges : public UiTest {};
 
 TEST_F(ControlRanges, RunsOfTheJobPinDialog) {
-  constexpr ControlState kOn{};
-  constexpr ControlState kDisabled{true, false, true};
-  constexpr ControlState kHidden{true, false, false};
-  constexpr ControlState kGone{false, false, false};
-  struct Case {
-    const char* what;
-    std::function<void(HWND)> act;
-    std::vector<std::pair<INT, ControlState>> expected;  // 1007 starts disabled
-  } cases[] = {
-      {"enabling never enables a disabled control", [](HWND d) { EnableControlRange(d, 1004, 1010, TRUE); },
-       {{1006, kOn}, {1007, kDisabled}, {1008, kOn}}},
-      {"disabling takes the whole run and nothing beside it",
-       [](HWND d) { EnableControlRange(d, 1005, 1008, FALSE); },
-       {{1004, kOn}, {1005, kDisabled}, {1006, kDisabled}, {1008, kDisabled}, {1009, kOn}, {IDOK, kOn}}},
-      {"an inverted run does nothing", [](HWND d) { EnableControlRange(d, 1010, 1004, FALSE); },
-       {{1004, kOn}, {1006, kOn}, {1010, kOn}}},
-      {"a run up to the last id ends", [](HWND d) { EnableControlRange(d, 0xFFFE, 0xFFFF, FALSE); },
-       {{1006, kOn}}},
-      {"hiding disables", [](HWND d) { ShowControlRange(d, 1006, 1008, FALSE); },
-       {{1005, kOn}, {1006, kHidden}, {1007, kHidden}, {1008, kHidden}, {1009, kOn}}},
-      {"showing enables, also what was disabled", [](HWND d) { ShowControlRange(d, 1004, 1010, TRUE); },
-       {{1007, kOn}, {1009, kOn}}},
-      {"an inverted run shows nothing", [](HWND d) { ShowControlRange(d, 1008, 1006, FALSE); },
-       {{1006, kOn}, {1007, kDisabled}, {1008, kOn}}},
-      {"destroying", [](HWND d) { DestroyControlRange(d, 1005, 1007); },
-       {{1004, kOn}, {1005, kGone}, {1006, kGone}, {1007, kGone}, {1008, kOn}}},
-      {"an inverted run destroys nothing", [](HWND d) { DestroyControlRange(d, 1007, 1005); },
-       {{1005, kOn}, {1006, kOn}}},
-  };
-  for (const Case& c : cases) {
+  for (const ControlRangeCase& c : ControlRangeCases()) {
     SCOPED_TRACE(c.what);
-    const HWND dialog = OpenDialog(202);
-    Ui().Enable(Ui().DialogItem(dialog, 1007), false);
+    const HWND dialog = OpenDialog(kControlRangeDialog);
+    Ui().Enable(Ui().DialogItem(dialog, kInitiallyDisabled), false);
     c.act(dialog);
-    for (const auto& [id, state] : c.expected) {
-      const HWND control = Ui().DialogItem(dialog, id);
-      const ControlState actual{control != nullptr, Ui().IsEnabled(control), Ui().IsVisible(control)};
-      EXPECT_EQ(actual, state) << "control " << id;
-    }
+    for (const auto& [id, state] : c.expected) EXPECT_EQ(StateOf(dialog, id), state) << "control " << id;
     Ui().Destroy(dialog);
   }
 }

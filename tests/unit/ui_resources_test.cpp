@@ -12,6 +12,7 @@
 #include "posix/ui/module_resources.h"
 #include "posix/ui/resource_script.h"
 #include "test_text.h"
+#include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 
 namespace zl::testing {
@@ -95,19 +96,7 @@ TEST_F(ModuleDialogs, MissingTemplatesAndChildTemplatesWithoutParentAreRefused) 
 // ---- Strings, icons, bitmaps -----------------------------------------------------------------
 
 TEST(ModuleStrings, LoadTextCutsToTheCapacityAndTerminates) {
-  struct Case {
-    UINT id;
-    INT capacity;
-    const char* text;
-    INT copied;
-  } cases[] = {
-      {7001, 64, "( %d-%d %% )", 12},
-      {7001, 4, "( %", 3},
-      {7001, 1, "", 0},
-      {10020, 64, "已存在同名的组。\n请更改为其他名称。", 18},
-      {4242, 64, "", 0},  // no such string
-  };
-  for (const Case& c : cases) {
+  for (const LoadTextCase& c : LoadTextCases()) {
     SCOPED_TRACE(std::to_string(c.id) + " into " + std::to_string(c.capacity));
     WCHAR buffer[64];
     std::fill(std::begin(buffer), std::end(buffer), u'#');
@@ -136,18 +125,10 @@ TEST(ModuleImages, IconsAreSharedHandlesAndBitmapsArePackedDibs) {
   }
   EXPECT_EQ(Ui().LoadIconResource(PluginModule(), 6052), nullptr);  // a bitmap, not an icon
 
-  struct BitmapCase {
-    HMODULE module;
-    UINT id;
-    LONG width;
-    LONG height;
-  } bitmaps[] = {{PluginModule(), 6050, 190, 155}, {PluginModule(), 6052, 140, 23},
-                 {PluginModule(), 6055, 180, 117}, {SupportModule(), 1100, 160, 120},
-                 {SupportModule(), 1003, 120, 23}};
-  for (const BitmapCase& c : bitmaps) {
+  for (const BitmapSizeCase& c : BitmapSizeCases()) {
     SCOPED_TRACE("bitmap " + std::to_string(c.id));
     DWORD size = 0;
-    const BYTE* dib = Ui().FindBitmapResource(c.module, c.id, &size);
+    const BYTE* dib = Ui().FindBitmapResource(c.module(), c.id, &size);
     ASSERT_NE(dib, nullptr);
     ASSERT_GT(size, 40u);
     DWORD headerSize = 0;

@@ -11,18 +11,11 @@
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
 #include "posix/ui/headless_sheet.h"
+#include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 
 namespace zl::testing {
 namespace {
-
-struct Case {
-  const char* what;
-  bool printerDataWritable;
-  DWORD flagsBefore;
-  const char* firstCall;   // what the pages were told, "" for nothing
-  const char* secondCall;
-};
 
 std::string Switches() {
   std::string joined;
@@ -33,35 +26,29 @@ std::string Switches() {
 
 // Runs the case on a sheet of the four document pages, current on the second; answers
 // whether the pages were told what the case expects, and the sheet came back to its page.
-bool PlayCase(const Case& c) {
+bool PlayCase(const VisitCase& c) {
   SetPrinterDataWritable(c.printerDataWritable);
   if (c.flagsBefore != 0) SetPageActivityFlag(c.flagsBefore);
   posix::ui::HeadlessSheet sheet;
   for (const UINT id : {113u, 111u, 109u}) sheet.AddPage(PageRecord(id));
   sheet.AddPage(PageRecord(800, SupportModule()));
-  sheet.Open(1);
+  sheet.Open(kVisitCurrentPage);
   Switches();
-  VisitDriverPageOnce(sheet.PageWindow(1));
+  VisitDriverPageOnce(sheet.PageWindow(kVisitCurrentPage));
   const std::string first = Switches();
-  VisitDriverPageOnce(sheet.PageWindow(1));
+  VisitDriverPageOnce(sheet.PageWindow(kVisitCurrentPage));
   const std::string second = Switches();
   const bool flagged = (PageActivityFlags() & kDriverPageVisited) != 0;
   const bool expectFlag = *c.firstCall != 0 || (c.flagsBefore & kDriverPageVisited) != 0;
   std::fprintf(stderr, "first: [%s]\nsecond: [%s]\ncurrent page %d, flag %d\n", first.c_str(), second.c_str(),
                sheet.CurrentPage(), flagged);
-  return first == c.firstCall && second == c.secondCall && sheet.CurrentPage() == 1 && flagged == expectFlag;
+  return first == c.firstCall && second == c.secondCall && sheet.CurrentPage() == kVisitCurrentPage &&
+         flagged == expectFlag;
 }
 
 TEST(VisitDriverPageOnce, SwitchesAtMostOnceAndNeverWhenThePrinterDataIsWritable) {
   GTEST_FLAG_SET(death_test_style, "threadsafe");
-  const Case cases[] = {
-      {"first qualifying call", false, kPluginPageInitialised,
-       "PSN_KILLACTIVE @111, WM_INITDIALOG @109, PSN_SETACTIVE @109, PSN_KILLACTIVE @109, PSN_SETACTIVE @111", ""},
-      {"printer data writable", true, kPluginPageInitialised, "", ""},
-      {"no plug-in page initialised", false, 0, "", ""},
-      {"driver page already visited", false, kPluginPageInitialised | kDriverPageVisited, "", ""},
-  };
-  for (const Case& c : cases) {
+  for (const VisitCase& c : VisitCases()) {
     SCOPED_TRACE(c.what);
     EXPECT_EXIT(std::exit(PlayCase(c) ? 0 : 1), ::testing::ExitedWithCode(0), "");
   }

@@ -90,9 +90,10 @@ TEST_F(SpoolerDevMode, DefaultFindsTheInstalledDriverFiles) {
   EXPECT_EQ(out.header.dwSize, kPrivateDevmodeSize);
   EXPECT_EQ(out.header.dwSignature, kPluginSignature);
   EXPECT_EQ(out.header.dwVersion, kPluginVersion);
-  // The directory of the "Windows NT x86" environment, whatever the machine's own.
-  EXPECT_TRUE(EndsWithIgnoringCase(out.driverDirectory, u"\\w32x86")) << std::filesystem::path(out.driverDirectory);
+  // The directory of the plug-in's own environment, whose version-3 folder holds the files.
   const std::filesystem::path configIni(out.configIniPath), capability(out.capabilityFilePath);
+  const std::u16string folder = std::u16string(out.driverDirectory) + u"\\3\\ZLSAMPLE.INI";
+  EXPECT_TRUE(EndsWithIgnoringCase(out.configIniPath, folder.c_str())) << configIni;
   EXPECT_TRUE(EndsWithIgnoringCase(out.configIniPath, u"\\3\\ZLSAMPLE.INI")) << configIni;
   EXPECT_TRUE(EndsWithIgnoringCase(out.capabilityFilePath, u"\\3\\ZLSAMPLE.CAP")) << capability;
   EXPECT_EQ(configIni.parent_path(), capability.parent_path());
@@ -107,7 +108,7 @@ TEST_F(SpoolerDevMode, DefaultFindsTheInstalledDriverFiles) {
 TEST_F(SpoolerDevMode, DefaultWithoutAPrinterStillNamesTheDriverDirectory) {
   PrivateDevmode out = Filled(0);
   ASSERT_EQ(DevMode(OEMDM_DEFAULT, nullptr, &out, nullptr), S_OK);
-  EXPECT_TRUE(EndsWithIgnoringCase(out.driverDirectory, u"\\w32x86"));
+  EXPECT_TRUE(EndsWithIgnoringCase(out.driverDirectory, u"\\x64"));
   EXPECT_EQ(out.configIniPath[0], 0);
   EXPECT_EQ(out.capabilityFilePath[0], 0);
   EXPECT_EQ(out.compressionClass, 0);

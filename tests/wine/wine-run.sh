@@ -2,11 +2,13 @@
 # Runs a Windows program under 64-bit Wine, in a Wine prefix of its own that is made on
 # first use. CTest calls it as the cross-compiling emulator of the x64 build.
 #
-# Usage: wine-run.sh --prefix DIR PROGRAM [ARGUMENTS...]
+# Usage: [ZL_WINE_DISPLAY=xvfb] wine-run.sh --prefix DIR PROGRAM [ARGUMENTS...]
 #
-# The tests need no display: DISPLAY is cleared so that a developer's desktop is never
+# Most tests need no display: DISPLAY is cleared so that a developer's desktop is never
 # used, and the prefix is made without the Mono and Gecko installers, which would ask
-# for one.
+# for one. A test that opens windows sets ZL_WINE_DISPLAY=xvfb: it then runs on a virtual
+# X display of its own, in a prefix of its own (DIR-x11), and the display and every Wine
+# process of that prefix are stopped when it ends.
 set -euo pipefail
 
 if [ "${1:-}" != --prefix ] || [ $# -lt 3 ]; then
@@ -15,6 +17,14 @@ if [ "${1:-}" != --prefix ] || [ $# -lt 3 ]; then
 fi
 prefix=$2
 shift 2
+with_display=${ZL_WINE_DISPLAY:-}
+if [ -n "$with_display" ] && [ "$with_display" != xvfb ]; then
+  echo "wine-run: ZL_WINE_DISPLAY must be xvfb or empty, not '$with_display'" >&2
+  exit 2
+fi
+# The windowed tests' Wine processes are bound to a display that ends with the test; they
+# get a prefix, and so a server, of their own.
+[ -n "$with_display" ] && prefix=$prefix-x11
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -38,6 +48,12 @@ mkdir -p "$(dirname "$prefix")"
   if [ ! -e "$ready" ]; then
     rm -rf "$prefix"
     "$wine" wineboot -i >/dev/null 2>&1
+    if [ -n "$with_display" ]; then
+      # Windows open on a virtual desktop, one X window, rather than each as an X window
+      # of its own: without a window manager every X window waits for its map events.
+      "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+      "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+    fi
     "$wineserver" -w
     touch "$ready"
   fi
@@ -47,6 +63,51 @@ mkdir -p "$(dirname "$prefix")"
 # started here by a program of their own, away from the test's output: CTest waits for
 # every process that holds a test's output. Back-to-back tests share them; this costs a
 # fraction of a second where they already run, and they end on their own after the last.
-"$wine" cmd /c exit </dev/null >/dev/null 2>&1
+start_wine_services() {
+  "$wine" cmd /c exit </dev/null >/dev/null 2>&1
+}
 
-exec "$wine" "$@"
+if [ -z "$with_display" ]; then
+  start_wine_services
+  exec "$wine" "$@"
+fi
+
+# One windowed test at a time per prefix: each one stops the prefix's server at its end.
+exec 8>"$prefix.display-lock"
+flock 8
+
+xvfb_pid=
+display_file=$(mktemp)
+stop_display() {
+  "$wineserver" -k >/dev/null 2>&1 || true
+  "$wineserver" -w >/dev/null 2>&1 || true
+  if [ -n "$xvfb_pid" ]; then
+    kill "$xvfb_pid" 2>/dev/null || true
+    wait "$xvfb_pid" 2>/dev/null || true
+  fi
+  rm -f "$display_file"
+}
+trap stop_display EXIT
+trap 'exit 130' INT TERM
+
+# Xvfb picks a free display number itself and writes it once it accepts connections.
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" </dev/null >/dev/null 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  [ -s "$display_file" ] && break
+  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
+    echo "wine-run: Xvfb did not start (scripts/install-deps.sh installs it)" >&2
+    exit 1
+  fi
+  sleep 0.1
+done
+if [ ! -s "$display_file" ]; then
+  echo "wine-run: Xvfb gave no display number within 10 seconds" >&2
+  exit 1
+fi
+export DISPLAY=:$(head -n 1 "$display_file")
+
+start_wine_services
+status=0
+"$wine" "$@" || status=$?
+exit "$status"
