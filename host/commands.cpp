@@ -13,6 +13,7 @@
 #include "plugin_session.h"
 #include "render_command.h"
 #include "scan_command.h"
+#include "scenario_runner.h"
 
 namespace zl::host {
 namespace {
@@ -35,6 +36,7 @@ constexpr const char* kUsage =
     "      --json        print the result as one JSON object\n"
     "  render DIALOG_ID --png FILE        draw a dialog or page of the resources as a PNG picture\n"
     "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
+    "  run FILE...                        play scenario files (docs/scenarios.md) and print what happened\n"
     "options of the commands that need a printer:\n"
     "  --driver DIR      install the driver in DIR instead of the bundled sample\n"
     "  --store DIR       use (and keep) the printer store in DIR instead of a fresh one\n"
@@ -201,6 +203,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "profile") return ProfileCommand(options, out);
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
   if (command == "render") return RenderCommand(options, out);
+  if (command == "run") return RunScenarios(options, out);
   throw HostError("unknown command " + command + " (try --help)");
 }
 

@@ -136,4 +136,10 @@ std::string DevmodeAsJson(const PrivateDevmode& record) {
   return out + "}\n";
 }
 
+std::optional<std::string> DevmodeFieldValue(const PrivateDevmode& record, std::string_view name) {
+  for (const Field& field : Fields())
+    if (name == field.name) return Value(record, field);
+  return std::nullopt;
+}
+
 }  // namespace zl::host

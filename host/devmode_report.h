@@ -1,7 +1,9 @@
 // Every field of a private DEVMODE record, readable or as JSON.
 #pragma once
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 #include "core/private_devmode.h"
 
@@ -9,5 +11,7 @@ namespace zl::host {
 
 std::string DescribeDevmode(const PrivateDevmode& record);
 std::string DevmodeAsJson(const PrivateDevmode& record);
+// One field as both print it (texts as JSON strings); nothing for an unknown name.
+std::optional<std::string> DevmodeFieldValue(const PrivateDevmode& record, std::string_view name);
 
 }  // namespace zl::host

@@ -83,6 +83,23 @@ DriverInstall DescribeDriver(const fs::path& folder) {
   return driver;
 }
 
+// Whether a capability file of the folder names a support library ("AskZelRES=NAME").
+bool NamesSupportLibrary(const fs::path& folder) {
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    if (!HasExtension(entry.path(), ".cap")) continue;
+    std::ifstream in(entry.path(), std::ios::binary);
+    for (std::string line; std::getline(in, line);) {
+      const auto equals = line.find('=');
+      if (equals == std::string::npos) continue;
+      std::string key = line.substr(0, equals);
+      key.erase(key.find_last_not_of(" \t") + 1);
+      std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
+      if (key == "askzelres" && line.find_first_not_of(" \t\r", equals + 1) != std::string::npos) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<std::string> PpdModelName(const fs::path& ppd) {
@@ -120,7 +137,9 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (!request.driverFolder) temporaryDriver_ = TemporaryFolder(NewTemporaryFolder("zlhost-driver-"));
     const fs::path folder = request.driverFolder ? *request.driverFolder : ExtractSampleDriver(temporaryDriver_.Path());
     if (request.dataFile) ReplaceDataFile(folder, *request.dataFile);
-    const DriverInstall driver = DescribeDriver(folder);
+    DriverInstall driver = DescribeDriver(folder);
+    if (request.supportLibrary && NamesSupportLibrary(folder))
+      driver.dependentFiles.push_back(FromUtf8(request.supportLibrary->string()));
     dataFile_ = fs::path(driver.dataFile);
     if (!Spooler().AddPrinterDriver(driver))
       throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +

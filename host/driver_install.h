@@ -19,6 +19,9 @@ struct PrinterSetupRequest {
   // Installs the driver even when the store already has the printer. Naming a driver
   // folder or a data file always installs.
   bool installDriver = false;
+  // The support resource library to install beside the driver's files when the driver's
+  // capability file names one (an "AskZelRES" key); none: installed as the folder has it.
+  std::optional<std::filesystem::path> supportLibrary;
 };
 
 // A folder of our own, removed with everything in it when this goes.

@@ -4,7 +4,7 @@
 //
 //   item                        DMPubID                  from the PPD            options; selection
 //   orientation                 DMPUB_ORIENTATION (1)    -                       Portrait, Landscape; 0
-//   paper size                  DMPUB_FORMNAME (9)       PageSize                its choices' display names; the default
+//   paper size                  DMPUB_FORMNAME (9)       PageSize                its choices' names; the default
 //   copies                      DMPUB_COPIES_COLLATE (3) -                       up-down 1..999; 1
 //   scaling                     DMPUB_SCALE (2)          -                       up-down 1..1000 %; 100
 //   print quality               DMPUB_PRINTQUALITY (5)   Resolution, else        its choices; the default
@@ -13,9 +13,10 @@
 //                                                                                Monochrome, Color; 1
 //   duplex                      DMPUB_DUPLEX (7)         Duplex                  its choices; the default
 //   pages per sheet             DMPUB_NUP (16)           -                       1, 2, 4, 6, 9, 16; 0
-//   PostScript output option    USERDATA id 25           -                       four ways of output; 0
-//   item named by string 423    USERDATA id 26           -                       No, Yes; 0
-//   every other feature         USERDATA id 1000 + n     the feature, keyword    its choices; the default
+//   PostScript output option    DMPUB_NONE, USERDATA 25  -                       four ways of output; 0
+//   item named by string 423    DMPUB_NONE, USERDATA 26  -                       No, Yes; 0
+//   every other feature         DMPUB_NONE, USERDATA     the feature             its choices; the default
+//                               1000 + n with keyword
 //
 // The standard items take the place of their features: PageSize, Resolution, Duplex and,
 // on a colour device, ColorModel get no item of their own. Neither does PageRegion, which

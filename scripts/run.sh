@@ -12,3 +12,6 @@ echo "== zlhost info"
 echo
 echo "== zlhost devmode default"
 "$host" devmode default
+echo
+echo "== zlhost run samples/demo.zls"
+"$host" run samples/demo.zls

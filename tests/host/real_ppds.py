@@ -35,25 +35,27 @@ def index_key(uri):
 
 
 def extract(archive, count, into):
-    uris = sorted({line.split('"')[1] for line in sys.stdin if line.startswith('"')})
-    step = max(1, len(uris) // count)
-    chosen = uris[::step][:count]
+    # Several URIs of the list may name one PPD; the sample is taken from the PPDs.
+    keys = sorted({index_key(line.split('"')[1]) for line in sys.stdin if line.startswith('"')})
+    step = max(1, len(keys) // count)
+    chosen = keys[::step][:count]
     index = load_archive_index(archive)
-    wanted = sorted((index[index_key(uri)][0], index[index_key(uri)][1], uri) for uri in chosen)
+    wanted = sorted((index[key][0], index[key][1], key) for key in chosen)
     data = base64.b64decode(index["ARCHIVE"].encode("ascii"))
     decompressor = lzma.LZMADecompressor()
-    buffer, buffer_start, fed = bytearray(), 0, False
-    for start, length, uri in wanted:
+    buffer, buffer_start = bytearray(), 0  # the unpacked archive from buffer_start on
+    for start, length, key in wanted:
         while buffer_start + len(buffer) < start + length:
-            buffer += decompressor.decompress(b"" if fed else data, max_length=CHUNK)
-            fed = True
-        text = buffer[start - buffer_start:start - buffer_start + length]
-        name = "op-" + re.sub(r"[^A-Za-z0-9._-]", "_", index_key(uri).split("/", 3)[-1])
+            if decompressor.eof:
+                sys.exit(f"{key} lies beyond the end of the archive")
+            buffer += decompressor.decompress(data, max_length=CHUNK)
+            data = b""
+        del buffer[:start - buffer_start]
+        buffer_start = start
+        name = "op-" + re.sub(r"[^A-Za-z0-9._-]", "_", key.split("/", 3)[-1])
         with open(os.path.join(into, name), "wb") as out:
-            out.write(text)
-        del buffer[:start + length - buffer_start]
-        buffer_start = start + length
-    print(f"{len(chosen)} of {len(uris)} archived PPDs, one in {step}")
+            out.write(buffer[:length])
+    print(f"{len(chosen)} of {len(keys)} archived PPDs, one in {step}")
 
 
 STANDARD_ALWAYS = ["DMPUB_ORIENTATION", "DMPUB_NUP", "DMPUB_SCALE", "DMPUB_COPIES_COLLATE", "ITEM_25", "STRING_423"]

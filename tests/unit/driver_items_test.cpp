@@ -53,17 +53,23 @@ const ItemCase kItemCases[] = {
     {"sample", "DMPUB_PRINTQUALITY", DMPUB_PRINTQUALITY, TVOT_LISTBOX,
      {u"1200 dpi (Fine)", u"600 dpi (Normal)", u"300 dpi (Fast)"}, 1, Data::None},
     {"sample", "DMPUB_COLOR", DMPUB_COLOR, TVOT_LISTBOX, {u"Color", u"Grayscale"}, 0, Data::None},
-    {"sample", "DMPUB_DUPLEX", DMPUB_DUPLEX, TVOT_LISTBOX, {u"Off", u"Long Edge Binding", u"Short Edge Binding"}, 0, Data::None},
+    {"sample", "DMPUB_DUPLEX", DMPUB_DUPLEX, TVOT_LISTBOX,
+     {u"Off", u"Long Edge Binding", u"Short Edge Binding"}, 0, Data::None},
     {"sample", "DMPUB_NUP", DMPUB_NUP, TVOT_LISTBOX, {u"1", u"2", u"4", u"6", u"9", u"16"}, 0, Data::None},
     {"sample", "ITEM_25", DMPUB_NONE, TVOT_LISTBOX,
+
      {u"Optimize for speed", u"Optimize for portability", u"Encapsulated PostScript (EPS)", u"Archive format"}, 0, Data::NoKeyword},
     {"sample", "STRING_423", DMPUB_NONE, TVOT_LISTBOX, {u"No", u"Yes"}, 0, Data::NoKeyword},
-    {"sample", "ZLOverlay", DMPUB_NONE, TVOT_LISTBOX, {u"Off", u"Print with Overlay", u"Create Overlay"}, 0, Data::Keyword},
+    {"sample", "ZLOverlay", DMPUB_NONE, TVOT_LISTBOX,
+     {u"Off", u"Print with Overlay", u"Create Overlay"}, 0, Data::Keyword},
     {"sample", "ZLHairLine", DMPUB_NONE, TVOT_LISTBOX, {u"Off", u"On"}, 1, Data::Keyword},
     {"sample", "OutputBin", DMPUB_NONE, TVOT_LISTBOX,
+
      {u"Standard Tray (Face Down)", u"Face-Up Tray", u"Finisher Upper Tray", u"Finisher Lower Tray"}, 0, Data::Keyword},
-    {"no_zl_keywords.ppd", "DMPUB_PRINTQUALITY", DMPUB_PRINTQUALITY, TVOT_LISTBOX, {u"600 dpi", u"300 dpi"}, 1, Data::None},
-    {"no_zl_keywords.ppd", "DMPUB_FORMNAME", DMPUB_FORMNAME, TVOT_LISTBOX, {u"US Letter", u"A4", u"Executive"}, 0, Data::None},
+    {"no_zl_keywords.ppd", "DMPUB_PRINTQUALITY", DMPUB_PRINTQUALITY, TVOT_LISTBOX,
+     {u"600 dpi", u"300 dpi"}, 1, Data::None},
+    {"no_zl_keywords.ppd", "DMPUB_FORMNAME", DMPUB_FORMNAME, TVOT_LISTBOX,
+     {u"US Letter", u"A4", u"Executive"}, 0, Data::None},
     {"no_zl_keywords.ppd", "DMPUB_DUPLEX", DMPUB_DUPLEX, TVOT_LISTBOX, {u"Off", u"Long Edge"}, 1, Data::None},
     // A colour device without ColorModel still has the colour item, set to colour.
     {"no_zl_keywords.ppd", "DMPUB_COLOR", DMPUB_COLOR, TVOT_2STATES, {u"Monochrome", u"Color"}, 1, Data::None},
@@ -73,8 +79,10 @@ const ItemCase kItemCases[] = {
     {"latin1_mono.ppd", "DMPUB_PRINTQUALITY", DMPUB_PRINTQUALITY, TVOT_LISTBOX, {u"1200dpi"}, 0, Data::None},
     // On a monochrome device ColorModel stays a feature of its own.
     {"latin1_mono.ppd", "ColorModel", DMPUB_NONE, TVOT_LISTBOX, {u"Niveaux de gris"}, 0, Data::Keyword},
-    {"latin1_mono.ppd", "OutputBin", DMPUB_NONE, TVOT_LISTBOX, {u"Bac inf\u00e9rieur", u"Bac sup\u00e9rieur"}, 1, Data::Keyword},
-    {"mislabelled_utf8.ppd", "ZLStaple", DMPUB_NONE, TVOT_LISTBOX, {u"Aucun", u"Agrafe \u00e0 gauche"}, 1, Data::Keyword},
+    {"latin1_mono.ppd", "OutputBin", DMPUB_NONE, TVOT_LISTBOX,
+     {u"Bac inf\u00e9rieur", u"Bac sup\u00e9rieur"}, 1, Data::Keyword},
+    {"mislabelled_utf8.ppd", "ZLStaple", DMPUB_NONE, TVOT_LISTBOX,
+     {u"Aucun", u"Agrafe \u00e0 gauche"}, 1, Data::Keyword},
 };
 
 class DocumentItem : public ::testing::TestWithParam<ItemCase> {};

@@ -1,0 +1,425 @@
+#include "scenario_runner.h"
+
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+
+#include "common/utf8.h"
+#include "devmode_report.h"
+#include "driver_install.h"
+#include "host_error.h"
+#include "installed_choices.h"
+#include "json_text.h"
+#include "platform/platform.h"
+#include "posix/ui/headless_ui.h"
+#include "posix/ui/user_actions.h"
+#include "ppd/ppd_reader.h"
+#include "properties_session.h"
+#include "scenario_script.h"
+
+namespace zl::host {
+namespace fs = std::filesystem;
+namespace ui = posix::ui;
+namespace {
+
+// A step that could not be done or an expectation that did not hold, at the current line.
+struct StepFailure {
+  std::string message;
+};
+
+[[noreturn]] void Fail(const std::string& message) { throw StepFailure{message}; }
+
+[[noreturn]] void Mismatch(const std::string& expected, const std::string& found) {
+  Fail("expected " + expected + ", found " + found);
+}
+
+INT Number(const std::string& text) { return static_cast<INT>(std::stol(text)); }
+
+std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
+
+class ScenarioRun {
+ public:
+  ScenarioRun(const Scenario& scenario, std::ostream& out) : scenario_(scenario), out_(out) {
+    request_.installDriver = true;
+    request_.supportLibrary = DefaultSupportLibrary();
+  }
+
+  ~ScenarioRun() {
+    sheet_.reset();
+    if (useHandle_ != nullptr) Spooler().ClosePrinter(useHandle_);
+  }
+
+  void Do(const Statement& statement) {
+    const auto& a = statement.arguments;
+    switch (statement.kind) {
+      case StatementKind::kDriverSample: Setup(), request_.driverFolder.reset(), request_.dataFile.reset(); break;
+      case StatementKind::kDriverFolder: Setup(), request_.driverFolder = Relative(a[0]); break;
+      case StatementKind::kPpd: Setup(), request_.dataFile = Relative(a[0]); break;
+      case StatementKind::kInstalled: Setup(), installed_ += (installed_.empty() ? "" : ",") + a[0]; break;
+      case StatementKind::kRefuseUpdates: Setup(), refused_.push_back(a[0]); break;
+      case StatementKind::kPrinterAccess: Setup(), useOnly_ = a[0] == "use"; break;
+      case StatementKind::kWithoutSupportLibrary: Setup(), request_.supportLibrary.reset(); break;
+      case StatementKind::kOpenDocument: Open(PropertiesKind::kDocument); break;
+      case StatementKind::kOpenPrinter: Open(PropertiesKind::kPrinter); break;
+      case StatementKind::kSetDriverItem: SetDriverItem(a[0], a[1]); break;
+      case StatementKind::kGoToPage: GoToPage(Number(a[0])); break;
+      case StatementKind::kClick: Act(ui::Click(CurrentPage(), Number(a[0])), "click", a[0]); break;
+      case StatementKind::kType: Act(ui::TypeText(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "type into", a[0]); break;
+      case StatementKind::kChoose:
+        Act(ui::ChooseEntry(CurrentPage(), Number(a[0]), Number(a[1])), "choose an entry of", a[0]);
+        break;
+      case StatementKind::kAnswerDialog: QueueDialog(statement); break;
+      case StatementKind::kAnswerMessageBox: ui::QueueMessageBoxAnswer(Answer(a[0])); break;
+      case StatementKind::kPressOk: PressOk(); break;
+      case StatementKind::kPressApply: PressApply(); break;
+      case StatementKind::kPressCancel: PressCancel(); break;
+      case StatementKind::kExpectPages: ExpectPages(a); break;
+      case StatementKind::kExpectControl: ExpectControl(Number(a[0]), a[1]); break;
+      case StatementKind::kExpectText: ExpectText(Number(a[0]), a[1]); break;
+      case StatementKind::kExpectUpdate: ExpectUpdate(a); break;
+      case StatementKind::kExpectNoMoreUpdates: ExpectNoMoreUpdates(); break;
+      case StatementKind::kExpectDevmode: ExpectDevmode(a[0], a[1]); break;
+      case StatementKind::kExpectMessageBox: ExpectMessageBox(a[0]); break;
+      case StatementKind::kExpectBeeps: ExpectBeeps(Number(a[0])); break;
+      case StatementKind::kExpectIni: ExpectIni(a[0], a[1], a[2], a[3]); break;
+      case StatementKind::kExpectFile: ExpectFile(a[0]); break;
+      case StatementKind::kExpectSupportLibraryReused: ExpectSupportLibraryReused(); break;
+    }
+  }
+
+  // What is left undone when the scenario ends: dialogs and answers nobody asked for.
+  void Finish() {
+    for (const std::string& error : ui::Headless().Scripts().Errors()) Fail(error);
+    if (!ui::Headless().Scripts().Exhausted()) Fail("a queued dialog or message-box answer was never used");
+  }
+
+ private:
+  static std::optional<fs::path> DefaultSupportLibrary() {
+    const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / "zlsupport.so";
+    if (fs::exists(beside)) return beside;
+    return std::nullopt;
+  }
+
+  void Setup() const {
+    if (printer_) Fail("the printer is set up before the first open");
+  }
+
+  fs::path Relative(const std::string& path) const {
+    const fs::path given(path);
+    return given.is_absolute() ? given : scenario_.file.parent_path() / given;
+  }
+
+  void EnsurePrinter() {
+    if (printer_) return;
+    std::optional<PpdModel> model;
+    if (request_.dataFile) model = ReadPpd(*request_.dataFile);
+    printer_ = std::make_unique<InstalledPrinter>(request_);
+    model_ = model ? std::move(*model) : ReadPpd(printer_->DataFile());
+    installedOptions_ = ResolveInstalledOptions(model_, LoadInstalledOptions(printer_->Handle()), installed_);
+    SaveInstalledOptions(printer_->Handle(), installedOptions_);
+    if (useOnly_) {
+      useHandle_ = Spooler().OpenPrinter(printer_->PrinterName().c_str(), PRINTER_ACCESS_USE);
+      if (useHandle_ == nullptr) Fail("cannot open the printer for use");
+    }
+    plugin_ = std::make_unique<PluginSession>(WString());
+    plugin_->Services().UseInstalledOptions(installedOptions_);
+    for (const std::string& name : refused_) plugin_->Services().RefuseUpdatesOf(name);
+    devmode_.assign(kPrivateDevmodeSize, 0);
+    OEMDMPARAM param{};
+    param.cbSize = sizeof param;
+    param.hPrinter = Handle();
+    param.hModule = plugin_->Library();
+    HRESULT result = plugin_->Plugin().DevMode(OEMDM_SIZE, &param);
+    if (result != S_OK || param.cbBufSize != kPrivateDevmodeSize) Fail("DevMode size answered " + ResultName(result));
+    param.pOEMDMOut = devmode_.data();
+    result = plugin_->Plugin().DevMode(OEMDM_DEFAULT, &param);
+    if (result != S_OK) Fail("DevMode default answered " + ResultName(result));
+    out_ << "printer: " << ToUtf8(printer_->PrinterName()) << ", driver " << ToUtf8(printer_->DriverName())
+         << (useOnly_ ? ", opened for use only" : "") << "\n";
+  }
+
+  HANDLE Handle() const { return useHandle_ != nullptr ? useHandle_ : printer_->Handle(); }
+
+  void Open(PropertiesKind kind) {
+    if (sheet_ && !sheet_->Closed()) Fail("a property sheet is still open (press ok or cancel first)");
+    EnsurePrinter();
+    sheet_.reset();
+    PropertiesRequest request{kind, Handle(), printer_->PrinterName(), &devmode_};
+    sheet_ = std::make_unique<PropertiesSession>(*plugin_, request, model_, installedOptions_);
+    out_ << (kind == PropertiesKind::kDocument ? "document" : "printer") << " properties open; pages:";
+    if (sheet_->Pages().empty()) out_ << " none";
+    for (const AddedPage& page : sheet_->Pages()) {
+      out_ << " " << page.templateId << " " << Text(sheet_->Sheet().PageTitle(page.index));
+      if (page.templateId == kSupportTemplate) supportModules_.push_back(page.module);
+    }
+    out_ << "\n";
+  }
+
+  PropertiesSession& OpenSheet() {
+    if (!sheet_ || sheet_->Closed()) Fail("no property sheet is open");
+    return *sheet_;
+  }
+
+  void SetDriverItem(const std::string& name, const std::string& choice) {
+    OptionItems& items = OpenSheet().Items();
+    const std::optional<std::size_t> index = items.Find(name);
+    if (!index) Fail("the driver has no item " + name);
+    OPTITEM& item = items[*index];
+    const OPTTYPE* type = item.pOptType;
+    std::string offered;
+    for (WORD i = 0; type != nullptr && i < type->Count; ++i) {
+      const WCHAR* data = type->pOptParam[i].pData;
+      const std::string option = data == nullptr || IsIntResource(data) ? std::to_string(i) : ToUtf8(data);
+      if (option == choice) {
+        item.Sel = i;
+        out_ << "driver item " << name << " set to \"" << choice << "\" (" << i << ")\n";
+        return;
+      }
+      offered += (offered.empty() ? "" : ", ") + option;
+    }
+    Fail("item " + name + " has no option \"" + choice + "\" (" + offered + ")");
+  }
+
+  int PageIndex(INT templateId) {
+    for (const AddedPage& page : OpenSheet().Pages())
+      if (page.templateId == static_cast<UINT>(templateId)) return page.index;
+    Fail("the sheet has no page " + std::to_string(templateId));
+  }
+
+  void GoToPage(INT templateId) {
+    if (!OpenSheet().Sheet().SelectPage(PageIndex(templateId)))
+      Fail("the current page refused to be left for page " + std::to_string(templateId));
+    out_ << "page " << templateId << "\n";
+  }
+
+  HWND CurrentPage() {
+    PropertiesSession& sheet = OpenSheet();
+    HWND page = sheet.Sheet().PageWindow(sheet.Sheet().CurrentPage());
+    if (page == nullptr) Fail("the sheet shows no page");
+    return page;
+  }
+
+  void Act(bool done, const char* what, const std::string& control) {
+    if (!done) Fail("cannot " + std::string(what) + " control " + control + " (absent, hidden or disabled)");
+  }
+
+  static INT Answer(const std::string& word) {
+    if (word == "yes") return IDYES;
+    if (word == "no") return IDNO;
+    if (word == "cancel") return IDCANCEL;
+    return IDOK;
+  }
+
+  static void QueueDialog(const Statement& statement) {
+    std::vector<ui::UserAction> actions;
+    for (const DialogStep& step : statement.dialogSteps) {
+      const auto& a = step.arguments;
+      if (step.verb == "click") actions.push_back(ui::UserAction::Clicking(Number(a[0])));
+      if (step.verb == "type") actions.push_back(ui::UserAction::Typing(Number(a[0]), FromUtf8(a[1])));
+      if (step.verb == "choose") actions.push_back(ui::UserAction::Choosing(Number(a[0]), Number(a[1])));
+      if (step.verb == "enter") actions.push_back(ui::UserAction::PressingEnter());
+      if (step.verb == "escape") actions.push_back(ui::UserAction::PressingEscape());
+    }
+    ui::QueueDialog(static_cast<UINT>(Number(statement.arguments[0])), std::move(actions));
+  }
+
+  void PressOk() {
+    if (!OpenSheet().PressOk()) Fail("a page refused OK; the sheet stays open");
+    out_ << "OK pressed; the sheet closed\n";
+    ReportUpdates();
+  }
+
+  void PressApply() {
+    if (!OpenSheet().PressApply()) Fail("a page refused Apply");
+    out_ << "Apply pressed\n";
+    ReportUpdates();
+  }
+
+  void PressCancel() {
+    OpenSheet().PressCancel();
+    out_ << "Cancel pressed; the sheet closed\n";
+    ReportUpdates();
+  }
+
+  static std::string Describe(const UpdateRecord& update) {
+    return (update.item ? update.name : std::string("an address that is no item")) + " selection " +
+           std::to_string(update.newSelection) + " mode " + std::to_string(update.mode);
+  }
+
+  void ReportUpdates() {
+    const auto& updates = plugin_->Services().Updates();
+    for (; reported_ < updates.size(); ++reported_)
+      out_ << "driver update: " << Describe(updates[reported_]) << (updates[reported_].answer ? "" : " (refused)")
+           << "\n";
+  }
+
+  void ExpectPages(const std::vector<std::string>& expected) {
+    if (!sheet_) Fail("no property sheet was opened");
+    std::string wanted, found;
+    for (const std::string& id : expected) wanted += (wanted.empty() ? "" : " ") + std::to_string(Number(id));
+    for (const AddedPage& page : sheet_->Pages()) found += (found.empty() ? "" : " ") + std::to_string(page.templateId);
+    if (wanted != found) Mismatch("pages " + (wanted.empty() ? "none" : wanted), found.empty() ? "none" : found);
+  }
+
+  void ExpectControl(INT id, const std::string& state) {
+    HWND page = CurrentPage();
+    HWND control = Ui().DialogItem(page, id);
+    std::string found;
+    if (control == nullptr)
+      found = "absent";
+    else if (state == "enabled" || state == "disabled")
+      found = Ui().IsEnabled(control) ? "enabled" : "disabled";
+    else if (state == "visible" || state == "hidden")
+      found = Ui().IsVisible(control) ? "visible" : "hidden";
+    else if (state == "checked" || state == "unchecked")
+      found = Ui().ButtonState(page, id) == BST_CHECKED ? "checked" : "unchecked";
+    else
+      found = "present";
+    if (found != state) Mismatch("control " + std::to_string(id) + " " + state, found);
+    out_ << "control " << id << ": " << found << "\n";
+  }
+
+  void ExpectText(INT id, const std::string& text) {
+    HWND page = CurrentPage();
+    if (Ui().DialogItem(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
+    WCHAR buffer[1024] = {};
+    Ui().ItemText(page, id, buffer, 1024);
+    if (ToUtf8(buffer) != text) Mismatch("text \"" + text + "\" in control " + std::to_string(id), Text(buffer));
+    out_ << "control " << id << " text: " << Text(buffer) << "\n";
+  }
+
+  void ExpectUpdate(const std::vector<std::string>& a) {
+    if (!plugin_) Fail("nothing was opened yet");
+    const auto& updates = plugin_->Services().Updates();
+    std::string wanted = a[0] + " selection " + a[1] + (a.size() > 2 ? " mode " + a[2] : "");
+    if (checkedUpdates_ >= updates.size()) Mismatch("update " + wanted, "no further update");
+    const UpdateRecord& update = updates[checkedUpdates_++];
+    const bool same = update.item && update.name == a[0] && update.newSelection == Number(a[1]) &&
+                      (a.size() < 3 || update.mode == static_cast<DWORD>(Number(a[2])));
+    if (!same) Mismatch("update " + wanted, Describe(update));
+  }
+
+  void ExpectNoMoreUpdates() {
+    const std::size_t count = plugin_ ? plugin_->Services().Updates().size() : 0;
+    if (checkedUpdates_ < count) Mismatch("no more updates", Describe(plugin_->Services().Updates()[checkedUpdates_]));
+  }
+
+  void ExpectDevmode(const std::string& field, const std::string& value) {
+    if (devmode_.size() != kPrivateDevmodeSize) Fail("nothing was opened yet");
+    PrivateDevmode record;
+    std::memcpy(&record, devmode_.data(), sizeof record);
+    const std::optional<std::string> found = DevmodeFieldValue(record, field);
+    if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
+    const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
+    if (*found != wanted) Mismatch(field + " " + wanted, *found);
+    out_ << "devmode " << field << ": " << *found << "\n";
+  }
+
+  void ExpectMessageBox(const std::string& text) {
+    const auto shown = ui::Headless().Shown().All<ui::MessageBoxShown>();
+    if (checkedBoxes_ >= shown.size()) Mismatch("message box \"" + text + "\"", "no further message box");
+    const ui::MessageBoxShown& box = shown[checkedBoxes_++];
+    if (ToUtf8(box.text) != text) Mismatch("message box \"" + text + "\"", "message box " + Text(box.text));
+    out_ << "message box: " << Text(box.text) << "\n";
+  }
+
+  void ExpectBeeps(INT count) {
+    const std::size_t beeps = ui::Headless().Shown().All<ui::BeepSounded>().size();
+    if (beeps != static_cast<std::size_t>(count)) Mismatch(std::to_string(count) + " beeps", std::to_string(beeps));
+  }
+
+  // The folder the driver's files were installed into.
+  fs::path DriverFolder() {
+    if (!printer_) Fail("nothing was opened yet");
+    const auto files = Spooler().DependentFiles(printer_->Handle());
+    if (!files || files->empty()) Fail("the installed driver lists no files");
+    return fs::path(ToUtf8(files->front())).parent_path();
+  }
+
+  void ExpectIni(const std::string& file, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    const WString path = FromUtf8((DriverFolder() / file).string());
+    WCHAR buffer[1024] = {};
+    Profile().ReadString(FromUtf8(section).c_str(), FromUtf8(key).c_str(), u"", buffer, 1024, path.c_str());
+    if (ToUtf8(buffer) != value) Mismatch(file + " [" + section + "] " + key + "=" + value, Text(buffer));
+    out_ << file << " [" << section << "] " << key << "=" << ToUtf8(buffer) << "\n";
+  }
+
+  void ExpectFile(const std::string& file) {
+    if (!fs::exists(DriverFolder() / file)) Mismatch("file " + file + " in the driver folder", "none");
+  }
+
+  void ExpectSupportLibraryReused() {
+    if (supportModules_.size() < 2) Fail("fewer than two sheets showed the support page");
+    const HMODULE last = supportModules_.back(), before = supportModules_[supportModules_.size() - 2];
+    if (last != before) Mismatch("the support page from the library loaded before", "a newly loaded library");
+    out_ << "support library reused\n";
+  }
+
+  static constexpr UINT kSupportTemplate = 800;
+
+  const Scenario& scenario_;
+  std::ostream& out_;
+  PrinterSetupRequest request_;
+  std::string installed_;
+  std::vector<std::string> refused_;
+  bool useOnly_ = false;
+
+  std::unique_ptr<InstalledPrinter> printer_;
+  HANDLE useHandle_ = nullptr;
+  PpdModel model_;
+  InstalledOptions installedOptions_;
+  std::unique_ptr<PluginSession> plugin_;
+  std::vector<unsigned char> devmode_;
+  std::unique_ptr<PropertiesSession> sheet_;
+  std::vector<HMODULE> supportModules_;
+  std::size_t reported_ = 0;
+  std::size_t checkedUpdates_ = 0;
+  std::size_t checkedBoxes_ = 0;
+};
+
+// Plays one scenario; true when every step was done and every expectation held.
+bool Play(const Scenario& scenario, std::ostream& out, std::ostream& errors) {
+  ui::Headless().Scripts().Clear();
+  ui::Headless().Shown().Clear();
+  out << "== " << scenario.file.string() << "\n";
+  int line = 0;
+  try {
+    ScenarioRun run(scenario, out);
+    for (const Statement& statement : scenario.statements) {
+      line = statement.line;
+      run.Do(statement);
+    }
+    line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
+    run.Finish();
+  } catch (const StepFailure& failure) {
+    errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << failure.message << "\n";
+    return false;
+  } catch (const std::exception& error) {
+    errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << error.what() << "\n";
+    return false;
+  }
+  out << "passed\n";
+  return true;
+}
+
+}  // namespace
+
+int RunScenarios(const Options& options, std::ostream& out) {
+  if (options.Words().size() < 2) throw HostError("run needs at least one scenario file");
+  std::vector<Scenario> scenarios;
+  for (std::size_t i = 1; i < options.Words().size(); ++i) {
+    try {
+      scenarios.push_back(ReadScenario(options.Words()[i]));
+    } catch (const ScenarioSyntaxError& error) {
+      throw HostError(error.what());
+    }
+  }
+  bool passed = true;
+  for (const Scenario& scenario : scenarios) passed = Play(scenario, out, std::cerr) && passed;
+  return passed ? 0 : 1;
+}
+
+}  // namespace zl::host

@@ -1,0 +1,53 @@
+// Scenario files: a session with the plug-in written line by line as a user lives it, with
+// what must hold after each step. The language is described in docs/scenarios.md.
+#pragma once
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace zl::host {
+
+enum class StatementKind {
+  // The printer before anything is opened.
+  kDriverSample, kDriverFolder, kPpd, kInstalled, kRefuseUpdates, kPrinterAccess, kWithoutSupportLibrary,
+  // What the user does.
+  kOpenDocument, kOpenPrinter, kSetDriverItem, kGoToPage, kClick, kType, kChoose, kAnswerDialog,
+  kAnswerMessageBox, kPressOk, kPressApply, kPressCancel,
+  // What must hold.
+  kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
+  kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryReused,
+};
+
+// One action inside an "answer dialog" block.
+struct DialogStep {
+  std::string verb;  // click, type, choose, enter, escape
+  std::vector<std::string> arguments;
+};
+
+struct Statement {
+  StatementKind kind;
+  int line = 0;
+  // The statement's variable parts, in order: numbers and words as written, quoted texts
+  // without their quotes.
+  std::vector<std::string> arguments;
+  std::vector<DialogStep> dialogSteps;  // kAnswerDialog only
+};
+
+struct Scenario {
+  std::filesystem::path file;
+  std::vector<Statement> statements;
+};
+
+// A line that is not a statement of the language, or a file that cannot be read.
+class ScenarioSyntaxError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// Reads a scenario; name is what errors call the file ("FILE:LINE: …").
+Scenario ParseScenario(const std::string& text, const std::filesystem::path& name);
+Scenario ReadScenario(const std::filesystem::path& file);
+
+}  // namespace zl::host

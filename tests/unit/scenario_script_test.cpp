@@ -1,0 +1,57 @@
+// The scenario language's reader: what it accepts, and errors that name file and line.
+#include <gtest/gtest.h>
+
+#include "scenario_script.h"
+
+namespace zl::host {
+namespace {
+
+TEST(ScenarioScript, ReadsStatementsWithTheirLinesAndArguments) {
+  const Scenario scenario = ParseScenario(
+      "# a comment\n\ndriver sample\nopen document properties\ntype 1021 \"ab \\\"c\\\"\"  # typed\n"
+      "answer dialog 202\n  click 1\n  enter\nend\nexpect update DMPUB_NUP 2 mode 0\nexpect pages 113 800\n",
+      "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 6u);
+  EXPECT_EQ(scenario.statements[0].kind, StatementKind::kDriverSample);
+  EXPECT_EQ(scenario.statements[1].line, 4);
+  EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"1021", "ab \"c\""}));
+  ASSERT_EQ(scenario.statements[3].dialogSteps.size(), 2u);
+  EXPECT_EQ(scenario.statements[3].dialogSteps[1].verb, "enter");
+  EXPECT_EQ(scenario.statements[4].arguments, (std::vector<std::string>{"DMPUB_NUP", "2", "0"}));
+  EXPECT_EQ(scenario.statements[5].arguments, (std::vector<std::string>{"113", "800"}));
+}
+
+TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
+  struct Case {
+    const char* text;
+    const char* message;
+  };
+  const Case cases[] = {
+      {"open document properties\nfly away\n", "s.zls:2: unknown statement \"fly\""},
+      {"open documents\n", "s.zls:1: cannot read this \"open\" statement"},
+      {"click x\n", "s.zls:1: cannot read this \"click\" statement"},
+      {"type 10 \"unterminated\n", "s.zls:1: unterminated quoted text"},
+      {"press ok please\n", "s.zls:1: cannot read this \"press\" statement"},
+      {"printer access some\n", "s.zls:1: printer access \"some\" is not one of use, full"},
+      {"installed ZLHDD\n", "s.zls:1: installed needs KEYWORD=CHOICE"},
+      {"expect control 5 shiny\n", "s.zls:1: control state \"shiny\" is not one of"},
+      {"answer dialog 202\n  click 1\n", "s.zls:1: the dialog's steps have no \"end\" line"},
+      {"answer dialog 202\n  jump\nend\n", "s.zls:2: \"jump\" is no step of a dialog"},
+      {"expect pages 113 eight\n", "s.zls:1: cannot read this \"expect\" statement"},
+  };
+  for (const Case& c : cases) {
+    try {
+      ParseScenario(c.text, "s.zls");
+      ADD_FAILURE() << "accepted: " << c.text;
+    } catch (const ScenarioSyntaxError& error) {
+      EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
+    }
+  }
+}
+
+TEST(ScenarioScript, AMissingFileIsAnError) {
+  EXPECT_THROW(ReadScenario("/nonexistent/scenario.zls"), ScenarioSyntaxError);
+}
+
+}  // namespace
+}  // namespace zl::host
