@@ -15,12 +15,6 @@ void ExpectSuccess(HRESULT result, const std::string& call) {
 
 }  // namespace
 
-PropertiesSession::OemHeap::OemHeap() : handle_(Heap().Create()) {
-  if (handle_ == nullptr) throw HostError("cannot create the OEM heap");
-}
-
-PropertiesSession::OemHeap::~OemHeap() { Heap().Destroy(handle_); }
-
 PropertiesSession::PropertiesSession(PluginSession& plugin, const PropertiesRequest& request, const PpdModel& model,
                                      const InstalledOptions& installed)
     : plugin_(plugin),

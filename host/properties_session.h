@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "installed_options.h"
+#include "oem_heap.h"
 #include "option_items.h"
 #include "plugin_session.h"
 #include "posix/ui/headless_sheet.h"
@@ -54,18 +55,6 @@ class PropertiesSession {
   void PressCancel();
 
  private:
-  class OemHeap {
-   public:
-    OemHeap();
-    ~OemHeap();
-    OemHeap(const OemHeap&) = delete;
-    OemHeap& operator=(const OemHeap&) = delete;
-    HANDLE Handle() const { return handle_; }
-
-   private:
-    HANDLE handle_;
-  };
-
   static LONG_PTR ZL_STDCALL SheetFunction(HANDLE sheet, UINT function, LPARAM lParam1, LPARAM lParam2);
   HRESULT CallSheets(WORD reason, LPARAM lParam);
   void CallApplyNow();

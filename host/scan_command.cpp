@@ -12,28 +12,13 @@
 #include "host_error.h"
 #include "installed_choices.h"
 #include "platform/platform.h"
+#include "oem_heap.h"
 #include "plugin_session.h"
 #include "ppd/ppd_reader.h"
 #include "scan_report.h"
 
 namespace zl::host {
 namespace {
-
-// The OEM heap the driver gives the plug-in for one sheet build; the plug-in's records in
-// it go with it.
-class OemHeap {
- public:
-  OemHeap() : handle_(Heap().Create()) {
-    if (handle_ == nullptr) throw HostError("cannot create the OEM heap");
-  }
-  ~OemHeap() { Heap().Destroy(handle_); }
-  OemHeap(const OemHeap&) = delete;
-  OemHeap& operator=(const OemHeap&) = delete;
-  HANDLE Handle() const { return handle_; }
-
- private:
-  HANDLE handle_;
-};
 
 // The private DEVMODE the plug-in makes by default, as the driver keeps it for the sheet.
 std::vector<unsigned char> DefaultPrivateDevmode(PluginSession& session, HANDLE printer) {
