@@ -42,15 +42,6 @@ FilteredText FilterCustomPages(WStringView text) {
   return result;
 }
 
-FilteredText FilterFormName(WStringView text) {
-  FilteredText result;
-  for (const WCHAR c : text) {
-    if (IsFormNameCharacter(c))
-      result.kept += c;
-    else
-      ++result.rejected;
-  }
-  return result;
-}
+FilteredText FilterFormName(WStringView text) { return KeepOnly(text, IsFormNameCharacter); }
 
 }  // namespace zl

@@ -1,14 +1,9 @@
 // What the overlay definition dialog's edits keep of typed or pasted text.
 #pragma once
 
-#include "interface/win_types.h"
+#include "core/text_filter.h"
 
 namespace zl {
-
-struct FilteredText {
-  WString kept;
-  std::size_t rejected = 0;  // characters removed
-};
 
 // A custom page list keeps numbers of one to four digits without a leading zero, joined by
 // at most one '-' per comma-separated item; a '-' or ',' only follows a digit. So the text
