@@ -15,7 +15,13 @@ using namespace std::string_literals;
 
 constexpr const WCHAR* kDefault = u"dflt";
 
-std::string Shown(const WCHAR* name) { return name == nullptr ? "(null)" : "[" + U8(name) + "]"; }
+std::string Shown(const WCHAR* name) {
+  if (name == nullptr) return "(null)";
+  std::string shown = "[";
+  shown += U8(name);
+  shown += ']';
+  return shown;
+}
 
 // The units the call returned, its NULs shown as '|', and a note when no terminator
 // follows them inside the buffer.
