@@ -9,12 +9,23 @@ namespace zl::posix {
 // Reads the whole file at path into bytes. Answers 0, or the errno value of the failure.
 int ReadWholeFile(const std::string& path, std::string& bytes);
 
-// Replaces the file at path with bytes so that path always names either the old file or
-// the complete new one, even after a crash: the bytes go to a temporary file in the same
-// folder, which is flushed to disk and then renamed over path. A new file gets mode 0666
-// less the umask; a replaced one keeps its mode (a symbolic link at path is replaced by the
-// file, not followed). Answers 0, or the errno value of the failure, after which path is
-// untouched and the temporary file is gone.
+// Replaces the file at path with bytes, as the Windows file functions allow it: the file's
+// own rights decide. A file without any write permission bit is read-only and refused with
+// EACCES, whoever the caller is (the bits stand for the read-only attribute).
+//
+// The bytes go to a temporary file in the same folder, which is then renamed over path:
+// path names either the old file or the complete new one, whenever the process stops.
+// Nothing is flushed to disk, as the Windows functions flush nothing: flushing the file
+// and its folder made each write cost about 12 ms, 20 times the rest. Until the system
+// writes the data back, a power loss may lose the write (file systems such as ext4 write a
+// replacing file's data before the rename itself, so the old or the new file remains). A
+// new file gets mode 0666 less the umask; a replaced one keeps its mode, owner and group
+// (a symbolic link at path is replaced by the file, not followed).
+//
+// When the folder refuses the temporary file, or the caller cannot give it the old file's
+// owner, a writable file is rewritten in place instead, which a crash can leave
+// half-written. Answers 0, or the errno value of the failure, after which path is
+// untouched and no temporary file is left.
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zl::posix

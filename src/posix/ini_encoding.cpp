@@ -7,6 +7,7 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 // Windows-1252 bytes 0x80..0x9F. The five bytes the code page leaves undefined map to the
 // control characters of the same value, as the system's conversion does, so that every
@@ -49,23 +50,24 @@ std::string EncodeWindows1252(WStringView text) {
   return bytes;
 }
 
-WString DecodeUtf16Le(std::string_view bytes) {
+WString DecodeUtf16(std::string_view bytes, bool bigEndian) {
   WString text;
   text.reserve(bytes.size() / 2);
   for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) {
-    const auto low = static_cast<unsigned char>(bytes[i]);
-    const auto high = static_cast<unsigned char>(bytes[i + 1]);
-    text += static_cast<char16_t>(low | high << 8);
+    const auto first = static_cast<unsigned char>(bytes[i]);
+    const auto second = static_cast<unsigned char>(bytes[i + 1]);
+    text += static_cast<char16_t>(bigEndian ? first << 8 | second : second << 8 | first);
   }
   return text;
 }
 
-std::string EncodeUtf16Le(WStringView text) {
+std::string EncodeUtf16(WStringView text, bool bigEndian) {
   std::string bytes;
   bytes.reserve(text.size() * 2);
   for (char16_t unit : text) {
-    bytes += static_cast<char>(unit & 0xFF);
-    bytes += static_cast<char>(unit >> 8);
+    const auto high = static_cast<char>(unit >> 8), low = static_cast<char>(unit & 0xFF);
+    bytes += bigEndian ? high : low;
+    bytes += bigEndian ? low : high;
   }
   return bytes;
 }
@@ -73,7 +75,8 @@ std::string EncodeUtf16Le(WStringView text) {
 }  // namespace
 
 DecodedIni DecodeIni(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeBom)) return {DecodeUtf16Le(bytes.substr(kUtf16LeBom.size())), IniEncoding::kUtf16Le};
+  if (bytes.starts_with(kUtf16LeBom)) return {DecodeUtf16(bytes.substr(2), false), IniEncoding::kUtf16Le};
+  if (bytes.starts_with(kUtf16BeBom)) return {DecodeUtf16(bytes.substr(2), true), IniEncoding::kUtf16Be};
   if (bytes.starts_with(kUtf8Bom)) return {FromUtf8(bytes.substr(kUtf8Bom.size())), IniEncoding::kUtf8WithBom};
   if (IsValidUtf8(bytes)) return {FromUtf8(bytes), IniEncoding::kUtf8};
   return {DecodeWindows1252(bytes), IniEncoding::kAnsi};
@@ -86,7 +89,9 @@ std::string EncodeIni(WStringView text, IniEncoding encoding) {
     case IniEncoding::kUtf8WithBom:
       return std::string(kUtf8Bom) + ToUtf8(text);
     case IniEncoding::kUtf16Le:
-      return std::string(kUtf16LeBom) + EncodeUtf16Le(text);
+      return std::string(kUtf16LeBom) + EncodeUtf16(text, false);
+    case IniEncoding::kUtf16Be:
+      return std::string(kUtf16BeBom) + EncodeUtf16(text, true);
     case IniEncoding::kAnsi:
       return EncodeWindows1252(text);
   }

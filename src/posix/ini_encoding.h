@@ -12,6 +12,7 @@ enum class IniEncoding {
   kUtf8,         // no byte-order mark
   kUtf8WithBom,  // EF BB BF
   kUtf16Le,      // FF FE, then little-endian units
+  kUtf16Be,      // FE FF, then big-endian units
   kAnsi,         // the ANSI code page, Windows-1252
 };
 

@@ -16,10 +16,10 @@ struct Line {
 };
 
 Line LineAt(WStringView text, std::size_t begin) {
-  const std::size_t lf = text.find(u'\n', begin);
-  if (lf == WStringView::npos) return {begin, text.size(), text.size()};
-  const std::size_t end = lf > begin && text[lf - 1] == u'\r' ? lf - 1 : lf;
-  return {begin, end, lf + 1};
+  const std::size_t end = text.find_first_of(u"\r\n", begin);
+  if (end == WStringView::npos) return {begin, text.size(), text.size()};
+  const bool crLf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
+  return {begin, end, end + (crLf ? 2 : 1)};
 }
 
 enum class LineKind { kSection, kEntry, kOther };
@@ -34,10 +34,10 @@ ParsedLine ParseLine(WStringView text, const Line& line) {
   std::size_t start = line.begin;
   while (start < line.end && IsBlank(text[start])) ++start;
   const WStringView content = text.substr(start, line.end - start);
-  if (content.empty() || content.front() == u';') return {};
+  if (content.empty()) return {};
   if (content.front() == u'[') {
-    const std::size_t close = content.find(u']');
-    if (close == WStringView::npos) return {};
+    const std::size_t close = content.rfind(u']');
+    if (close == 0 || close == WStringView::npos) return {};
     return {LineKind::kSection, TrimBlanks(content.substr(1, close - 1))};
   }
   const std::size_t equals = content.find(u'=');
@@ -65,17 +65,13 @@ WStringView ValueOf(WStringView text, const Line& line, const ParsedLine& entry)
   return quoted ? value.substr(1, value.size() - 2) : value;
 }
 
-// Calls visit(line, parsed) for each line of the sections named section, headers
-// included, in file order, until visit answers false.
+// Calls visit(line, parsed) for each line from begin to end, until visit answers false.
 template <typename Visit>
-void ForEachLineOfSection(WStringView text, WStringView section, Visit&& visit) {
-  bool inSection = false;
-  for (std::size_t pos = 0; pos < text.size();) {
+void ForEachLine(WStringView text, std::size_t begin, std::size_t end, Visit&& visit) {
+  for (std::size_t pos = begin; pos < end;) {
     const Line line = LineAt(text, pos);
     pos = line.next;
-    const ParsedLine parsed = ParseLine(text, line);
-    if (parsed.kind == LineKind::kSection) inSection = EqualsIgnoringCase(parsed.name, section);
-    if (inSection && !visit(line, parsed)) return;
+    if (!visit(line, ParseLine(text, line))) return;
   }
 }
 
@@ -87,99 +83,124 @@ WStringView TrimBlanks(WStringView text) {
   return text;
 }
 
-bool IsValidSectionName(WStringView name) { return !HasLineBreak(name) && name.find(u']') == WStringView::npos; }
+bool IsValidSectionName(WStringView name) { return !HasLineBreak(name); }
 
 bool IsValidKeyName(WStringView name) {
   if (HasLineBreak(name) || name.find(u'=') != WStringView::npos) return false;
   return name.empty() || (name.front() != u'[' && name.front() != u';');
 }
 
+// A section's lines: its header (none for the lines before the first header) and its body,
+// which runs to the next header or the end of the text.
+struct IniText::Section {
+  std::size_t begin;      // the header line, or the body where there is no header
+  std::size_t bodyBegin;  // the line after the header
+  std::size_t end;
+};
+
+std::optional<IniText::Section> IniText::FirstSection(WStringView name) const {
+  std::optional<Section> found;
+  if (name.empty()) found = Section{0, 0, text_.size()};
+  ForEachLine(text_, 0, text_.size(), [&](const Line& line, const ParsedLine& parsed) {
+    if (parsed.kind != LineKind::kSection) return true;
+    if (found) {
+      found->end = line.begin;
+      return false;
+    }
+    if (EqualsIgnoringCase(parsed.name, name)) found = Section{line.begin, line.next, text_.size()};
+    return true;
+  });
+  return found;
+}
+
 std::optional<WStringView> IniText::Find(WStringView section, WStringView key) const {
+  const std::optional<Section> found = FirstSection(section);
+  if (!found) return std::nullopt;
   std::optional<WStringView> value;
-  ForEachLineOfSection(text_, section, [&](const Line& line, const ParsedLine& parsed) {
+  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line& line, const ParsedLine& parsed) {
     if (IsEntryNamed(parsed, key)) value = ValueOf(text_, line, parsed);
     return !value;
   });
   return value;
 }
 
-void IniText::Set(WStringView section, WStringView key, WStringView value) {
-  value = value.substr(0, value.find_first_of(u"\r\n"));
-
-  std::optional<Range> oldValue;
-  std::optional<std::size_t> endOfFirstSection;  // after its last line that is not blank
-  int headersSeen = 0;
-  ForEachLineOfSection(text_, section, [&](const Line& line, const ParsedLine& parsed) {
-    if (parsed.kind == LineKind::kSection) ++headersSeen;
-    if (IsEntryNamed(parsed, key)) {
-      oldValue = Range{parsed.valueBegin, line.end};
-      return false;
-    }
-    if (headersSeen == 1 && !IsBlankLine(text_, line)) endOfFirstSection = line.next;
+std::vector<WStringView> IniText::SectionNames() const {
+  std::vector<WStringView> names;
+  ForEachLine(text_, 0, text_.size(), [&](const Line&, const ParsedLine& parsed) {
+    if (parsed.kind == LineKind::kSection && !parsed.name.empty()) names.push_back(parsed.name);
     return true;
   });
+  return names;
+}
 
-  if (oldValue) {
-    text_.replace(oldValue->first, oldValue->second - oldValue->first, value);
+std::vector<WStringView> IniText::KeyNames(WStringView section) const {
+  std::vector<WStringView> names;
+  const std::optional<Section> found = FirstSection(section);
+  if (!found) return names;
+  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line&, const ParsedLine& parsed) {
+    if (parsed.kind == LineKind::kEntry && !parsed.name.empty() && parsed.name.front() != u';')
+      names.push_back(parsed.name);
+    return true;
+  });
+  return names;
+}
+
+void IniText::Set(WStringView section, WStringView key, WStringView value) {
+  value = value.substr(0, value.find_first_of(u"\r\n"));
+  const std::optional<Section> found = FirstSection(section);
+  if (!found) {
+    InsertLines(text_.size(), {u"[" + WString(section) + u"]", WString(key) + u'=' + WString(value)});
     return;
   }
-  const WString entry = WString(key) + u'=' + WString(value);
-  if (endOfFirstSection)
-    InsertLines(*endOfFirstSection, {entry});
+
+  std::optional<std::pair<std::size_t, std::size_t>> oldValue;
+  std::size_t endOfContent = found->bodyBegin;  // after the last line that is not blank
+  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line& line, const ParsedLine& parsed) {
+    if (IsEntryNamed(parsed, key)) oldValue = {parsed.valueBegin, line.end};
+    if (!IsBlankLine(text_, line)) endOfContent = line.next;
+    return !oldValue;
+  });
+  if (oldValue)
+    text_.replace(oldValue->first, oldValue->second - oldValue->first, value);
   else
-    InsertLines(text_.size(), {u"[" + WString(section) + u"]", entry});
+    InsertLines(endOfContent, {WString(key) + u'=' + WString(value)});
 }
 
 bool IniText::RemoveKey(WStringView section, WStringView key) {
-  std::vector<Range> entries;
-  ForEachLineOfSection(text_, section, [&](const Line& line, const ParsedLine& parsed) {
-    if (IsEntryNamed(parsed, key)) entries.emplace_back(line.begin, line.next);
-    return true;
+  const std::optional<Section> found = FirstSection(section);
+  if (!found) return false;
+  std::optional<Line> entry;
+  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line& line, const ParsedLine& parsed) {
+    if (IsEntryNamed(parsed, key)) entry = line;
+    return !entry;
   });
-  Erase(entries);
-  return !entries.empty();
+  if (entry) text_.erase(entry->begin, entry->next - entry->begin);
+  return entry.has_value();
 }
 
 bool IniText::RemoveSection(WStringView section) {
-  std::vector<Range> lines;
-  ForEachLineOfSection(text_, section, [&](const Line& line, const ParsedLine&) {
-    lines.emplace_back(line.begin, line.next);
-    return true;
-  });
-  Erase(lines);
-  return !lines.empty();
+  const std::optional<Section> found = FirstSection(section);
+  if (!found || found->begin == found->end) return false;
+  text_.erase(found->begin, found->end - found->begin);
+  return true;
 }
 
-WStringView IniText::LineBreak() const {
-  const std::size_t lf = text_.find(u'\n');
-  const bool bareLf = lf != WString::npos && (lf == 0 || text_[lf - 1] != u'\r');
-  return bareLf ? u"\n" : u"\r\n";
+WString IniText::LineBreak() const {
+  const Line first = LineAt(text_, 0);
+  if (first.end == text_.size()) return u"\r\n";
+  return text_.substr(first.end, first.next - first.end);
 }
 
 void IniText::InsertLines(std::size_t pos, std::initializer_list<WStringView> lines) {
-  const WStringView lineBreak = LineBreak();
+  const WString lineBreak = LineBreak();
   WString inserted;
   // Inserting after a last line that has no line break: give it one first.
-  if (pos == text_.size() && !text_.empty() && text_.back() != u'\n') inserted += lineBreak;
+  if (pos == text_.size() && !text_.empty() && text_.back() != u'\n' && text_.back() != u'\r') inserted += lineBreak;
   for (WStringView line : lines) {
     inserted += line;
     inserted += lineBreak;
   }
   text_.insert(pos, inserted);
-}
-
-// Removes the ranges, which are in order and do not overlap, in one pass.
-void IniText::Erase(const std::vector<Range>& ranges) {
-  if (ranges.empty()) return;
-  WString kept;
-  kept.reserve(text_.size());
-  std::size_t pos = 0;
-  for (const auto& [begin, end] : ranges) {
-    kept.append(text_, pos, begin - pos);
-    pos = end;
-  }
-  kept.append(text_, pos);
-  text_ = std::move(kept);
 }
 
 }  // namespace zl::posix

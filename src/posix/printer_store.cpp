@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
@@ -34,6 +35,32 @@ bool WriteValue(const std::string& file, const WCHAR* section, const WCHAR* key,
   PrivateProfile profile;
   const WString path = FromUtf8(file);
   return profile.WriteString(section, key, value.c_str(), path.c_str());
+}
+
+// Names are kept in quotes, which reading removes, so that the blanks a name begins or ends
+// with survive: the spooler keeps names exactly as given.
+bool WriteName(const std::string& file, const WCHAR* section, const WCHAR* key, WStringView name) {
+  return WriteValue(file, section, key, u'"' + WString(name) + u'"');
+}
+
+bool HasControlCharacter(WStringView name) {
+  return std::any_of(name.begin(), name.end(), [](WCHAR unit) { return unit < 0x20 || unit == 0x7F; });
+}
+
+// The spooler's rules for names: printer names are not empty, at most 220 units long and
+// hold no '\' or ','; driver names name a registry key, so they are not empty, at most
+// 255 units long and hold no '\'. Neither holds control characters.
+constexpr std::size_t kMaxPrinterName = 220;
+constexpr std::size_t kMaxDriverName = 255;
+
+bool IsValidPrinterName(WStringView name) {
+  return !name.empty() && name.size() <= kMaxPrinterName && name.find_first_of(u"\\,") == WStringView::npos &&
+         !HasControlCharacter(name);
+}
+
+bool IsValidDriverName(WStringView name) {
+  return !name.empty() && name.size() <= kMaxDriverName && name.find(u'\\') == WStringView::npos &&
+         !HasControlCharacter(name);
 }
 
 // A name as a file name: case folded (names compare without case) and with the
@@ -233,7 +260,7 @@ DWORD PrinterStore::SetPrinterData(HANDLE printer, const WCHAR* name, const Prin
 bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
   const WString environment = driver.environment.empty() ? WString(kDriverEnvironment) : driver.environment;
   const auto directory = DriverDirectoryPath(environment);
-  if (!directory || driver.name.empty()) {
+  if (!directory || !IsValidDriverName(driver.name)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
@@ -250,7 +277,7 @@ bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
     if (!CopyInto(file, folder)) return false;
 
   const std::string record = (folder / (NameToFileName(driver.name) + ".driver")).string();
-  bool written = WriteValue(record, u"Driver", u"Name", driver.name) &&
+  bool written = WriteName(record, u"Driver", u"Name", driver.name) &&
                  WriteValue(record, u"Driver", u"DriverFile", FileNameOf(driver.driverFile)) &&
                  WriteValue(record, u"Driver", u"ConfigFile", FileNameOf(driver.configFile)) &&
                  WriteValue(record, u"Driver", u"DataFile", FileNameOf(driver.dataFile)) &&
@@ -263,15 +290,19 @@ bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
 }
 
 bool PrinterStore::AddPrinter(const WCHAR* printerName, const WCHAR* driverName) {
-  if (root_.empty() || printerName == nullptr || *printerName == 0 || driverName == nullptr) {
+  if (root_.empty() || printerName == nullptr || driverName == nullptr || !IsValidDriverName(driverName)) {
     SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  if (!IsValidPrinterName(printerName)) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
     return false;
   }
   std::error_code error;
   fs::create_directories(root_ + "/printers", error);
   const std::string file = PrinterFile(printerName);
-  return !error && WriteValue(file, u"Printer", u"Name", printerName) &&
-         WriteValue(file, u"Printer", u"Driver", driverName) &&
+  return !error && WriteName(file, u"Printer", u"Name", printerName) &&
+         WriteName(file, u"Printer", u"Driver", driverName) &&
          WriteValue(file, u"Printer", u"Environment", kDriverEnvironment);
 }
 

@@ -11,8 +11,12 @@
 //       [Printer] Name, Driver, Environment
 //       [PrinterData] NAME=TYPE:HEX  (registry type number, then the value's bytes in hex)
 //
-// File names of drivers and printers are their names with '%', '/' and '\' written as
-// %25, %2F and %5C. Names compare case-insensitively, as the spooler's do. A printer opened
+// Names are kept exactly as given, blanks included (stored in quotes). File names of drivers
+// and printers are their names with '%', '/' and '\' written as %25, %2F and %5C. Names
+// compare case-insensitively, as the spooler's do. Installation refuses the names the
+// spooler refuses: a printer name that is empty, longer than 220 units or holds '\' or ','
+// (ERROR_INVALID_PRINTER_NAME); a driver name that is empty, longer than 255 units or
+// holds '\' (ERROR_INVALID_PARAMETER); either with a control character. A printer opened
 // only for use (PRINTER_ACCESS_USE) cannot write its data; opening one for full access
 // needs a writable printer file.
 #pragma once

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <string>
+#include <vector>
 
 #include "posix/atomic_file.h"
 #include "posix/ini_encoding.h"
@@ -33,6 +34,27 @@ DWORD CopyDefault(const WCHAR* fallback, WCHAR* out, DWORD capacity) {
   return CopyOut(text, out, capacity);
 }
 
+// Copies names as a list: each name followed by a NUL, and one more NUL at the end.
+// Answers the units copied without that last NUL. A list that does not fit is cut in
+// the middle of a name, ends in two NULs and answers capacity - 2, as the system does;
+// the system also treats a list that would fill the buffer exactly as one that does not
+// fit.
+DWORD CopyList(const std::vector<WStringView>& names, WCHAR* out, DWORD capacity) {
+  std::size_t pos = 0;
+  for (WStringView name : names) {
+    const std::size_t room = capacity - 1 - pos;  // for the name and its NUL
+    if (name.size() + 1 >= room) {
+      if (capacity < 2) break;
+      pos += CopyOut(name, out + pos, static_cast<DWORD>(room));
+      out[pos + 1] = 0;
+      return static_cast<DWORD>(pos);
+    }
+    pos += CopyOut(name, out + pos, static_cast<DWORD>(room)) + 1;
+  }
+  out[pos] = 0;
+  return static_cast<DWORD>(pos);
+}
+
 bool Fail(DWORD error) {
   SetLastError(error);
   return false;
@@ -47,7 +69,7 @@ DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const W
     SetLastError(ERROR_INVALID_PARAMETER);
     return 0;
   }
-  if (section == nullptr || key == nullptr || file == nullptr) {
+  if (file == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return CopyDefault(fallback, out, capacity);
   }
@@ -55,9 +77,17 @@ DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const W
   std::string bytes;
   if (const int error = ReadWholeFile(NativePath(file), bytes); error != 0) {
     SetLastError(WindowsErrorFromErrno(error));
+    if (section == nullptr) return CopyList({}, out, capacity);
     return CopyDefault(fallback, out, capacity);
   }
   const IniText text(DecodeIni(bytes).text);
+  if (section == nullptr) return CopyList(text.SectionNames(), out, capacity);
+  if (key == nullptr) {
+    const std::vector<WStringView> keys = text.KeyNames(TrimBlanks(section));
+    if (!keys.empty()) return CopyList(keys, out, capacity);
+    SetLastError(ERROR_FILE_NOT_FOUND);
+    return CopyDefault(fallback, out, capacity);
+  }
   const std::optional<WStringView> value = text.Find(TrimBlanks(section), TrimBlanks(key));
   if (!value) {
     SetLastError(ERROR_FILE_NOT_FOUND);

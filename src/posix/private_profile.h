@@ -2,7 +2,7 @@
 // writer over the files that the paths name (see ini_text.h for the format it reads).
 //
 // Paths go through NativePath. Files are read in UTF-8 (with or without byte-order mark),
-// UTF-16 LE with its mark, or else Windows-1252; a write keeps the file's encoding and
+// UTF-16 LE or BE with its mark, or else Windows-1252; a write keeps the file's encoding and
 // line-break style, creates new files in UTF-8 with CR LF, and replaces the file
 // atomically. Failures set the thread's last error (last_error.h).
 #pragma once
@@ -14,11 +14,13 @@ namespace zl::posix {
 class PrivateProfile final : public ProfilePort {
  public:
   // Besides the port's contract: leading and trailing blanks of section and key names are
-  // ignored. The default loses its trailing blanks after being cut to capacity. Whenever
-  // the default is returned the last error says why: ERROR_FILE_NOT_FOUND when the file,
-  // section or key is missing; ERROR_INVALID_PARAMETER for a null section, key or file
-  // name (listing the names of a file is not supported); else the error of reading the
-  // file, such as ERROR_ACCESS_DENIED. A null out copies nothing and returns 0.
+  // ignored. A null section lists the file's section names, a null key the keys of the
+  // section (or gives the default when it has none), each name followed by a NUL and the
+  // list by one more. The default loses its trailing blanks after being cut to capacity.
+  // Whenever the default is returned the last error says why: ERROR_FILE_NOT_FOUND when
+  // the file, section or key is missing; ERROR_INVALID_PARAMETER for a null file name;
+  // else the error of reading the file, such as ERROR_ACCESS_DENIED. A null out copies
+  // nothing and returns 0.
   DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,
                    const WCHAR* file) override;
 

@@ -16,13 +16,10 @@ unsigned DigitValue(char16_t unit) {
 unsigned BaseOfPrefix(char16_t letter) {
   switch (letter) {
     case u'x':
-    case u'X':
       return 16;
     case u'o':
-    case u'O':
       return 8;
     case u'b':
-    case u'B':
       return 2;
     default:
       return 10;

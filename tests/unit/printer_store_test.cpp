@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "core/driver_files.h"
 #include "interface/com.h"
 #include "platform/platform.h"
 #include "test_printer.h"
@@ -86,6 +87,72 @@ TEST(PrinterStore, SurvivesAPrinterFileWithBrokenData) {
   PrinterDataValue read;
   EXPECT_EQ(Spooler().GetPrinterData(printer, u"A", read), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(Spooler().GetPrinterData(printer, u"B", read), ERROR_FILE_NOT_FOUND);
+}
+
+TEST(PrinterStore, KeepsNamesExactlyAsGiven) {
+  const std::string names[] = {"Model A ", " Model A", "\"Quoted\"", "'x", "Model, Mark II ;"};
+  for (const std::string& driverName : names) {
+    TestStore store;
+    const std::string printerName = driverName == "Model, Mark II ;" ? "Office " : driverName;
+    HANDLE printer = store.AddPrinter(printerName, driverName, {{"a.cap", "[Capability]\n"}});
+    const auto driver = Spooler().DriverName(printer);
+    ASSERT_TRUE(driver) << driverName;
+    EXPECT_EQ(U8(*driver), driverName);
+    const auto files = Spooler().DependentFiles(printer);
+    ASSERT_TRUE(files) << driverName;
+    EXPECT_EQ(files->size(), 1u);
+    HANDLE again = Spooler().OpenPrinter(W(printerName).c_str(), PRINTER_ACCESS_USE);
+    ASSERT_NE(again, nullptr) << printerName;
+    EXPECT_EQ(U8(*Spooler().DriverName(again)), driverName);
+    Spooler().ClosePrinter(again);
+  }
+}
+
+// A real PPD's model name may end in a blank; the driver's files and its model's keys are
+// still found under that name.
+TEST(PrinterStore, DriverNameEndingInABlankFindsItsFilesAndModel) {
+  TestStore store;
+  HANDLE printer = store.AddPrinter("P", "Model A ", {{"a.ini", "[OEMFiles]\nOEMConfigFile1=zlui.dll\n"},
+                                                     {"a.cap", "[Capability]\nModel A=SectionA\n[SectionA]\nCompression=5\n"}});
+  WCHAR configIni[kConfigIniUnits] = {};
+  ASSERT_TRUE(FindDriverFiles(printer, configIni));
+  EXPECT_EQ(U8(configIni), store.InstalledFile("a.ini").string());
+  EXPECT_EQ(ReadModelInt(printer, u"Compression"), 5u);
+}
+
+TEST(PrinterStore, RefusesNamesTheSpoolerRefuses) {
+  struct {
+    const char* what;
+    WString printer;
+    WString driver;
+    DWORD error;  // of AddPrinter, or of AddPrinterDriver where the driver name is refused
+  } const cases[] = {
+      {"empty printer name", u"", u"Model", ERROR_INVALID_PRINTER_NAME},
+      {"backslash in printer name", u"Office\\P", u"Model", ERROR_INVALID_PRINTER_NAME},
+      {"comma in printer name", u"Office,P", u"Model", ERROR_INVALID_PRINTER_NAME},
+      {"line break in printer name", u"Office\nP", u"Model", ERROR_INVALID_PRINTER_NAME},
+      {"printer name too long", WString(221, u'p'), u"Model", ERROR_INVALID_PRINTER_NAME},
+      {"empty driver name", u"P", u"", ERROR_INVALID_PARAMETER},
+      {"backslash in driver name", u"P", u"Model\\A", ERROR_INVALID_PARAMETER},
+      {"tab in driver name", u"P", u"Model\tA", ERROR_INVALID_PARAMETER},
+      {"driver name too long", u"P", WString(256, u'd'), ERROR_INVALID_PARAMETER},
+  };
+  for (const auto& c : cases) {
+    TestStore store;
+    DriverInstall driver;
+    driver.name = c.driver;
+    System().SetLastError(ERROR_SUCCESS);
+    const bool driverAdded = Spooler().AddPrinterDriver(driver);
+    EXPECT_EQ(driverAdded, c.error != ERROR_INVALID_PARAMETER) << c.what;
+    System().SetLastError(ERROR_SUCCESS);
+    EXPECT_FALSE(Spooler().AddPrinter(c.printer.c_str(), c.driver.c_str())) << c.what;
+    EXPECT_EQ(System().LastError(), c.error) << c.what;
+    EXPECT_FALSE(std::filesystem::exists(store.Root() / "store/printers") &&
+                 !std::filesystem::is_empty(store.Root() / "store/printers"))
+        << c.what;
+  }
+  TestStore store;
+  EXPECT_NE(store.AddPrinter(std::string(220, 'p'), "Model", {}), nullptr);
 }
 
 }  // namespace

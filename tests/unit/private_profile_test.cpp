@@ -12,6 +12,7 @@
 #include <iterator>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "posix/last_error.h"
@@ -132,7 +133,7 @@ const ReadCase kReadCases[] = {
     {"KeysBeforeFirstSectionIgnored", "K=1\r\n[S]\r\nX=2\r\n", u"S", u"K", u"d", 64, u"d"},
     {"FirstOfDuplicateKeysWins", "[S]\r\nK=1\r\nK=2\r\n", u"S", u"K", u"d", 64, u"1"},
     {"FirstOfDuplicateSectionsWins", "[S]\r\nK=1\r\n[T]\r\n[s]\r\nK=2\r\n", u"S", u"K", u"d", 64, u"1"},
-    {"LaterDuplicateSectionSearched", "[S]\r\nA=1\r\n[T]\r\nK=x\r\n[s]\r\nK=2\r\n", u"S", u"K", u"d", 64, u"2"},
+    {"LaterDuplicateSectionNotSearched", "[S]\r\nA=1\r\n[T]\r\nK=x\r\n[s]\r\nK=2\r\n", u"S", u"K", u"d", 64, u"d"},
     {"KeyOfOtherSectionNotSeen", "[T]\r\nK=1\r\n[S]\r\nA=2\r\n", u"S", u"K", u"d", 64, u"d"},
     {"MissingSection", "[T]\r\nK=1\r\n", u"S", u"K", u"d", 64, u"d"},
     {"MissingFile", std::nullopt, u"S", u"K", u"d", 64, u"d"},
@@ -206,8 +207,7 @@ TEST_F(ProfileFileTest, ReadReportsWhyTheDefaultCame) {
       {u"S", u"K", "missing.ini", ERROR_FILE_NOT_FOUND},
       {u"T", u"K", "test.ini", ERROR_FILE_NOT_FOUND},
       {u"S", u"X", "test.ini", ERROR_FILE_NOT_FOUND},
-      {nullptr, u"K", "test.ini", ERROR_INVALID_PARAMETER},
-      {u"S", nullptr, "test.ini", ERROR_INVALID_PARAMETER},
+      {u"T", nullptr, "test.ini", ERROR_FILE_NOT_FOUND},
       {u"S", u"K", "no-folder/test.ini", ERROR_FILE_NOT_FOUND},
   };
   for (const auto& c : cases) {
@@ -247,7 +247,8 @@ const IntCase kIntCases[] = {
     {"Plus", "+15", 7, 15},
     {"MinusWrapsToUnsigned", "-1", 7, 4294967295u},
     {"Hexadecimal", "0x1F", 7, 31},
-    {"HexadecimalUpperCase", "0XfF", 7, 255},
+    {"HexadecimalDigitsInEitherCase", "0xfF", 7, 255},
+    {"UpperCasePrefixIsNoPrefix", "0XfF", 7, 0},
     {"NegativeHexadecimal", "-0x10", 7, 0xFFFFFFF0u},
     {"Octal", "0o17", 7, 15},
     {"OctalStopsAtEight", "0o78", 7, 7},
@@ -336,7 +337,8 @@ const EditCase kEditCases[] = {
     {"KeyAppendedToEmptySection", "[A]\r\n[B]\r\n", u"A", u"z", u"3", "[A]\r\nz=3\r\n[B]\r\n"},
     {"KeyAppendedToFirstOfDuplicates", "[A]\r\nx=1\r\n[B]\r\n[a]\r\ny=2\r\n", u"A", u"z", u"3",
      "[A]\r\nx=1\r\nz=3\r\n[B]\r\n[a]\r\ny=2\r\n"},
-    {"KeyInLaterDuplicateReplaced", "[A]\r\nx=1\r\n[a]\r\nz=2\r\n", u"A", u"Z", u"3", "[A]\r\nx=1\r\n[a]\r\nz=3\r\n"},
+    {"KeyOfLaterDuplicateNotTouched", "[A]\r\nx=1\r\n[a]\r\nz=2\r\n", u"A", u"Z", u"3",
+     "[A]\r\nx=1\r\nZ=3\r\n[a]\r\nz=2\r\n"},
     {"SectionAppendedAtEnd", "[A]\r\nx=1\r\n", u"B", u"y", u"2", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n"},
     {"SectionAppendedToEmptyFile", "", u"B", u"y", u"2", "[B]\r\ny=2\r\n"},
     {"LfStyleKept", "[A]\nx=1\n", u"B", u"y", u"2", "[A]\nx=1\n[B]\ny=2\n"},
@@ -346,13 +348,20 @@ const EditCase kEditCases[] = {
     {"EmptyValueWritten", "[A]\r\nx=1\r\n", u"A", u"x", u"", "[A]\r\nx=\r\n"},
     {"OnlyFirstLineOfValueWritten", "[A]\r\n", u"A", u"x", u"one\r\ny=two", "[A]\r\nx=one\r\n"},
     {"KeyDeleted", "[A]\r\nx=1\r\n;x=c\r\ny=2\r\n", u"A", u"X", nullptr, "[A]\r\n;x=c\r\ny=2\r\n"},
-    {"KeyDeletedInEveryDuplicate", "[A]\r\nx=1\r\n[B]\r\nx=b\r\n[a]\r\nx=2\r\n", u"A", u"x", nullptr,
-     "[A]\r\n[B]\r\nx=b\r\n[a]\r\n"},
+    {"KeyDeletedInFirstDuplicateOnly", "[A]\r\nx=1\r\nx=0\r\n[B]\r\nx=b\r\n[a]\r\nx=2\r\n", u"A", u"x", nullptr,
+     "[A]\r\nx=0\r\n[B]\r\nx=b\r\n[a]\r\nx=2\r\n"},
     {"LastKeyWithoutBreakDeleted", "[A]\r\ny=2\r\nx=1", u"A", u"x", nullptr, "[A]\r\ny=2\r\n"},
     {"SectionDeletedWithItsLines", "top\r\n[A]\r\nx=1\r\n; note\r\n\r\n[B]\r\ny=2\r\n", u"a", nullptr, nullptr,
      "top\r\n[B]\r\ny=2\r\n"},
-    {"EveryDuplicateSectionDeleted", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[ a ]\r\nz=3", u"A", nullptr, nullptr,
-     "[B]\r\ny=2\r\n"},
+    {"FirstDuplicateSectionDeleted", "[A]\r\nx=1\r\n[B]\r\ny=2\r\n[ a ]\r\nz=3", u"A", nullptr, nullptr,
+     "[B]\r\ny=2\r\n[ a ]\r\nz=3"},
+    {"LoneCrValueReplaced", "[S]\rK=v\rL=w\r", u"S", u"K", u"x", "[S]\rK=x\rL=w\r"},
+    {"LoneCrStyleKept", "[S]\rK=v", u"S", u"L", u"w", "[S]\rK=v\rL=w\r"},
+    {"LoneCrSectionAppended", "[S]\rK=v\r", u"T", u"M", u"x", "[S]\rK=v\r[T]\rM=x\r"},
+    {"CrCrLfValueReplaced", "[S]\r\r\nK=v\r\r\nL=w\r\r\n", u"S", u"K", u"x", "[S]\r\r\nK=x\r\r\nL=w\r\r\n"},
+    {"KeyAppendedAfterLastLineEndingInCr", "[S]\r\nK=v\r", u"S", u"L", u"w", "[S]\r\nK=v\rL=w\r\n"},
+    {"SectionNameWithBracket", "[a]b]\r\nx=1\r\n", u"a]b", u"x", u"2", "[a]b]\r\nx=2\r\n"},
+    {"KeysBeforeFirstSectionAreTheNamelessSection", "x=1\r\n[A]\r\n", u"", u"x", u"2", "x=2\r\n[A]\r\n"},
     {"DeletingMissingKeyChangesNothing", "[A]\r\nx=1", u"A", u"y", nullptr, "[A]\r\nx=1"},
     {"DeletingMissingSectionChangesNothing", "[A]\r\nx=1", u"B", nullptr, nullptr, "[A]\r\nx=1"},
     {"NulBytesOfOtherLinesKept", "[A]\r\nn=\0\0\r\nx=1\r\n"s, u"A", u"x", u"2", "[A]\r\nn=\0\0\r\nx=2\r\n"s},
@@ -418,7 +427,7 @@ TEST_F(ProfileFileTest, WriteRejectsNamesTheFileCannotHold) {
     const WCHAR* section;
     const WCHAR* key;
   } const cases[] = {
-      {nullptr, u"x"}, {u"a]b", u"x"}, {u"a\nb", u"x"}, {u"A", u"k=v"}, {u"A", u"[k"}, {u"A", u" ;k"}, {u"A", u"k\r"},
+      {nullptr, u"x"}, {u"a\nb", u"x"}, {u"A", u"k=v"}, {u"A", u"[k"}, {u"A", u" ;k"}, {u"A", u"k\r"},
   };
   for (const auto& c : cases) {
     SetLastError(ERROR_SUCCESS);
@@ -463,16 +472,80 @@ void AsOrdinaryUser(Body body) {
   }
 }
 
-TEST_F(ProfileFileTest, WriteIntoReadOnlyFolderFailsAndKeepsOldFile) {
+// The file's own rights decide, as the read-only attribute does on Windows.
+struct RightsCase {
+  const char* name;
+  mode_t fileMode;    // 0: no file
+  mode_t folderMode;
+  bool asOrdinaryUser;
+  bool written;
+};
+
+void PrintTo(const RightsCase& c, std::ostream* out) { *out << c.name; }
+
+const RightsCase kRightsCases[] = {
+    {"ReadOnlyFileRefusedEvenToRoot", 0444, 0777, false, false},
+    {"ReadOnlyFileRefusedInWritableFolder", 0444, 0777, true, false},
+    {"FileWritableByOwnerOnlyRefusedToOthers", 0644, 0777, true, false},
+    {"WritableFileInReadOnlyFolderWrittenInPlace", 0666, 0555, true, true},
+    {"NewFileInReadOnlyFolderRefused", 0, 0555, true, false},
+    {"WritableFileInWritableFolder", 0666, 0777, true, true},
+};
+
+class WriteRightsTest : public ProfileFileTest, public testing::WithParamInterface<RightsCase> {};
+
+TEST_P(WriteRightsTest, FollowTheFilesOwnRights) {
+  const RightsCase& c = GetParam();
   const std::string before = "[A]\r\nx=1\r\n";
-  WriteBytes("test.ini", before);
-  ASSERT_EQ(chmod(folder_.c_str(), 0555), 0);
-  AsOrdinaryUser([&] {
+  if (c.fileMode != 0) {
+    WriteBytes("test.ini", before);
+    ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), c.fileMode), 0);
+  }
+  ASSERT_EQ(chmod(folder_.c_str(), c.folderMode), 0);
+  bool written = false;
+  DWORD error = ERROR_SUCCESS;
+  const auto write = [&] {
     SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(Write(u"A", u"x", u"2"));
-    EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
-  });
-  EXPECT_EQ(ReadBytes("test.ini"), before);
+    written = Write(u"A", u"x", u"2");
+    error = LastError();
+  };
+  if (c.asOrdinaryUser)
+    AsOrdinaryUser(write);
+  else
+    write();
+
+  EXPECT_EQ(written, c.written);
+  EXPECT_EQ(error, c.written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED);
+  if (c.fileMode != 0) {
+    EXPECT_EQ(ReadBytes("test.ini"), c.written ? "[A]\r\nx=2\r\n" : before);
+  }
+  EXPECT_EQ(FolderEntries(), c.fileMode != 0 ? std::vector<std::string>{"test.ini"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteRightsTest, testing::ValuesIn(kRightsCases), CaseName());
+
+TEST_F(ProfileFileTest, WriteKeepsOwnerGroupAndMode) {
+  constexpr uid_t kNobody = 65534;
+  const auto ownerAndMode = [&] {
+    struct stat status {};
+    EXPECT_EQ(stat(NativeOf("test.ini").c_str(), &status), 0);
+    return std::tuple(status.st_uid, status.st_gid, status.st_mode & 07777);
+  };
+  if (geteuid() != 0) GTEST_SKIP() << "needs root to give the file to another user";
+
+  // Root replacing a file of another user; another user writing a file of root's.
+  WriteBytes("test.ini", "[A]\r\nx=1\r\n");
+  ASSERT_EQ(chown(NativeOf("test.ini").c_str(), kNobody, kNobody), 0);
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0640), 0);
+  ASSERT_TRUE(Write(u"A", u"x", u"2"));
+  EXPECT_EQ(ownerAndMode(), std::tuple(kNobody, static_cast<gid_t>(kNobody), 0640u));
+
+  ASSERT_EQ(chown(NativeOf("test.ini").c_str(), 0, 0), 0);
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0666), 0);
+  ASSERT_EQ(chmod(folder_.c_str(), 0777), 0);
+  AsOrdinaryUser([&] { EXPECT_TRUE(Write(u"A", u"x", u"3")); });
+  EXPECT_EQ(ownerAndMode(), std::tuple(uid_t{0}, gid_t{0}, 0666u));
+  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=3\r\n");
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
 }
 
