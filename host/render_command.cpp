@@ -48,7 +48,7 @@ WString ModulePath(const Options& options) {
 
 std::string DialogList(const posix::ui::ModuleResources& resources) {
   std::string list;
-  for (const auto& [id, dialog] : resources.Script().dialogs) list += (list.empty() ? "" : ", ") + std::to_string(id);
+  for (const auto& [id, dialog] : resources.Dialogs()) list += (list.empty() ? "" : ", ") + std::to_string(id);
   return list;
 }
 

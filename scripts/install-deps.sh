@@ -13,6 +13,8 @@ native_packages=(
   ghostscript icc-profiles-free cups-client
   openprinting-ppds hp-ppd
   fonts-wqy-microhei
+  # the resource compiler, and the headers it includes, for the resources both builds share
+  binutils-mingw-w64-x86-64 mingw-w64-common
 )
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest

@@ -1,27 +1,23 @@
-// Checks the module's resource script (resources/zlui.rc, read as text together with
-// resources/resource_ids.h) against the dialogs, controls and strings the plug-in relies
-// on, and the shared help table of src/core.
-//
-// Build: link with gtest_main; define ZL_RESOURCES_DIR as a string literal naming the
-// resources folder, e.g. -DZL_RESOURCES_DIR="\"${CMAKE_SOURCE_DIR}/resources\"", and put
-// src/ on the include path.
+// Checks the plug-in's compiled resources (resources/zlui.rc as the resource compiler
+// makes it, read from the module by the headless toolkit) against the dialogs, controls
+// and strings the plug-in relies on, and the shared help table of src/core.
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <cstdint>
-#include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <vector>
 
+#include "common/utf8.h"
 #include "core/help_table.h"
-
-#ifndef ZL_RESOURCES_DIR
-#error "ZL_RESOURCES_DIR must be defined as a string literal naming the resources folder"
-#endif
+#include "interface/window_styles.h"
+#include "posix/ui/module_resources.h"
+#include "ui_test_support.h"
 
 namespace {
+
+using zl::UINT;
 
 // ---- Expected content ----------------------------------------------------------------
 
@@ -235,289 +231,135 @@ constexpr StringRow kStrings[] = {
     {30010, "信息"},
 };
 
-struct ImageRow {
-    long id;
-    const char* type;
-};
+constexpr long kBitmaps[] = {6050, 6051, 6052, 6053, 6054, 6055};
+constexpr long kIcons[] = {7000, 7001, 7002};
 
-constexpr ImageRow kImages[] = {
-    {6050, "BITMAP"}, {6051, "BITMAP"}, {6052, "BITMAP"}, {6053, "BITMAP"}, {6054, "BITMAP"},
-    {6055, "BITMAP"}, {7000, "ICON"},   {7001, "ICON"},   {7002, "ICON"},
-};
+// ---- What a control is, by its class and style -------------------------------------------
 
-// ---- A reader for the script's subset ------------------------------------------------
-
-struct Token {
-    enum Kind { kWord, kString, kBar } kind;
-    std::string text;  // a word, or a string literal with its escapes resolved
-};
-
-struct Control {
-    long id = -1;
-    std::string text;
-    std::string className;
-    std::vector<std::string> styles;
-};
-
-struct Dialog {
-    int definitions = 0;
-    std::string caption;
-    std::vector<Control> controls;
-};
-
-struct Script {
-    std::string firstLine;
-    std::map<long, Dialog> dialogs;
-    std::multimap<long, std::string> strings;
-    std::multimap<long, std::pair<std::string, std::string>> images;  // id -> (type, path)
-    std::vector<std::string> errors;
-};
-
-std::string ReadFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-std::vector<Token> Tokenize(const std::string& line, std::vector<std::string>& errors) {
-    std::vector<Token> tokens;
-    for (std::size_t i = 0; i < line.size();) {
-        const char c = line[i];
-        if (c == ' ' || c == '\t' || c == ',' || c == '\r') {
-            ++i;
-        } else if (c == '|') {
-            tokens.push_back({Token::kBar, "|"});
-            ++i;
-        } else if (c == '"') {
-            std::string value;
-            bool closed = false;
-            for (++i; i < line.size() && !closed;) {
-                if (line[i] == '"' && i + 1 < line.size() && line[i + 1] == '"') {
-                    value += '"';
-                    i += 2;
-                } else if (line[i] == '"') {
-                    closed = true;
-                    ++i;
-                } else if (line[i] == '\\' && i + 1 < line.size()) {
-                    const char e = line[i + 1];
-                    if (e == 'n') value += '\n';
-                    else if (e == 'r') value += '\r';
-                    else if (e == 't') value += '\t';
-                    else if (e == '\\') value += '\\';
-                    else errors.push_back("unknown escape in: " + line);
-                    i += 2;
-                } else {
-                    value += line[i++];
-                }
-            }
-            if (!closed) errors.push_back("unterminated string: " + line);
-            tokens.push_back({Token::kString, value});
-        } else {
-            const std::size_t start = i;
-            while (i < line.size() && line[i] != ' ' && line[i] != '\t' && line[i] != ',' &&
-                   line[i] != '|' && line[i] != '"' && line[i] != '\r') {
-                ++i;
-            }
-            tokens.push_back({Token::kWord, line.substr(start, i - start)});
+bool IsClass(const zl::WString& name, const char* wanted) {
+    const std::string text = zl::ToUtf8(name);
+    if (text.size() != std::string(wanted).size()) return false;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(wanted[i]))) {
+            return false;
         }
     }
-    return tokens;
+    return true;
 }
 
-std::map<std::string, long> ReadDefines(const std::string& header) {
-    std::map<std::string, long> names = {{"IDOK", 1}, {"IDCANCEL", 2}};
-    std::istringstream lines(header);
-    std::string directive, name, value;
-    for (std::string line; std::getline(lines, line);) {
-        std::istringstream words(line);
-        if (words >> directive >> name >> value && directive == "#define" &&
-            value.find_first_not_of("0123456789") == std::string::npos) {
-            names[name] = std::stol(value);
+std::string KindOf(const zl::posix::ui::ControlTemplate& c) {
+    if (IsClass(c.className, "Button")) {
+        switch (c.style & zl::BS_TYPEMASK) {
+            case zl::BS_GROUPBOX: return "group box";
+            case zl::BS_AUTOCHECKBOX: return "check box";
+            case zl::BS_AUTORADIOBUTTON: return "radio button";
+            case zl::BS_OWNERDRAW: return "owner-drawn";
+            case zl::BS_DEFPUSHBUTTON: return "default push button";
+            case zl::BS_PUSHBUTTON: return "push button";
         }
-    }
-    return names;
-}
-
-Script ReadScript(const std::string& rcText, const std::map<std::string, long>& names) {
-    Script script;
-    auto resolve = [&](const std::string& word) -> long {
-        if (!word.empty() && word.find_first_not_of("0123456789") == std::string::npos) {
-            return std::stol(word);
-        }
-        const auto it = names.find(word);
-        if (it == names.end()) {
-            script.errors.push_back("unknown id: " + word);
-            return -1;
-        }
-        return it->second;
-    };
-    enum { kInTop, kInDialog, kInStrings } section = kInTop;
-    Dialog* dialog = nullptr;
-    std::istringstream lines(rcText);
-    bool first = true;
-    for (std::string line; std::getline(lines, line);) {
-        if (first) {
-            script.firstLine = line;
-            first = false;
-        }
-        const std::size_t start = line.find_first_not_of(" \t\r");
-        if (start == std::string::npos || line.compare(start, 2, "//") == 0 || line[start] == '#') {
-            continue;
-        }
-        const std::vector<Token> t = Tokenize(line, script.errors);
-        if (t.empty()) continue;
-        const std::string& head = t[0].text;
-        if (head == "BEGIN") continue;
-        if (head == "END") {
-            section = kInTop;
-            continue;
-        }
-        if (t.size() >= 2 && t[1].kind == Token::kWord && t[1].text == "DIALOGEX") {
-            dialog = &script.dialogs[resolve(head)];
-            ++dialog->definitions;
-            section = kInDialog;
-        } else if (head == "STRINGTABLE") {
-            section = kInStrings;
-        } else if (t.size() == 3 && (t[1].text == "BITMAP" || t[1].text == "ICON")) {
-            script.images.emplace(resolve(head), std::make_pair(t[1].text, t[2].text));
-        } else if (section == kInDialog && head == "CAPTION" && t.size() == 2) {
-            dialog->caption = t[1].text;
-        } else if (section == kInDialog && head == "CONTROL" && t.size() >= 9) {
-            // CONTROL "text", id, "class", style | style ..., x, y, w, h
-            Control control;
-            control.text = t[1].text;
-            control.id = resolve(t[2].text);
-            control.className = t[3].text;
-            for (std::size_t k = 4; k + 4 < t.size(); ++k) {
-                if (t[k].kind == Token::kWord) control.styles.push_back(t[k].text);
-            }
-            dialog->controls.push_back(control);
-        } else if (section == kInStrings && t.size() == 2 && t[1].kind == Token::kString) {
-            script.strings.emplace(resolve(head), t[1].text);
-        } else if (section == kInTop && head == "LANGUAGE") {
-        } else if (section != kInDialog || (head != "STYLE" && head != "FONT")) {
-            script.errors.push_back("unexpected line: " + line);
-        }
-    }
-    return script;
-}
-
-bool Has(const Control& c, const char* style) {
-    for (const std::string& s : c.styles) {
-        if (s == style) return true;
-    }
-    return false;
-}
-
-std::string KindOf(const Control& c) {
-    if (c.className == "Button") {
-        if (Has(c, "BS_GROUPBOX")) return "group box";
-        if (Has(c, "BS_AUTOCHECKBOX")) return "check box";
-        if (Has(c, "BS_AUTORADIOBUTTON")) return "radio button";
-        if (Has(c, "BS_OWNERDRAW")) return "owner-drawn";
-        if (Has(c, "BS_DEFPUSHBUTTON")) return "default push button";
-        if (Has(c, "BS_PUSHBUTTON")) return "push button";
-    } else if (c.className == "Static") {
-        if (Has(c, "SS_ICON")) return "icon";
-        if (Has(c, "SS_OWNERDRAW")) return "owner-drawn";
+    } else if (IsClass(c.className, "Static")) {
+        if ((c.style & zl::SS_TYPEMASK) == zl::SS_ICON) return "icon";
         return "label";
-    } else if (c.className == "Edit") {
-        if (Has(c, "ES_PASSWORD")) return "password edit";
-        if (Has(c, "ES_MULTILINE")) return "multi-line edit";
+    } else if (IsClass(c.className, "Edit")) {
+        if (c.style & zl::ES_PASSWORD) return "password edit";
+        if (c.style & zl::ES_MULTILINE) return "multi-line edit";
         return "edit";
-    } else if (c.className == "ComboBox") {
-        if (Has(c, "CBS_DROPDOWNLIST")) return "drop-down list";
-        if (Has(c, "CBS_DROPDOWN")) return "combo box";
-    } else if (c.className == "ListBox") {
+    } else if (IsClass(c.className, "ComboBox")) {
+        if ((c.style & zl::CBS_TYPEMASK) == zl::CBS_DROPDOWNLIST) return "drop-down list";
+        if ((c.style & zl::CBS_TYPEMASK) == zl::CBS_DROPDOWN) return "combo box";
+    } else if (IsClass(c.className, "ListBox")) {
         return "list box";
-    } else if (c.className == "SysListView32") {
+    } else if (IsClass(c.className, "SysListView32")) {
         return "list view";
-    } else if (c.className == "msctls_updown32") {
+    } else if (IsClass(c.className, "msctls_updown32")) {
         return "up-down";
     }
-    return "unknown (" + c.className + ")";
+    return "unknown (" + zl::ToUtf8(c.className) + ")";
 }
 
-const Script& TheScript() {
-    static const Script script = ReadScript(
-        ReadFile(std::string(ZL_RESOURCES_DIR) + "/zlui.rc"),
-        ReadDefines(ReadFile(std::string(ZL_RESOURCES_DIR) + "/resource_ids.h")));
-    return script;
-}
-
-// ---- Resource script -------------------------------------------------------------------
-
-TEST(ResourceScript, IsReadableInItsSubset) {
-    const Script& script = TheScript();
-    EXPECT_EQ(script.firstLine, "#pragma code_page(65001)");
-    EXPECT_FALSE(script.dialogs.empty());
-    for (const std::string& error : script.errors) {
-        ADD_FAILURE() << error;
+// The plug-in module's resources as the headless toolkit reads them.
+class CompiledResources : public ::testing::Test {
+ protected:
+    void SetUp() override {
+        std::string error;
+        resources_ = zl::posix::ui::ModuleResources::Of(zl::testing::PluginModule(), &error);
+        ASSERT_NE(resources_, nullptr) << error;
     }
-}
+    const zl::posix::ui::ModuleResources& Resources() const { return *resources_; }
 
-TEST(ResourceScript, DialogsHaveTheirCaptions) {
+ private:
+    const zl::posix::ui::ModuleResources* resources_ = nullptr;
+};
+
+// ---- Compiled resources ----------------------------------------------------------------
+
+TEST_F(CompiledResources, DialogsHaveTheirCaptionsAndTheDialogFont) {
     for (const CaptionRow& row : kCaptions) {
         SCOPED_TRACE("dialog " + std::to_string(row.dialog));
-        const auto it = TheScript().dialogs.find(row.dialog);
-        ASSERT_NE(it, TheScript().dialogs.end());
-        EXPECT_EQ(it->second.definitions, 1);
-        EXPECT_EQ(it->second.caption, row.caption);
+        const auto* dialog = Resources().Dialog(static_cast<UINT>(row.dialog));
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(zl::ToUtf8(dialog->caption), row.caption);
+        EXPECT_EQ(zl::ToUtf8(dialog->fontName), "宋体");
+        EXPECT_EQ(dialog->fontSize, 9);
     }
-    EXPECT_EQ(TheScript().dialogs.size(), sizeof(kCaptions) / sizeof(kCaptions[0]));
+    EXPECT_EQ(Resources().Dialogs().size(), sizeof(kCaptions) / sizeof(kCaptions[0]));
 }
 
-TEST(ResourceScript, EachControlStandsOnceWithItsKindAndText) {
+TEST_F(CompiledResources, EachControlStandsOnceWithItsKindAndText) {
     for (const ControlRow& row : kControls) {
         SCOPED_TRACE("dialog " + std::to_string(row.dialog) + ", control " +
                      std::to_string(row.control));
-        const auto it = TheScript().dialogs.find(row.dialog);
-        ASSERT_NE(it, TheScript().dialogs.end());
+        const auto* dialog = Resources().Dialog(static_cast<UINT>(row.dialog));
+        ASSERT_NE(dialog, nullptr);
         int found = 0;
-        for (const Control& control : it->second.controls) {
+        for (const auto& control : dialog->controls) {
             if (control.id != row.control) continue;
             ++found;
             EXPECT_EQ(KindOf(control), row.kind);
-            EXPECT_EQ(control.text, row.text);
+            EXPECT_EQ(zl::ToUtf8(control.text), row.text);
+            // The resource compiler makes every control a visible child.
+            EXPECT_EQ(control.style & (zl::WS_CHILD | zl::WS_VISIBLE), zl::WS_CHILD | zl::WS_VISIBLE);
         }
         EXPECT_EQ(found, 1);
     }
 }
 
-TEST(ResourceScript, DialogsHoldNoOtherControls) {
-    for (const auto& [dialogId, dialog] : TheScript().dialogs) {
-        for (const Control& control : dialog.controls) {
+TEST_F(CompiledResources, DialogsHoldNoOtherControls) {
+    for (const auto& [dialogId, dialog] : Resources().Dialogs()) {
+        for (const auto& control : dialog.controls) {
             bool listed = false;
             for (const ControlRow& row : kControls) {
                 listed = listed || (row.dialog == dialogId && row.control == control.id);
             }
             EXPECT_TRUE(listed) << "dialog " << dialogId << " has control " << control.id
-                                << " \"" << control.text << "\"";
+                                << " \"" << zl::ToUtf8(control.text) << "\"";
         }
     }
 }
 
-TEST(ResourceScript, StringTableHoldsEachTextOnce) {
-    const auto& strings = TheScript().strings;
+TEST_F(CompiledResources, StringTableHoldsItsTexts) {
     for (const StringRow& row : kStrings) {
         SCOPED_TRACE("string " + std::to_string(row.id));
-        ASSERT_EQ(strings.count(row.id), 1u);
-        EXPECT_EQ(strings.find(row.id)->second, row.text);
+        const zl::WString* text = Resources().String(static_cast<UINT>(row.id));
+        ASSERT_NE(text, nullptr);
+        EXPECT_EQ(zl::ToUtf8(*text), row.text);
     }
-    EXPECT_EQ(strings.size(), sizeof(kStrings) / sizeof(kStrings[0]));
+    int strings = 0;
+    for (UINT id = 0; id <= 0xFFFF; ++id) strings += Resources().String(id) != nullptr;
+    EXPECT_EQ(strings, static_cast<int>(sizeof(kStrings) / sizeof(kStrings[0])));
 }
 
-TEST(ResourceScript, BitmapsAndIconsReferToExistingFiles) {
-    const auto& images = TheScript().images;
-    for (const ImageRow& row : kImages) {
-        SCOPED_TRACE("resource " + std::to_string(row.id));
-        ASSERT_EQ(images.count(row.id), 1u);
-        const auto& [type, path] = images.find(row.id)->second;
-        EXPECT_EQ(type, row.type);
-        EXPECT_TRUE(std::ifstream(std::string(ZL_RESOURCES_DIR) + "/" + path).good()) << path;
+TEST_F(CompiledResources, BitmapsAndIconsAreThere) {
+    for (const long id : kBitmaps) {
+        SCOPED_TRACE("bitmap " + std::to_string(id));
+        EXPECT_FALSE(Resources().Bitmap(static_cast<UINT>(id)).empty());
+        EXPECT_TRUE(Resources().IconFile(static_cast<UINT>(id)).empty());
     }
-    EXPECT_EQ(images.size(), sizeof(kImages) / sizeof(kImages[0]));
+    for (const long id : kIcons) {
+        SCOPED_TRACE("icon " + std::to_string(id));
+        EXPECT_FALSE(Resources().IconFile(static_cast<UINT>(id)).empty());
+        EXPECT_TRUE(Resources().Bitmap(static_cast<UINT>(id)).empty());
+    }
 }
 
 // ---- Help table ------------------------------------------------------------------------

@@ -1,16 +1,14 @@
-// The resources the headless toolkit reads from the modules: every dialog of both resource
-// scripts builds with all its controls, strings, icons and bitmaps load as the Windows
-// resource functions give them, and a script outside the subset is refused clearly.
+// The resources the headless toolkit reads from the modules: every dialog of both modules
+// builds with all its controls, and strings, icons and bitmaps load as the Windows
+// resource functions give them.
 #include <gtest/gtest.h>
 
 #include <cstring>
 #include <string>
 
 #include "interface/window_styles.h"
-#include "posix/ui/define_header.h"
 #include "posix/ui/headless_sheet.h"
 #include "posix/ui/module_resources.h"
-#include "posix/ui/resource_script.h"
 #include "test_text.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"
@@ -55,7 +53,7 @@ TEST_F(ModuleDialogs, EveryDialogOfBothModulesBuildsAllItsControls) {
   for (const HMODULE module : {PluginModule(), SupportModule()}) {
     const ModuleResources* resources = ResourcesOf(module);
     ASSERT_NE(resources, nullptr);
-    for (const auto& [id, source] : resources->Script().dialogs) {
+    for (const auto& [id, source] : resources->Dialogs()) {
       SCOPED_TRACE(resources->Name() + ", dialog " + std::to_string(id));
       if ((source.style & WS_CHILD) == 0) {
         ExpectControlsOf(ui_, OpenDialog(id, module), source);
@@ -67,8 +65,8 @@ TEST_F(ModuleDialogs, EveryDialogOfBothModulesBuildsAllItsControls) {
       ExpectControlsOf(ui_, sheet.PageWindow(0), source);
     }
   }
-  EXPECT_EQ(ResourcesOf(PluginModule())->Script().dialogs.size(), 10u);
-  EXPECT_EQ(ResourcesOf(SupportModule())->Script().dialogs.size(), 1u);
+  EXPECT_EQ(ResourcesOf(PluginModule())->Dialogs().size(), 10u);
+  EXPECT_EQ(ResourcesOf(SupportModule())->Dialogs().size(), 1u);
 }
 
 TEST_F(ModuleDialogs, DialogUnitsOfTheNinePointFontAreSixByTwelvePixels) {
@@ -143,113 +141,6 @@ TEST(ModuleImages, IconsAreSharedHandlesAndBitmapsArePackedDibs) {
   DWORD size = 7;
   EXPECT_EQ(Ui().FindBitmapResource(PluginModule(), 7000, &size), nullptr);
   EXPECT_EQ(size, 0u);
-}
-
-// ---- The script reader -----------------------------------------------------------------
-
-std::optional<posix::ui::ResourceScript> Parse(const std::string& script, std::string* error) {
-  const auto header = [](const std::string& name) -> std::optional<std::string> {
-    if (name == "ids.h") return "#define IDD_ONE 100\n#define IDC_EDIT 1000 /* an edit */\n";
-    return std::nullopt;
-  };
-  return posix::ui::ParseResourceScript(script, header, error);
-}
-
-constexpr const char* kGoodScript =
-    "#pragma code_page(65001)\n"
-    "#include <winresrc.h>\n"
-    "#include \"ids.h\"\n"
-    "// a comment\n"
-    "LANGUAGE LANG_CHINESE, SUBLANG_CHINESE_SIMPLIFIED\n"
-    "IDD_ONE DIALOGEX 0, 0, 100, 50\n"
-    "STYLE DS_SETFONT | WS_POPUP | WS_CAPTION\n"
-    "CAPTION \"标题 \"\"一\"\"\"\n"
-    "FONT 9, \"宋体\"\n"
-    "BEGIN\n"
-    "CONTROL \"a\\tb\\\\c\\n\", IDC_EDIT, \"Edit\", ES_LEFT | WS_BORDER, 1, 2, 30, 12\n"
-    "CONTROL \"OK\", IDOK, \"Button\", BS_DEFPUSHBUTTON, 5, 6, 7, 8\n"
-    "END\n"
-    "STRINGTABLE\n"
-    "BEGIN\n"
-    "7 \"seven\"\n"
-    "END\n"
-    "9 BITMAP \"art/nine.bmp\"\n"
-    "10 ICON \"art/ten.ico\"\n";
-
-TEST(ResourceScriptReader, ReadsTheSubset) {
-  std::string error;
-  const auto script = Parse(kGoodScript, &error);
-  ASSERT_TRUE(script.has_value()) << error;
-  const DialogTemplate& dialog = script->dialogs.at(100);
-  EXPECT_EQ(U8(dialog.caption), "标题 \"一\"");
-  EXPECT_EQ(U8(dialog.fontName), "宋体");
-  EXPECT_EQ(dialog.fontSize, 9);
-  EXPECT_EQ(dialog.style, DS_SETFONT | WS_POPUP | WS_CAPTION);
-  ASSERT_EQ(dialog.controls.size(), 2u);
-  EXPECT_EQ(U8(dialog.controls[0].text), "a\tb\\c\n");
-  EXPECT_EQ(dialog.controls[0].id, 1000);
-  EXPECT_EQ(dialog.controls[0].style, ES_LEFT | WS_BORDER | WS_CHILD | WS_VISIBLE);
-  EXPECT_EQ(dialog.controls[0].cx, 30);
-  EXPECT_EQ(dialog.controls[1].id, 1);
-  EXPECT_EQ(U8(script->strings.at(7)), "seven");
-  EXPECT_EQ(script->bitmaps.at(9), "art/nine.bmp");
-  EXPECT_EQ(script->icons.at(10), "art/ten.ico");
-}
-
-TEST(ResourceScriptReader, RefusesWhatItCannotModelWithTheLineAndTheReason) {
-  struct Case {
-    const char* what;
-    std::string replace;  // a line of the good script
-    std::string with;
-    const char* error;
-  } cases[] = {
-      {"unknown style", "ES_LEFT | WS_BORDER", "ES_LEFT | ES_NUMBER", "line 11: unknown style ES_NUMBER"},
-      {"numeric style", "ES_LEFT | WS_BORDER", "0x80", "line 11: unknown style 0x80"},
-      {"dangling bar", "ES_LEFT | WS_BORDER", "ES_LEFT |", "line 11: a style ends with"},
-      {"unknown id", "IDC_EDIT, \"Edit\"", "IDC_NONE, \"Edit\"", "line 11: unknown id IDC_NONE"},
-      {"unknown class", "\"Edit\"", "\"RichEdit20W\"", "line 11: unknown control class \"RichEdit20W\""},
-      {"bad escape", "\"seven\"", "\"sev\\en\"", "line 16: unknown escape \\e"},
-      {"unterminated", "\"seven\"", "\"seven", "line 16: unterminated string"},
-      {"control outside a dialog", "9 BITMAP \"art/nine.bmp\"", "CONTROL \"x\", 5, \"Edit\", ES_LEFT, 1, 1, 1, 1",
-       "line 18: unknown statement CONTROL"},
-      {"string defined twice", "7 \"seven\"\n", "7 \"seven\"\n7 \"again\"\n", "line 17: string 7 is defined twice"},
-      {"missing END", "END\n9 BITMAP \"art/nine.bmp\"\n10 ICON \"art/ten.ico\"\n", "", "the last block has no END"},
-      {"other include", "#include <winresrc.h>", "#include <windows.h>", "line 2: only #pragma"},
-      {"unknown header", "\"ids.h\"", "\"other.h\"", "line 3: cannot read the included file other.h"},
-      {"number expected", "1, 2, 30, 12", "1, 2, 30, x", "line 11: expected a number, not x"},
-      {"invalid UTF-8", "\"seven\"", "\"\xC3\x28\"", "line 16: a string is not valid UTF-8"},
-      {"byte-order mark", "#pragma", "\xEF\xBB\xBF#pragma", "line 1: the script starts with a byte-order mark"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    std::string script = kGoodScript;
-    const std::size_t at = script.find(c.replace);
-    ASSERT_NE(at, std::string::npos);
-    script.replace(at, c.replace.size(), c.with);
-    std::string error;
-    EXPECT_FALSE(Parse(script, &error).has_value());
-    EXPECT_NE(error.find(c.error), std::string::npos) << error;
-  }
-}
-
-TEST(ResourceScriptReader, HeadersHoldOnlyNumbersDefinedOnce) {
-  struct Case {
-    const char* header;
-    const char* error;  // empty: accepted
-  } cases[] = {
-      {"#ifndef G\n#define G\n/* a\n comment */\n#define A 1 // one\n#define B 0x10\n#endif\n", ""},
-      {"#define A 1\n#define A 1\n", ""},
-      {"#define A 1\n#define A 2\n", "line 2: A is defined again with another number"},
-      {"#define A B\n", "line 1: A is not defined as a number"},
-      {"int a;\n", "line 1: not a plain #define: int a;"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.header);
-    posix::ui::DefineTable names;
-    std::string error;
-    EXPECT_EQ(posix::ui::ReadDefines(c.header, names, &error), *c.error == 0);
-    EXPECT_EQ(error, c.error);
-  }
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
 // The headless user interface: the user-interface port on our stand-ins. Dialogs and pages
-// are built from the resource scripts embedded in the modules, their controls behave and
+// are built from the compiled resources embedded in the modules, their controls behave and
 // notify as the Windows controls do, modal dialogs and message boxes are played from
 // queued scripts, everything the user is shown is recorded, and each dialog draws into an
 // in-memory picture.

@@ -2,19 +2,13 @@
 
 #include <dlfcn.h>
 
-#include <map>
-#include <string_view>
+#include "posix/ui/byte_reader.h"
+#include "posix/ui/icon_group.h"
+#include "posix/ui/res_file.h"
+#include "posix/ui/string_block.h"
 
 namespace zl::posix::ui {
 namespace {
-
-constexpr std::size_t kBitmapFileHeaderSize = 14;
-
-const ZlResourceFile* FindFile(const ZlResourceBundle& bundle, std::string_view name) {
-  for (std::size_t i = 0; i < bundle.fileCount; ++i)
-    if (name == bundle.files[i].name) return &bundle.files[i];
-  return nullptr;
-}
 
 const ZlResourceBundle* BundleOf(HMODULE module) {
   static void* const program = dlopen(nullptr, RTLD_NOW);
@@ -23,40 +17,67 @@ const ZlResourceBundle* BundleOf(HMODULE module) {
   return accessor != nullptr ? accessor() : nullptr;
 }
 
+template <typename Value>
+void AddOnce(std::map<UINT, Value>& map, UINT id, Value value, const char* kind, ByteReader& file) {
+  if (!map.emplace(id, std::move(value)).second)
+    file.Fail(std::string(kind) + " " + std::to_string(id) + " is defined twice");
+}
+
+// A packed DIB: a header of at least the 12 bytes of BITMAPCOREHEADER that gives its own
+// size, inside the data.
+void CheckBitmap(UINT id, std::span<const BYTE> data) {
+  ByteReader dib(data, "bitmap " + std::to_string(id));
+  const DWORD headerSize = dib.Dword("the header size");
+  if (headerSize < 12 || headerSize > data.size()) dib.Fail("the header claims " + std::to_string(headerSize) + " bytes");
+}
+
 }  // namespace
+
+void ModuleResources::Read(std::span<const BYTE> bytes) {
+  ByteReader file(bytes, name_);
+  std::map<UINT, std::span<const BYTE>> images;
+  std::map<UINT, std::span<const BYTE>> groups;
+  for (const ResourceEntry& entry : ReadResFile(bytes, name_)) {
+    // The toolkit finds resources by number; named ones and other types are not read.
+    if (!entry.type.isNumber) continue;
+    if (entry.type.number == kResourceString) {
+      ReadStringBlock(entry.name, entry.data, strings_);
+      continue;
+    }
+    if (!entry.name.isNumber) continue;
+    const UINT id = entry.name.number;
+    switch (entry.type.number) {
+      case kResourceDialog:
+        AddOnce(dialogs_, id, ReadDialogTemplate(id, entry.data), "dialog", file);
+        break;
+      case kResourceBitmap:
+        CheckBitmap(id, entry.data);
+        AddOnce(bitmaps_, id, std::vector<BYTE>(entry.data.begin(), entry.data.end()), "bitmap", file);
+        break;
+      case kResourceIcon:
+        AddOnce(images, id, entry.data, "icon image", file);
+        break;
+      case kResourceGroupIcon:
+        AddOnce(groups, id, entry.data, "icon", file);
+        break;
+    }
+  }
+  const IconImageLookup imageOf = [&images](WORD number) -> std::optional<std::span<const BYTE>> {
+    const auto found = images.find(number);
+    if (found == images.end()) return std::nullopt;
+    return found->second;
+  };
+  for (const auto& [id, group] : groups) icons_[id] = AssembleIconFile(id, group, imageOf);
+}
 
 std::unique_ptr<ModuleResources> ModuleResources::Read(const ZlResourceBundle& bundle, std::string* error) {
   std::unique_ptr<ModuleResources> resources(new ModuleResources);
-  resources->name_ = bundle.scriptName;
-  const auto readInclude = [&bundle](const std::string& name) -> std::optional<std::string> {
-    const ZlResourceFile* file = FindFile(bundle, name);
-    if (file == nullptr) return std::nullopt;
-    return std::string(reinterpret_cast<const char*>(file->bytes), file->size);
-  };
-  std::string why;
-  auto script = ParseResourceScript(
-      std::string_view(reinterpret_cast<const char*>(bundle.script), bundle.scriptSize), readInclude, &why);
-  if (!script) {
-    *error = resources->name_ + ", " + why;
+  resources->name_ = bundle.name;
+  try {
+    resources->Read(std::span<const BYTE>(bundle.bytes, bundle.size));
+  } catch (const ResourceFormatError& failure) {
+    *error = failure.what();
     return nullptr;
-  }
-  resources->script_ = std::move(*script);
-
-  for (const auto& [id, name] : resources->script_.bitmaps) {
-    const ZlResourceFile* file = FindFile(bundle, name);
-    if (file == nullptr || file->size <= kBitmapFileHeaderSize || file->bytes[0] != 'B' || file->bytes[1] != 'M') {
-      *error = resources->name_ + ": bitmap " + std::to_string(id) + " (" + name + ") is not a BMP file";
-      return nullptr;
-    }
-    resources->bitmaps_[id].assign(file->bytes + kBitmapFileHeaderSize, file->bytes + file->size);
-  }
-  for (const auto& [id, name] : resources->script_.icons) {
-    const ZlResourceFile* file = FindFile(bundle, name);
-    if (file == nullptr) {
-      *error = resources->name_ + ": icon " + std::to_string(id) + " (" + name + ") is missing";
-      return nullptr;
-    }
-    resources->icons_[id].assign(file->bytes, file->bytes + file->size);
   }
   return resources;
 }
@@ -78,13 +99,13 @@ const ModuleResources* ModuleResources::Of(HMODULE module, std::string* error) {
 }
 
 const DialogTemplate* ModuleResources::Dialog(UINT id) const {
-  const auto it = script_.dialogs.find(id);
-  return it == script_.dialogs.end() ? nullptr : &it->second;
+  const auto it = dialogs_.find(id);
+  return it == dialogs_.end() ? nullptr : &it->second;
 }
 
 const WString* ModuleResources::String(UINT id) const {
-  const auto it = script_.strings.find(id);
-  return it == script_.strings.end() ? nullptr : &it->second;
+  const auto it = strings_.find(id);
+  return it == strings_.end() ? nullptr : &it->second;
 }
 
 std::span<const BYTE> ModuleResources::Bitmap(UINT id) const {

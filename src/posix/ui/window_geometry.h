@@ -4,7 +4,7 @@
 #pragma once
 
 #include "posix/ui/gfx/geometry.h"
-#include "posix/ui/resource_script.h"
+#include "posix/ui/dialog_template.h"
 #include "posix/ui/window_manager.h"
 
 namespace zl::posix::ui {
