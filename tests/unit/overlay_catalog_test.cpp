@@ -144,7 +144,7 @@ class RecordingProfile final : public ProfilePort {
 };
 
 TEST_F(OverlayCatalogTest, SavesWhatReloadsWithTheCountsLast) {
-  WriteIni(Defined(5) + "[OverlaySetting]\nHistory_Num=1\nHistory 0=F9\n");
+  WriteIni(Defined(5, "", "History_Num=1\nHistory 0=F9\n"));
   ASSERT_TRUE(LoadOverlayCatalog(context_));
   OverlayCatalog& catalog = *context_.overlayCatalog;
   // Keep two overlays, the second renamed, and remember a form name.
