@@ -1,0 +1,50 @@
+#include "colour_file_command.h"
+
+#include "colour/crd_file.h"
+#include "common/utf8.h"
+#include "host_error.h"
+#include "platform/platform.h"
+
+namespace zl::host {
+namespace {
+
+class ScratchHeap {
+ public:
+  ScratchHeap() : heap_(Heap().Create()) {
+    if (heap_ == nullptr) throw HostError("colour-file: no heap for the profiles' PostScript");
+  }
+  ~ScratchHeap() { Heap().Destroy(heap_); }
+  ScratchHeap(const ScratchHeap&) = delete;
+  ScratchHeap& operator=(const ScratchHeap&) = delete;
+  HANDLE get() const { return heap_; }
+
+ private:
+  HANDLE heap_;
+};
+
+}  // namespace
+
+int ColourFileCommand(const Options& options, std::ostream& out) {
+  options.ExpectWordsAtMost(1);
+  const auto target = options.Value("--out");
+  if (!target) throw HostError("colour-file needs --out FILE");
+  const unsigned long intent = ParseCount(options.Value("--intent").value_or("0"), "--intent");
+  if (intent > 3) throw HostError("--intent must be 0 to 3 (perceptual, saturation, relative, absolute)");
+  const WString input = FromUtf8(options.Value("--input").value_or(""));
+  const WString output = FromUtf8(options.Value("--output").value_or(""));
+  const WString path = FromUtf8(*target);
+
+  System().SetLastError(0);
+  const ScratchHeap heap;
+  const int result = WriteCrdFile(path.c_str(), heap.get(), input.c_str(), output.c_str(), static_cast<int>(intent));
+  if (result != kCrdWritten) {
+    const DWORD error = System().LastError();
+    throw HostError("colour-file: result " + std::to_string(result) + ": " + CrdResultText(result) +
+                    (error != 0 ? " (system error " + std::to_string(error) + ")" : "") + "; " + *target +
+                    " left as it was");
+  }
+  out << "wrote " << *target << "\n";
+  return 0;
+}
+
+}  // namespace zl::host
