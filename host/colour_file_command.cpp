@@ -3,27 +3,10 @@
 #include "colour/crd_file.h"
 #include "common/utf8.h"
 #include "host_error.h"
+#include "oem_heap.h"
 #include "platform/platform.h"
 
 namespace zl::host {
-namespace {
-
-class ScratchHeap {
- public:
-  ScratchHeap() : heap_(Heap().Create()) {
-    if (heap_ == nullptr) throw HostError("colour-file: no heap for the profiles' PostScript");
-  }
-  ~ScratchHeap() { Heap().Destroy(heap_); }
-  ScratchHeap(const ScratchHeap&) = delete;
-  ScratchHeap& operator=(const ScratchHeap&) = delete;
-  HANDLE get() const { return heap_; }
-
- private:
-  HANDLE heap_;
-};
-
-}  // namespace
-
 int ColourFileCommand(const Options& options, std::ostream& out) {
   options.ExpectWordsAtMost(1);
   const auto target = options.Value("--out");
@@ -35,8 +18,8 @@ int ColourFileCommand(const Options& options, std::ostream& out) {
   const WString path = FromUtf8(*target);
 
   System().SetLastError(0);
-  const ScratchHeap heap;
-  const int result = WriteCrdFile(path.c_str(), heap.get(), input.c_str(), output.c_str(), static_cast<int>(intent));
+  const OemHeap heap;
+  const int result = WriteCrdFile(path.c_str(), heap.Handle(), input.c_str(), output.c_str(), static_cast<int>(intent));
   if (result != kCrdWritten) {
     const DWORD error = System().LastError();
     throw HostError("colour-file: result " + std::to_string(result) + ": " + CrdResultText(result) +

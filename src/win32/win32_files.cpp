@@ -10,7 +10,7 @@ namespace {
 
 bool WriteAll(HANDLE file, const BYTE* bytes, DWORD size) {
   while (size != 0) {
-    DWORD written = 0;
+    ::DWORD written = 0;
     if (!WriteFile(file, bytes, size, &written, nullptr) || written == 0) return false;
     bytes += written;
     size -= written;

@@ -187,46 +187,37 @@ bool LcmsColour::ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* s
   return true;
 }
 
-bool LcmsColour::ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD, BYTE* buffer, DWORD* size, BOOL* binary) {
+// The two-call protocol over a text made once per intent and kept with the profile.
+template <typename Make>
+bool LcmsColour::AnswerPostScript(HPROFILE profile, DWORD intent, std::map<DWORD, std::string> OpenedProfile::*texts,
+                                  Make make, BYTE* buffer, DWORD* size, BOOL* binary) {
   OpenedProfile* opened = Opened(profile);
   if (opened == nullptr) return false;
   if (size == nullptr || intent > kIntentAbsoluteColorimetric) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
-  auto known = opened->arrays.find(intent);
-  if (known == opened->arrays.end()) {
+  auto& made = opened->*texts;
+  auto known = made.find(intent);
+  if (known == made.end()) {
     DWORD error = 0;
-    auto text = SelfContainedCsa(opened->profile, intent, error);
+    auto text = make(opened->profile, intent, error);
     if (!text) {
       SetLastError(error);
       return false;
     }
-    known = opened->arrays.emplace(intent, std::move(*text)).first;
+    known = made.emplace(intent, std::move(*text)).first;
   }
   if (binary != nullptr) *binary = FALSE;
   return CopyOut(known->second, buffer, size, true);
 }
 
+bool LcmsColour::ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD, BYTE* buffer, DWORD* size, BOOL* binary) {
+  return AnswerPostScript(profile, intent, &OpenedProfile::arrays, SelfContainedCsa, buffer, size, binary);
+}
+
 bool LcmsColour::ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) {
-  OpenedProfile* opened = Opened(profile);
-  if (opened == nullptr) return false;
-  if (size == nullptr || intent > kIntentAbsoluteColorimetric) {
-    SetLastError(ERROR_INVALID_PARAMETER);
-    return false;
-  }
-  auto known = opened->dictionaries.find(intent);
-  if (known == opened->dictionaries.end()) {
-    DWORD error = 0;
-    auto text = RenderingDictionary(opened->profile, intent, error);
-    if (!text) {
-      SetLastError(error);
-      return false;
-    }
-    known = opened->dictionaries.emplace(intent, std::move(*text)).first;
-  }
-  if (binary != nullptr) *binary = FALSE;
-  return CopyOut(known->second, buffer, size, true);
+  return AnswerPostScript(profile, intent, &OpenedProfile::dictionaries, RenderingDictionary, buffer, size, binary);
 }
 
 }  // namespace zl::posix::colour

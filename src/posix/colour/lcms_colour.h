@@ -5,6 +5,7 @@
 // Both are given for any CSA type asked, as the form the profile needs, always as text.
 #pragma once
 
+#include <map>
 #include <optional>
 #include <string>
 
@@ -29,6 +30,9 @@ class LcmsColour final : public ColourPort {
  private:
   struct OpenedProfile;
   static OpenedProfile* Opened(HPROFILE handle);
+  template <typename Make>
+  static bool AnswerPostScript(HPROFILE profile, DWORD intent, std::map<DWORD, std::string> OpenedProfile::*texts,
+                               Make make, BYTE* buffer, DWORD* size, BOOL* binary);
   std::optional<std::string> Directory() const;
 
   const PrinterStore& store_;
