@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "colour_file_command.h"
 #include "common/utf8.h"
 #include "devmode_report.h"
 #include "driver_install.h"
@@ -37,6 +38,10 @@ constexpr const char* kUsage =
     "  render DIALOG_ID --png FILE        draw a dialog or page of the resources as a PNG picture\n"
     "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
     "  run FILE...                        play scenario files (docs/scenarios.md) and print what happened\n"
+    "  colour-file --out FILE             write the CRD/CSA data file the plug-in makes from two profiles\n"
+    "      --input FILE  the input profile (its colour space array)\n"
+    "      --output FILE the output profile (its colour rendering dictionary)\n"
+    "      --intent N    0 perceptual (default), 1 saturation, 2 relative, 3 absolute colorimetric\n"
     "options of the commands that need a printer:\n"
     "  --driver DIR      install the driver in DIR instead of the bundled sample\n"
     "  --store DIR       use (and keep) the printer store in DIR instead of a fresh one\n"
@@ -191,7 +196,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent"});
   const Options options(arguments, valueFlags, {"--json", "--help"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
@@ -204,6 +209,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
   if (command == "render") return RenderCommand(options, out);
   if (command == "run") return RunScenarios(options, out);
+  if (command == "colour-file") return ColourFileCommand(options, out);
   throw HostError("unknown command " + command + " (try --help)");
 }
 

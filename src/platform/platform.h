@@ -2,6 +2,8 @@
 // POSIX stand-ins) fills them in; tests may replace single ports for a while.
 #pragma once
 
+#include "platform/colour_port.h"
+#include "platform/file_port.h"
 #include "platform/heap_port.h"
 #include "platform/library_port.h"
 #include "platform/profile_port.h"
@@ -18,6 +20,8 @@ struct Platform {
   SystemPort* system = nullptr;
   HeapPort* heap = nullptr;
   UiPort* ui = nullptr;
+  ColourPort* colour = nullptr;
+  FilePort* file = nullptr;
 };
 
 // The process's platform, filled by the adapter on first use.
@@ -29,5 +33,7 @@ inline LibraryPort& Library() { return *platform().library; }
 inline SystemPort& System() { return *platform().system; }
 inline HeapPort& Heap() { return *platform().heap; }
 inline UiPort& Ui() { return *platform().ui; }
+inline ColourPort& Colour() { return *platform().colour; }
+inline FilePort& Files() { return *platform().file; }
 
 }  // namespace zl

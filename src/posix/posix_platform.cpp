@@ -5,7 +5,9 @@
 
 #include "platform/platform.h"
 #include "platform/printer_store.h"
+#include "posix/colour/lcms_colour.h"
 #include "posix/dl_library.h"
+#include "posix/posix_files.h"
 #include "posix/posix_heap.h"
 #include "posix/posix_system.h"
 #include "posix/printer_store.h"
@@ -21,7 +23,9 @@ struct PosixPlatform {
   posix::DlLibrary library;
   posix::PosixSystem system;
   posix::PosixHeap heap;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &posix::ui::Headless()};
+  posix::colour::LcmsColour colour{spooler};
+  posix::PosixFiles files;
+  Platform ports{&profile, &spooler, &library, &system, &heap, &posix::ui::Headless(), &colour, &files};
 
   PosixPlatform() {
     // A process that chose no store uses the one named in the environment, if any.

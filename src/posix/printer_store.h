@@ -4,6 +4,7 @@
 //   STORE/drivers/W32X86/               driver directory for "Windows NT x86"
 //   STORE/drivers/x64/                  driver directory for "Windows x64"
 //   STORE/drivers/<dir>/3/              the installed driver files (version-3 folder)
+//   STORE/drivers/color/                the colour directory: installed ICC profiles
 //   STORE/drivers/<dir>/3/<driver>.driver
 //       [Driver] Name, DriverFile, ConfigFile, DataFile, HelpFile (file names in 3/),
 //                DependentFile1 … DependentFileN (file names in 3/, in order)

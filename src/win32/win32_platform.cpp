@@ -1,6 +1,8 @@
 // The Windows adapter: the Windows API behind every port.
 #include "platform/platform.h"
 #include "platform/printer_store.h"
+#include "win32/win32_colour.h"
+#include "win32/win32_files.h"
 #include "win32/win32_heap.h"
 #include "win32/win32_library.h"
 #include "win32/win32_profile.h"
@@ -18,7 +20,9 @@ struct Win32Platform {
   win32::Win32System system;
   win32::Win32Heap heap;
   win32::Win32Ui ui;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &ui};
+  win32::Win32Colour colour;
+  win32::Win32Files files;
+  Platform ports{&profile, &spooler, &library, &system, &heap, &ui, &colour, &files};
 };
 
 }  // namespace

@@ -16,12 +16,14 @@
 
 #include "interface/win_types.h"
 
-// The spooler port's methods share their names with the ANSI/Unicode switch macros of
-// <winspool.h>; the adapter calls the W functions by their full names.
+// The spooler and file ports' methods share their names with the ANSI/Unicode switch
+// macros of <winspool.h> and <winbase.h>; the adapter calls the W functions by their full
+// names.
 #undef AddPrinter
 #undef AddPrinterDriver
 #undef GetPrinterData
 #undef OpenPrinter
+#undef ReplaceFile
 #undef SetPrinterData
 
 namespace zl::win32 {

@@ -1,0 +1,26 @@
+// Colour space arrays whose procedures and tables stand inside the array itself, so that
+// they can be defined anywhere, even inside a procedure run under stopped:
+//   - a gray profile gives CIEBasedA, its tone curve sampled into DecodeA;
+//   - an RGB matrix/TRC profile (colorimetric intents aside from absolute) gives
+//     CIEBasedABC with its three tone curves and its colorant matrix;
+//   - any other profile with three or four channels gives CIEBasedDEF or CIEBasedDEFG, a
+//     grid of L*a*b* values sampled through Little CMS for the intent.
+#pragma once
+
+#include <lcms2.h>
+
+#include <optional>
+#include <string>
+
+#include "interface/win_types.h"
+
+namespace zl::posix::colour {
+
+// The number of channels of a colour space; 0 for one we cannot express.
+int ChannelsOf(cmsColorSpaceSignature space);
+
+// The array's text for profile used as an input profile with intent, or nothing, with the
+// Windows error that says why in error (a profile class or colour space we cannot express).
+std::optional<std::string> SelfContainedCsa(cmsHPROFILE profile, cmsUInt32Number intent, DWORD& error);
+
+}  // namespace zl::posix::colour

@@ -1,0 +1,62 @@
+#include "win32/win32_files.h"
+
+#include <atomic>
+#include <string>
+
+#include "win32/windows_api.h"
+
+namespace zl::win32 {
+namespace {
+
+bool WriteAll(HANDLE file, const BYTE* bytes, DWORD size) {
+  while (size != 0) {
+    ::DWORD written = 0;
+    if (!WriteFile(file, bytes, size, &written, nullptr) || written == 0) return false;
+    bytes += written;
+    size -= written;
+  }
+  return true;
+}
+
+// A new file beside path, named after it, the process and a counter.
+HANDLE CreateTemporaryBeside(const WCHAR* path, std::wstring& temporary) {
+  static std::atomic<unsigned> counter{0};
+  constexpr int kAttempts = 100;
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    temporary = reinterpret_cast<const wchar_t*>(path);
+    temporary += L".~" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(counter++);
+    HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file != INVALID_HANDLE_VALUE || GetLastError() != ERROR_FILE_EXISTS) return file;
+  }
+  return INVALID_HANDLE_VALUE;
+}
+
+}  // namespace
+
+bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
+  if (path == nullptr || *path == 0 || (bytes == nullptr && size != 0)) {
+    ::SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  std::wstring temporary;
+  HANDLE file = CreateTemporaryBeside(path, temporary);
+  if (file == INVALID_HANDLE_VALUE) return false;
+  bool ok = WriteAll(file, static_cast<const BYTE*>(bytes), size) && FlushFileBuffers(file);
+  DWORD error = ok ? ERROR_SUCCESS : GetLastError();
+  if (!CloseHandle(file) && ok) {
+    ok = false;
+    error = GetLastError();
+  }
+  if (ok && !MoveFileExW(temporary.c_str(), reinterpret_cast<const wchar_t*>(path),
+                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+    ok = false;
+    error = GetLastError();
+  }
+  if (!ok) {
+    DeleteFileW(temporary.c_str());
+    ::SetLastError(error);
+  }
+  return ok;
+}
+
+}  // namespace zl::win32
