@@ -18,8 +18,6 @@
 
 // The spooler port's methods share their names with the ANSI/Unicode switch macros of
 // <winspool.h>; the adapter calls the W functions by their full names.
-#undef AddPrinter
-#undef AddPrinterDriver
 #undef GetPrinterData
 #undef OpenPrinter
 #undef SetPrinterData
