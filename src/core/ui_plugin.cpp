@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/boundary.h"
 #include "core/module_state.h"
 #include "core/private_devmode.h"
 #include "docui/scan_report.h"
@@ -71,7 +72,9 @@ HRESULT UiPlugin::GetInfo(DWORD dwMode, void* pBuffer, DWORD cbSize, DWORD* pcbN
   }
 }
 
-HRESULT UiPlugin::DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) { return HandleDevMode(dwMode, pOemDMParam); }
+HRESULT UiPlugin::DevMode(DWORD dwMode, OEMDMPARAM* pOemDMParam) {
+  return GuardResult([&] { return HandleDevMode(dwMode, pOemDMParam); });
+}
 
 HRESULT UiPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
   if (driverHelper_ != nullptr) return S_OK;
@@ -85,15 +88,15 @@ HRESULT UiPlugin::PublishDriverInterface(IUnknown* pIUnknown) {
 }
 
 HRESULT UiPlugin::CommonUIProp(DWORD dwMode, OEMCUIPPARAM* pOemCUIPParam) {
-  return zl::CommonUIProp(dwMode, pOemCUIPParam);
+  return GuardResult([&] { return zl::CommonUIProp(dwMode, pOemCUIPParam); });
 }
 
 HRESULT UiPlugin::DocumentPropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
-  return zl::DocumentPropertySheets(pPSUIInfo, lParam);
+  return GuardResult([&] { return zl::DocumentPropertySheets(pPSUIInfo, lParam); });
 }
 
 HRESULT UiPlugin::DevicePropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) {
-  return zl::DevicePropertySheets(pPSUIInfo, lParam);
+  return GuardResult([&] { return zl::DevicePropertySheets(pPSUIInfo, lParam); });
 }
 
 HRESULT UiPlugin::PrinterEvent(WCHAR*, INT, DWORD, LPARAM) { return E_NOTIMPL; }

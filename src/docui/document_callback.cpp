@@ -1,5 +1,6 @@
 #include "docui/document_callback.h"
 
+#include "core/boundary.h"
 #include "core/page_activity.h"
 #include "core/private_devmode.h"
 #include "docui/document_context.h"
@@ -17,9 +18,7 @@ void KeepPluginItemValue(const OEMCUIPPARAM& param, PrivateDevmode& devmode) {
   if (param.cOEMOptItems > 0 && param.pOEMOptItems != nullptr) devmode.optionItemValue = param.pOEMOptItems[0].Sel;
 }
 
-}  // namespace
-
-LONG ZL_STDCALL DocumentOptionCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* param) {
+LONG HandleCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* param) {
   if (callback == nullptr || param == nullptr) return CPSUICB_ACTION_NONE;
   auto* devmode = static_cast<PrivateDevmode*>(param->pOEMDM);
   switch (callback->Reason) {
@@ -41,6 +40,12 @@ LONG ZL_STDCALL DocumentOptionCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* par
       break;
   }
   return CPSUICB_ACTION_NONE;
+}
+
+}  // namespace
+
+LONG ZL_STDCALL DocumentOptionCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* param) {
+  return GuardValue<LONG>(CPSUICB_ACTION_NONE, [&] { return HandleCallback(callback, param); });
 }
 
 }  // namespace zl

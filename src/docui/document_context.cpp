@@ -34,6 +34,8 @@ void ClearPluginItems(OEMCUIPPARAM& param) {
 
 DocumentContext* CurrentDocumentContext() { return current; }
 
+void ForgetDocumentContext() { current = nullptr; }
+
 HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
   if (param->pOEMOptItems == nullptr) {
     param->cOEMOptItems = 0;
@@ -43,8 +45,7 @@ HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
   ClearPluginItems(*param);
   ProbePrinterData(param->hPrinter);
 
-  // Without a context the sheet gets none of the plug-in's pages: the earlier build's
-  // context belongs to a heap the driver has freed.
+  // Without a context the sheet gets none of the plug-in's pages.
   current = static_cast<DocumentContext*>(Heap().Allocate(param->hOEMHeap, sizeof(DocumentContext)));
   if (current == nullptr) return E_OUTOFMEMORY;
   current->commonParameters = param;

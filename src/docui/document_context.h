@@ -47,6 +47,11 @@ namespace zl {
 // The context of the latest document-properties build; null before the first.
 DocumentContext* CurrentDocumentContext();
 
+// Every document build starts with no current context: the previous build's context lives
+// in a heap the driver frees with that build, so a build that fails before it makes its
+// own must leave none behind.
+void ForgetDocumentContext();
+
 // The document branch of CommonUIProp. The driver's first call asks how many items the
 // plug-in adds (none); the second builds the document context: it probes whether the
 // printer's data can be written, scans the driver's items and installs the document

@@ -1,5 +1,6 @@
 #include "docui/page_procedures.h"
 
+#include "core/boundary.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
 
@@ -9,11 +10,13 @@ namespace {
 // Until a page's own behaviour is built it only keeps its document context, which the
 // sheet hands over in the page description's lParam.
 INT_PTR KeepContext(HWND page, UINT message, LPARAM lParam) {
-  if (message == WM_INITDIALOG && lParam != 0) {
-    const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
-    Ui().SetWindowData(page, DWLP_USER, description->lParam);
-  }
-  return 0;
+  return GuardValue<INT_PTR>(FALSE, [&]() -> INT_PTR {
+    if (message == WM_INITDIALOG && lParam != 0) {
+      const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
+      Ui().SetWindowData(page, DWLP_USER, description->lParam);
+    }
+    return FALSE;
+  });
 }
 
 }  // namespace

@@ -12,6 +12,7 @@ HRESULT CommonUIProp(DWORD mode, OEMCUIPPARAM* param) {
     System().SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
   }
+  if (mode == OEMCUIP_DOCPROP) ForgetDocumentContext();
   auto* configIni = static_cast<WCHAR*>(Heap().Allocate(param->hOEMHeap, kConfigIniUnits * sizeof(WCHAR)));
   if (configIni == nullptr) return E_OUTOFMEMORY;
   if (!FindDriverFiles(param->hPrinter, configIni)) return E_FAIL;

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "core/module_state.h"
+#include "core/ui_plugin.h"
 #include "core/page_activity.h"
 #include "core/private_devmode.h"
 #include "docui/document_context.h"
@@ -89,6 +90,53 @@ TEST_F(SheetTest, CommonUIPropRefusesUnknownModesAndDriversWithoutFiles) {
   EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, nullptr), E_FAIL);
   EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &param), E_FAIL);
+}
+
+TEST_F(SheetTest, AFailedBuildLeavesNoContextOfAnEarlierBuild) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  HANDLE bare = store_.AddPrinter("Bare", "Bare", {{"readme.txt", "x"}});
+  DriverItems items({});
+  ASSERT_EQ(BuildDocument(printer, items), S_OK);
+  ASSERT_NE(CurrentDocumentContext(), nullptr);
+
+  // The driver frees the first build's heap with its sheet; the next build fails.
+  Heap().Destroy(heap_);
+  heap_ = Heap().Create();
+  EXPECT_EQ(BuildDocument(bare, items), E_FAIL);
+  EXPECT_EQ(CurrentDocumentContext(), nullptr);
+  RecordedSheet sheet;
+  EXPECT_EQ(InitSheet(sheet, bare, "Bare"), 1);
+  EXPECT_TRUE(sheet.templates.empty());
+}
+
+// A heap whose allocations throw, as an allocation inside the plug-in may.
+class ThrowingHeap final : public HeapPort {
+ public:
+  ThrowingHeap() : real_(platform().heap) { platform().heap = this; }
+  ~ThrowingHeap() { platform().heap = real_; }
+  HANDLE Create() override { return real_->Create(); }
+  void* Allocate(HANDLE, std::size_t) override { throw std::bad_alloc(); }
+  bool Destroy(HANDLE heap) override { return real_->Destroy(heap); }
+
+ private:
+  HeapPort* real_;
+};
+
+TEST_F(SheetTest, NoExceptionReachesTheDriver) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  DriverItems items({});
+  OEMCUIPPARAM param = items.Parameters(printer, heap_);
+  auto* plugin = new UiPlugin();
+  {
+    ThrowingHeap heap;
+    for (DWORD mode : {OEMCUIP_DOCPROP, OEMCUIP_PRNPROP}) {
+      System().SetLastError(0);
+      EXPECT_EQ(plugin->CommonUIProp(mode, &param), E_OUTOFMEMORY) << mode;
+      EXPECT_EQ(System().LastError(), ERROR_NOT_ENOUGH_MEMORY) << mode;
+    }
+  }
+  EXPECT_EQ(CurrentDocumentContext(), nullptr);
+  plugin->Release();
 }
 
 TEST_F(SheetTest, FirstCallsAskForTheNumberOfPluginItems) {
