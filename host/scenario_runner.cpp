@@ -341,9 +341,11 @@ class ScenarioRun {
     if (!fs::exists(DriverFolder() / file)) Mismatch("file " + file + " in the driver folder", "none");
   }
 
-  // The installed driver's file name, which must exist; only while no sheet is open.
+  // The installed driver's file name, which must exist; only while no sheet is open. The
+  // driver is installed first if no sheet was opened yet.
   fs::path InstalledFile(const std::string& file) {
     if (sheet_ && !sheet_->Closed()) Fail("the driver's files change only while no property sheet is open");
+    EnsureDriver();
     const fs::path path = DriverFolder() / file;
     if (!fs::is_regular_file(path)) Fail("the installed driver has no file " + file);
     return path;

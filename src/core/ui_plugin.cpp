@@ -130,11 +130,11 @@ HRESULT UiPlugin::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) { return E_NO
 HRESULT UiPlugin::UpdateExternalFonts(HANDLE, HANDLE, WCHAR*) { return E_NOTIMPL; }
 
 HRESULT UiPlugin::GetFeatureCount(const OEMCUIPPARAM* param, DWORD* pdwCount) {
-  return ScanFeatureCount(param, pdwCount);
+  return GuardResult([&] { return ScanFeatureCount(param, pdwCount); });
 }
 
 HRESULT UiPlugin::GetFeature(const OEMCUIPPARAM* param, DWORD dwIndex, ZLSCANFEATURE* pFeature) {
-  return ScanFeature(param, dwIndex, pFeature);
+  return GuardResult([&] { return ScanFeature(param, dwIndex, pFeature); });
 }
 
 }  // namespace zl
