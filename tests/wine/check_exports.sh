@@ -35,6 +35,7 @@ fi
 if [ -n "$sources" ]; then
   # Imported names per DLL: objdump lists them under "DLL Name: X" as "vma hint name" rows.
   system_imports=$(awk '/DLL Name:/ {dll = tolower($3); next}
+                        NF == 0 {dll = ""}
                         dll ~ /^(winspool\.drv|user32|gdi32|imm32|shell32|comctl32)/ && NF == 3 && $2 ~ /^[0-9]+$/ {print $3}' \
                    <<<"$headers" | sort -u)
   called=$(find "$sources" -name '*.cpp' -o -name '*.h' | grep -v -e '/posix/' -e '/win32/driver_install\.cpp$' \
