@@ -7,11 +7,10 @@
 #include "colour_file_command.h"
 #include "common/utf8.h"
 #include "devmode_report.h"
-#include "driver_install.h"
+#include "driver_session.h"
 #include "host_error.h"
 #include "options.h"
 #include "platform/platform.h"
-#include "plugin_session.h"
 #include "render_command.h"
 #include "scan_command.h"
 #include "scenario_runner.h"
@@ -58,6 +57,13 @@ PrinterSetupRequest SetupRequest(const Options& options) {
   return request;
 }
 
+DriverSessionRequest SessionRequest(const Options& options) {
+  DriverSessionRequest request;
+  request.printer = SetupRequest(options);
+  request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
+  return request;
+}
+
 std::vector<unsigned char> ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   if (!in) throw HostError("cannot read " + path);
@@ -72,12 +78,12 @@ void WriteFile(const std::string& path, const void* bytes, std::size_t count) {
 
 int Info(const Options& options, std::ostream& out) {
   options.ExpectWordsAtMost(1);
-  InstalledPrinter printer(SetupRequest(options));
-  PluginSession session(FromUtf8(options.Value("--plugin").value_or("")));
+  DriverSession driver(SessionRequest(options));
+  PluginSession& session = driver.Plugin();
   IPrintOemUI& plugin = session.Plugin();
 
-  out << "printer: " << ToUtf8(printer.PrinterName()) << "\n";
-  out << "driver: " << ToUtf8(printer.DriverName()) << "\n";
+  out << "printer: " << ToUtf8(driver.Printer().PrinterName()) << "\n";
+  out << "driver: " << ToUtf8(driver.Printer().DriverName()) << "\n";
   out << "plug-in: " << ToUtf8(session.Path()) << "\n";
 
   DWORD needed = 0;
@@ -98,7 +104,7 @@ int Info(const Options& options, std::ostream& out) {
   WCHAR profile[32] = {};
   ULONG profileSize = sizeof profile;
   FLONG profileFlags = 0;
-  result = plugin.QueryColorProfile(printer.Handle(), nullptr, nullptr, nullptr, QCP_DEVICEPROFILE, profile,
+  result = plugin.QueryColorProfile(driver.Handle(), nullptr, nullptr, nullptr, QCP_DEVICEPROFILE, profile,
                                     &profileSize, &profileFlags);
   if (result != S_OK) throw HostError("QueryColorProfile failed: " + ResultName(result));
   out << "colour profile: " << ToUtf8(profile) << " (" << (profileFlags == QCP_PROFILEDISK ? "on disk" : "in memory")
@@ -122,37 +128,24 @@ int DevModeCommand(const Options& options, std::ostream& out) {
     throw HostError("unknown devmode mode " + mode + " (default, convert or merge)");
   }
 
-  InstalledPrinter printer(SetupRequest(options));
-  PluginSession session(FromUtf8(options.Value("--plugin").value_or("")));
-  IPrintOemUI& plugin = session.Plugin();
-
-  OEMDMPARAM param{};
-  param.cbSize = sizeof param;
-  param.hPrinter = printer.Handle();
-  param.hModule = session.Library();
-  HRESULT result = plugin.DevMode(OEMDM_SIZE, &param);
-  if (result != S_OK || param.cbBufSize != kPrivateDevmodeSize)
-    throw HostError("DevMode size answered " + ResultName(result) + " with " + std::to_string(param.cbBufSize) +
-                    " bytes; expected 2572");
-
-  std::vector<unsigned char> output(kPrivateDevmodeSize, 0);
-  param.pOEMDMOut = output.data();
-  if (auto onto = options.Value("--onto")) {
+  DriverSession driver(SessionRequest(options));
+  // The output buffer holds what --onto names, else the plug-in's defaults, which the
+  // session made already.
+  std::vector<unsigned char> output = driver.Devmode();
+  const std::optional<std::string> onto = options.Value("--onto");
+  if (onto) {
     output = ReadFile(*onto);
     if (output.size() != kPrivateDevmodeSize)
       throw HostError(*onto + " holds " + std::to_string(output.size()) + " bytes; --onto needs exactly 2572");
-    param.pOEMDMOut = output.data();
-  } else if (dmMode != OEMDM_DEFAULT) {
-    result = plugin.DevMode(OEMDM_DEFAULT, &param);
-    if (result != S_OK) throw HostError("DevMode default failed: " + ResultName(result));
   }
-
-  // The incoming block is handed over in a buffer at least as large as a whole record, so
-  // a block that claims more than its file holds reads zeros, not foreign memory.
-  incoming.resize(std::max<std::size_t>(incoming.size(), kPrivateDevmodeSize), 0);
-  param.pOEMDMIn = dmMode == OEMDM_DEFAULT ? nullptr : incoming.data();
-  result = plugin.DevMode(dmMode, &param);
-  if (result != S_OK) throw HostError("DevMode " + mode + " failed: " + ResultName(result));
+  if (dmMode != OEMDM_DEFAULT || onto) {
+    // The incoming block is handed over in a buffer at least as large as a whole record, so
+    // a block that claims more than its file holds reads zeros, not foreign memory.
+    incoming.resize(std::max<std::size_t>(incoming.size(), kPrivateDevmodeSize), 0);
+    const HRESULT result =
+        driver.CallDevMode(dmMode, dmMode == OEMDM_DEFAULT ? nullptr : incoming.data(), output.data());
+    if (result != S_OK) throw HostError("DevMode " + mode + " failed: " + ResultName(result));
+  }
 
   PrivateDevmode record;
   std::memcpy(&record, output.data(), sizeof record);

@@ -6,6 +6,7 @@
 
 #include "common/utf8.h"
 #include "json_text.h"
+#include "platform/platform.h"
 
 namespace zl::host {
 namespace {
@@ -83,8 +84,13 @@ std::string Hex(const unsigned char* bytes, std::size_t count) {
   return out;
 }
 
-// A field's value: numbers as decimal, texts as JSON strings, tables as their counted
-// bytes in hexadecimal.
+// Bytes of a text the plug-in writes in the ANSI code page, as UTF-8.
+std::string FromAnsiBytes(const unsigned char* at, std::size_t count) {
+  return ToUtf8(System().FromAnsi(std::string_view(reinterpret_cast<const char*>(at), count)));
+}
+
+// A field's value: numbers as decimal, texts decoded by their encoding as JSON strings,
+// tables as their counted bytes in hexadecimal.
 std::string Value(const PrivateDevmode& record, const Field& field) {
   const auto* at = reinterpret_cast<const unsigned char*>(&record) + field.offset;
   auto read = [&](auto value) {
@@ -97,8 +103,8 @@ std::string Value(const PrivateDevmode& record, const Field& field) {
     case Kind::Unsigned16: return read(std::uint16_t{});
     case Kind::Signed16: return read(std::int16_t{});
     case Kind::Byte: return read(std::uint8_t{});
-    case Kind::Signature: return JsonString(std::string(reinterpret_cast<const char*>(at), 4));
-    case Kind::Text8: return JsonString(std::string(reinterpret_cast<const char*>(at), strnlen(reinterpret_cast<const char*>(at), field.width)));
+    case Kind::Signature: return JsonString(FromAnsiBytes(at, field.width));
+    case Kind::Text8: return JsonString(FromAnsiBytes(at, strnlen(reinterpret_cast<const char*>(at), field.width)));
     case Kind::Text16: {
       WString text;
       for (std::size_t i = 0; i + 1 < field.width; i += 2) {

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "core/private_devmode.h"
+#include "interface/private_devmode.h"
 
 namespace zl::host {
 

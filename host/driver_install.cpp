@@ -11,7 +11,7 @@
 #include "host_error.h"
 #include "interface/com.h"
 #include "platform/platform.h"
-#include "platform/printer_store.h"
+#include "platform/installation.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -141,10 +141,10 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (request.supportLibrary && NamesSupportLibrary(folder))
       driver.dependentFiles.push_back(FromUtf8(request.supportLibrary->string()));
     dataFile_ = fs::path(driver.dataFile);
-    if (!Spooler().AddPrinterDriver(driver))
+    if (!InstallPrinterDriver(driver))
       throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
                       std::to_string(System().LastError()) + ")");
-    if (!Spooler().AddPrinter(printerName_.c_str(), driver.name.c_str()))
+    if (!InstallPrinter(printerName_.c_str(), driver.name.c_str()))
       throw HostError("cannot add printer \"" + request.printerName + "\" (error " +
                       std::to_string(System().LastError()) + ")");
     handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);

@@ -1,53 +1,32 @@
 #include "properties_session.h"
 
-#include <algorithm>
-
 #include "driver_items.h"
 #include "host_error.h"
+#include "interface/window_messages.h"
 #include "platform/platform.h"
 
 namespace zl::host {
-namespace {
 
-void ExpectSuccess(HRESULT result, const std::string& call) {
-  if (result != S_OK) throw HostError(call + " answered " + ResultName(result));
-}
-
-}  // namespace
-
-PropertiesSession::PropertiesSession(PluginSession& plugin, const PropertiesRequest& request, const PpdModel& model,
-                                     const InstalledOptions& installed)
-    : plugin_(plugin),
-      kind_(request.kind),
-      printerName_(request.printerName),
-      items_(kind_ == PropertiesKind::kDocument ? BuildDocumentItems(model) : BuildPrinterItems(model, installed)) {
+PropertiesSession::PropertiesSession(DriverSession& driver, PropertiesKind kind)
+    : plugin_(driver.Plugin()),
+      kind_(kind),
+      items_(kind == PropertiesKind::kDocument
+                 ? BuildDocumentItems(driver.Options().model)
+                 : BuildPrinterItems(driver.Options().model, driver.Options().installed)) {
   plugin_.Services().UseItems(&items_);
-  const DWORD mode = kind_ == PropertiesKind::kDocument ? OEMCUIP_DOCPROP : OEMCUIP_PRNPROP;
-  void* devmode = kind_ == PropertiesKind::kDocument ? request.devmode->data() : nullptr;
-
-  common_.cbSize = sizeof common_;
-  common_.poemuiobj = plugin_.Services().UiObject();
-  common_.hPrinter = request.printer;
-  common_.pPrinterName = printerName_.data();
-  common_.hModule = plugin_.Library();
-  common_.hOEMHeap = heap_.Handle();
-  common_.pOEMDM = devmode;
-  common_.pDrvOptItems = items_.Items();
-  common_.cDrvOptItems = items_.Count();
-  // The driver asks first how many items the plug-in adds, then passes that many.
-  ExpectSuccess(plugin_.Plugin().CommonUIProp(mode, &common_), "CommonUIProp (item count)");
-  if (common_.cOEMOptItems > 0xFFFF)
-    throw HostError("the plug-in asked for " + std::to_string(common_.cOEMOptItems) + " items of its own");
-  pluginItems_.resize(std::max<DWORD>(common_.cOEMOptItems, 1));
-  common_.pOEMOptItems = pluginItems_.data();
-  ExpectSuccess(plugin_.Plugin().CommonUIProp(mode, &common_), "CommonUIProp (items)");
+  const bool document = kind_ == PropertiesKind::kDocument;
+  void* devmode = document ? driver.Devmode().data() : nullptr;
+  const WString& printerName = driver.Printer().PrinterName();
+  build_ = std::make_unique<CommonUiBuild>(plugin_, document ? OEMCUIP_DOCPROP : OEMCUIP_PRNPROP, driver.Handle(),
+                                           printerName, items_, devmode);
+  OEMCUIPPARAM& common = build_->Parameters();
 
   sheetParameters_.cbSize = sizeof sheetParameters_;
-  sheetParameters_.poemuiobj = common_.poemuiobj;
-  sheetParameters_.hPrinter = request.printer;
-  sheetParameters_.pPrinterName = printerName_.data();
+  sheetParameters_.poemuiobj = common.poemuiobj;
+  sheetParameters_.hPrinter = common.hPrinter;
+  sheetParameters_.pPrinterName = common.pPrinterName;
   sheetParameters_.hModule = plugin_.Library();
-  sheetParameters_.hOEMHeap = heap_.Handle();
+  sheetParameters_.hOEMHeap = build_->Heap();
   sheetParameters_.pOEMDM = devmode;
 
   info_.cbSize = sizeof info_;
@@ -57,9 +36,10 @@ PropertiesSession::PropertiesSession(PluginSession& plugin, const PropertiesRequ
   info_.lParamInit = reinterpret_cast<LPARAM>(&sheetParameters_);
   const HRESULT init = CallSheets(PROPSHEETUI_REASON_INIT, 0);
   // The document method answers its PROPSHEETUI result (1 for success), the printer
-  // method a COM result.
-  if (kind_ == PropertiesKind::kDocument ? init <= 0 : init != S_OK)
-    throw HostError("the sheet method's INIT answered " + ResultName(init));
+  // method a COM result. After a failed build the answer does not matter: the driver
+  // shows its own pages either way.
+  const bool initFailed = document ? init <= 0 : init != S_OK;
+  if (initFailed && build_->Succeeded()) throw HostError("the sheet method's INIT answered " + ResultName(init));
   if (sheet_.PageCount() > 0 && !sheet_.Open(0)) throw HostError("the property sheet did not open");
 }
 
@@ -93,15 +73,24 @@ LONG_PTR ZL_STDCALL PropertiesSession::SheetFunction(HANDLE sheet, UINT function
   }
 }
 
+void PropertiesSession::MarkDriverPageChanged() {
+  driverPageChanged_ = true;
+  // The sheet's Apply is offered once any page reports a change; the driver's own page is
+  // not shown here, so the change is reported through the page on display.
+  if (sheet_.IsOpen())
+    Ui().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(sheet_.CurrentPage())), 0);
+}
+
 void PropertiesSession::CallApplyNow() {
-  if (common_.OEMCUIPCallback == nullptr) return;
+  OEMCUIPPARAM& common = build_->Parameters();
+  if (!build_->Succeeded() || common.OEMCUIPCallback == nullptr) return;
   CPSUICBPARAM callback{};
   callback.cbSize = sizeof callback;
   callback.Reason = CPSUICB_REASON_APPLYNOW;
   callback.pOptItem = items_.Items();
   callback.cOptItem = static_cast<WORD>(items_.Count());
   callback.pCurItem = items_.Items();
-  common_.OEMCUIPCallback(&callback, &common_);
+  common.OEMCUIPCallback(&callback, &common);
 }
 
 void PropertiesSession::Destroy(LONG result) {
@@ -117,7 +106,9 @@ bool PropertiesSession::PressOk() {
 }
 
 bool PropertiesSession::PressApply() {
-  if (sheet_.PageCount() > 0 && !sheet_.PressApply()) return false;
+  const bool applied = sheet_.PageCount() > 0 ? sheet_.PressApply() : driverPageChanged_;
+  if (!applied) return false;
+  driverPageChanged_ = false;
   CallApplyNow();
   return true;
 }

@@ -1,17 +1,20 @@
 // One opening of the document or printer properties, as the driver's user-interface
 // module does it: the driver's items from the PPD, the two CommonUIProp calls, the sheet
 // method's INIT with the sheet function adding pages to a headless property sheet, and at
-// the end OK, Apply or Cancel with the driver's callback and the sheet's DESTROY.
+// the end OK, Apply or Cancel with the driver's callback and the sheet's DESTROY. When the
+// plug-in's CommonUIProp fails the driver goes on with its own pages: the sheet method is
+// still called, and the plug-in is expected to add none.
 #pragma once
 
 #include <vector>
 
-#include "installed_options.h"
-#include "oem_heap.h"
+#include <memory>
+#include <string>
+
+#include "common_ui_build.h"
+#include "driver_session.h"
 #include "option_items.h"
-#include "plugin_session.h"
 #include "posix/ui/headless_sheet.h"
-#include "ppd/ppd_model.h"
 
 namespace zl::host {
 
@@ -24,19 +27,12 @@ struct AddedPage {
   int index = 0;
 };
 
-struct PropertiesRequest {
-  PropertiesKind kind = PropertiesKind::kDocument;
-  HANDLE printer = nullptr;  // the handle the driver opened the printer with
-  WString printerName;
-  // The private DEVMODE the driver keeps for the document; it must outlive the session.
-  std::vector<unsigned char>* devmode = nullptr;
-};
-
-// A HostError from the constructor names the call the plug-in answered with a failure.
+// A HostError from the constructor names a call of the sheet method that failed after a
+// successful build.
 class PropertiesSession {
  public:
-  PropertiesSession(PluginSession& plugin, const PropertiesRequest& request, const PpdModel& model,
-                    const InstalledOptions& installed);
+  // The driver session must outlive this; its private DEVMODE is the document's.
+  PropertiesSession(DriverSession& driver, PropertiesKind kind);
   // Ends the sheet as the driver does when it goes (DESTROY) if OK or Cancel did not.
   ~PropertiesSession();
   PropertiesSession(const PropertiesSession&) = delete;
@@ -47,9 +43,14 @@ class PropertiesSession {
   posix::ui::HeadlessSheet& Sheet() { return sheet_; }
   OptionItems& Items() { return items_; }
   bool Closed() const { return closed_; }
+  // Empty when the plug-in's CommonUIProp succeeded, else what it answered.
+  const std::string& PluginFailure() const { return build_->Failure(); }
+  // Marks the driver's own page changed, as it does when the user picks one of its items.
+  void MarkDriverPageChanged();
 
   // The user's buttons. OK and Apply answer false when a page refused to be left or
-  // applied (the sheet then stays as it was, and the driver's callback is not called).
+  // applied (the sheet then stays as it was, and the driver's callback is not called);
+  // Apply also when no page, the driver's included, changed since the last apply.
   bool PressOk();
   bool PressApply();
   void PressCancel();
@@ -62,16 +63,14 @@ class PropertiesSession {
 
   PluginSession& plugin_;
   PropertiesKind kind_;
-  WString printerName_;
   OptionItems items_;
-  std::vector<OPTITEM> pluginItems_;
-  OEMCUIPPARAM common_{};
+  // The pages go (sheet_, declared later) before the heap their context lives in.
+  std::unique_ptr<CommonUiBuild> build_;
   OEMUIPSPARAM sheetParameters_{};
   PROPSHEETUI_INFO info_{};
   std::vector<AddedPage> pages_;
   bool closed_ = false;
-  // Declared last so that the pages go before the heap their context lives in.
-  OemHeap heap_;
+  bool driverPageChanged_ = false;
   posix::ui::HeadlessSheet sheet_;
 };
 

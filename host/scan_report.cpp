@@ -1,22 +1,46 @@
 #include "scan_report.h"
 
 #include <cstdio>
+#include <cstring>
+#include <memory>
 
 #include "common/utf8.h"
+#include "host_error.h"
+#include "interface/document_scan.h"
 #include "json_text.h"
+#include "plugin_session.h"
 
 namespace zl::host {
+namespace {
 
-ScanResult ReadScan(const DocumentContext& context, const OptionItems& items) {
+struct Releaser {
+  void operator()(IUnknown* object) const { object->Release(); }
+};
+
+}  // namespace
+
+ScanResult ReadScan(IPrintOemUI& plugin, const OEMCUIPPARAM& param, const OptionItems& items) {
+  void* answer = nullptr;
+  HRESULT result = plugin.QueryInterface(IID_IZlDocumentScan, &answer);
+  if (result != S_OK || answer == nullptr)
+    throw HostError("the plug-in offers no IZlDocumentScan: " + ResultName(result));
+  const std::unique_ptr<IZlDocumentScan, Releaser> report(static_cast<IZlDocumentScan*>(answer));
+
+  DWORD count = 0;
+  result = report->GetFeatureCount(&param, &count);
+  if (result != S_OK) throw HostError("GetFeatureCount answered " + ResultName(result));
   ScanResult scan;
-  for (std::size_t slot = 0; slot < static_cast<std::size_t>(Feature::Count); ++slot) {
-    const auto feature = static_cast<Feature>(slot);
-    ScannedFeature scanned{std::string(FeatureName(feature)), std::nullopt, context.features.SelectionOf(feature)};
-    if (context.features.Present(feature)) {
-      scanned.item = context.features.IndexOf(feature);
-      // The compression entry marks an offer of the model, not an item.
-      const bool isItem = feature != Feature::Compression && *scanned.item < items.Count();
-      scanned.hidden = isItem && (items[*scanned.item].Flags & OPTIF_HIDE) != 0;
+  for (DWORD index = 0; index < count; ++index) {
+    ZLSCANFEATURE feature{};
+    feature.cbSize = sizeof feature;
+    result = report->GetFeature(&param, index, &feature);
+    if (result != S_OK) throw HostError("GetFeature " + std::to_string(index) + " answered " + ResultName(result));
+    ScannedFeature scanned{std::string(feature.szName, strnlen(feature.szName, sizeof feature.szName)),
+                           std::nullopt, feature.dwSelection};
+    if (feature.bFound) {
+      scanned.item = feature.dwItem;
+      scanned.hidden = feature.bIsItem && feature.dwItem < items.Count() &&
+                       (items[feature.dwItem].Flags & OPTIF_HIDE) != 0;
     }
     scan.features.push_back(scanned);
   }

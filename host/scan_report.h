@@ -1,13 +1,14 @@
-// What the plug-in's document scan made of the driver's items: per feature its item
-// (FeatureIndexTable), its selection (FeatureSelectionTable) and whether the item is now
-// hidden, and the paper sizes hidden in the paper-size item.
+// What the plug-in's document build made of the driver's items, as its IZlDocumentScan
+// reports it: per feature its item and selection; and what the host sees in its own items:
+// whether the feature's item is now hidden, and the paper sizes hidden in the paper-size
+// item.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "docui/document_context.h"
+#include "interface/oemui.h"
 #include "option_items.h"
 
 namespace zl::host {
@@ -24,7 +25,9 @@ struct ScanResult {
   std::vector<std::string> hiddenPapers;
 };
 
-ScanResult ReadScan(const DocumentContext& context, const OptionItems& items);
+// Asks the plug-in object for IZlDocumentScan and reads the build of param; a HostError
+// when the plug-in does not answer.
+ScanResult ReadScan(IPrintOemUI& plugin, const OEMCUIPPARAM& param, const OptionItems& items);
 
 // A table for people, and one JSON object:
 // {"features": {NAME: {"item": INDEX or null, "selection": N, "hidden": BOOL}, …},

@@ -10,12 +10,12 @@
 #include "devmode_report.h"
 #include "driver_install.h"
 #include "host_error.h"
-#include "installed_choices.h"
+#include "driver_session.h"
 #include "json_text.h"
+#include "library_loads.h"
 #include "platform/platform.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
-#include "ppd/ppd_reader.h"
 #include "properties_session.h"
 #include "scenario_script.h"
 
@@ -41,26 +41,28 @@ std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 
 class ScenarioRun {
  public:
-  ScenarioRun(const Scenario& scenario, std::ostream& out) : scenario_(scenario), out_(out) {
-    request_.installDriver = true;
-    request_.supportLibrary = DefaultSupportLibrary();
+  ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
+      : scenario_(scenario), out_(out), request_(request) {
+    request_.readOptions = true;
+    request_.printer.installDriver = true;
+    request_.printer.supportLibrary = DefaultSupportLibrary();
   }
 
-  ~ScenarioRun() {
-    sheet_.reset();
-    if (useHandle_ != nullptr) Spooler().ClosePrinter(useHandle_);
-  }
+  // The sheet goes before the driver session whose plug-in it uses.
+  ~ScenarioRun() { sheet_.reset(); }
 
   void Do(const Statement& statement) {
     const auto& a = statement.arguments;
     switch (statement.kind) {
-      case StatementKind::kDriverSample: Setup(), request_.driverFolder.reset(), request_.dataFile.reset(); break;
-      case StatementKind::kDriverFolder: Setup(), request_.driverFolder = Relative(a[0]); break;
-      case StatementKind::kPpd: Setup(), request_.dataFile = Relative(a[0]); break;
-      case StatementKind::kInstalled: Setup(), installed_ += (installed_.empty() ? "" : ",") + a[0]; break;
+      case StatementKind::kDriverSample: Setup(), printer().driverFolder.reset(), printer().dataFile.reset(); break;
+      case StatementKind::kDriverFolder: Setup(), printer().driverFolder = Relative(a[0]); break;
+      case StatementKind::kPpd: Setup(), printer().dataFile = Relative(a[0]); break;
+      case StatementKind::kInstalled:
+        Setup(), request_.installed += (request_.installed.empty() ? "" : ",") + a[0];
+        break;
       case StatementKind::kRefuseUpdates: Setup(), refused_.push_back(a[0]); break;
-      case StatementKind::kPrinterAccess: Setup(), useOnly_ = a[0] == "use"; break;
-      case StatementKind::kWithoutSupportLibrary: Setup(), request_.supportLibrary.reset(); break;
+      case StatementKind::kPrinterAccess: Setup(), request_.useOnly = a[0] == "use"; break;
+      case StatementKind::kWithoutSupportLibrary: Setup(), printer().supportLibrary.reset(); break;
       case StatementKind::kOpenDocument: Open(PropertiesKind::kDocument); break;
       case StatementKind::kOpenPrinter: Open(PropertiesKind::kPrinter); break;
       case StatementKind::kSetDriverItem: SetDriverItem(a[0], a[1]); break;
@@ -75,6 +77,8 @@ class ScenarioRun {
       case StatementKind::kPressOk: PressOk(); break;
       case StatementKind::kPressApply: PressApply(); break;
       case StatementKind::kPressCancel: PressCancel(); break;
+      case StatementKind::kRemoveDriverFile: RemoveDriverFile(a[0]); break;
+      case StatementKind::kReplaceDriverFile: ReplaceDriverFile(a[0], Relative(a[1])); break;
       case StatementKind::kExpectPages: ExpectPages(a); break;
       case StatementKind::kExpectControl: ExpectControl(Number(a[0]), a[1]); break;
       case StatementKind::kExpectText: ExpectText(Number(a[0]), a[1]); break;
@@ -85,7 +89,8 @@ class ScenarioRun {
       case StatementKind::kExpectBeeps: ExpectBeeps(Number(a[0])); break;
       case StatementKind::kExpectIni: ExpectIni(a[0], a[1], a[2], a[3]); break;
       case StatementKind::kExpectFile: ExpectFile(a[0]); break;
-      case StatementKind::kExpectSupportLibraryReused: ExpectSupportLibraryReused(); break;
+      case StatementKind::kExpectSupportLibraryLoaded: ExpectSupportLibrary(true); break;
+      case StatementKind::kExpectSupportLibraryReused: ExpectSupportLibrary(false); break;
     }
   }
 
@@ -102,8 +107,10 @@ class ScenarioRun {
     return std::nullopt;
   }
 
+  PrinterSetupRequest& printer() { return request_.printer; }
+
   void Setup() const {
-    if (printer_) Fail("the printer is set up before the first open");
+    if (driver_) Fail("the printer is set up before the first open");
   }
 
   fs::path Relative(const std::string& path) const {
@@ -111,50 +118,31 @@ class ScenarioRun {
     return given.is_absolute() ? given : scenario_.file.parent_path() / given;
   }
 
-  void EnsurePrinter() {
-    if (printer_) return;
-    std::optional<PpdModel> model;
-    if (request_.dataFile) model = ReadPpd(*request_.dataFile);
-    printer_ = std::make_unique<InstalledPrinter>(request_);
-    model_ = model ? std::move(*model) : ReadPpd(printer_->DataFile());
-    installedOptions_ = ResolveInstalledOptions(model_, LoadInstalledOptions(printer_->Handle()), installed_);
-    SaveInstalledOptions(printer_->Handle(), installedOptions_);
-    if (useOnly_) {
-      useHandle_ = Spooler().OpenPrinter(printer_->PrinterName().c_str(), PRINTER_ACCESS_USE);
-      if (useHandle_ == nullptr) Fail("cannot open the printer for use");
-    }
-    plugin_ = std::make_unique<PluginSession>(WString());
-    plugin_->Services().UseInstalledOptions(installedOptions_);
-    for (const std::string& name : refused_) plugin_->Services().RefuseUpdatesOf(name);
-    devmode_.assign(kPrivateDevmodeSize, 0);
-    OEMDMPARAM param{};
-    param.cbSize = sizeof param;
-    param.hPrinter = Handle();
-    param.hModule = plugin_->Library();
-    HRESULT result = plugin_->Plugin().DevMode(OEMDM_SIZE, &param);
-    if (result != S_OK || param.cbBufSize != kPrivateDevmodeSize) Fail("DevMode size answered " + ResultName(result));
-    param.pOEMDMOut = devmode_.data();
-    result = plugin_->Plugin().DevMode(OEMDM_DEFAULT, &param);
-    if (result != S_OK) Fail("DevMode default answered " + ResultName(result));
-    out_ << "printer: " << ToUtf8(printer_->PrinterName()) << ", driver " << ToUtf8(printer_->DriverName())
-         << (useOnly_ ? ", opened for use only" : "") << "\n";
+  void EnsureDriver() {
+    if (driver_) return;
+    driver_ = std::make_unique<DriverSession>(request_);
+    for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
+    out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
+         << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
   }
-
-  HANDLE Handle() const { return useHandle_ != nullptr ? useHandle_ : printer_->Handle(); }
 
   void Open(PropertiesKind kind) {
     if (sheet_ && !sheet_->Closed()) Fail("a property sheet is still open (press ok or cancel first)");
-    EnsurePrinter();
+    EnsureDriver();
     sheet_.reset();
-    PropertiesRequest request{kind, Handle(), printer_->PrinterName(), &devmode_};
-    sheet_ = std::make_unique<PropertiesSession>(*plugin_, request, model_, installedOptions_);
+    const std::size_t loadsBefore = libraryLoads_.LoadsOf(kSupportFileName);
+    sheet_ = std::make_unique<PropertiesSession>(*driver_, kind);
+    if (!sheet_->PluginFailure().empty())
+      out_ << sheet_->PluginFailure() << "; the driver goes on without the plug-in's pages\n";
     out_ << (kind == PropertiesKind::kDocument ? "document" : "printer") << " properties open; pages:";
     if (sheet_->Pages().empty()) out_ << " none";
+    bool showsSupport = false;
     for (const AddedPage& page : sheet_->Pages()) {
       out_ << " " << page.templateId << " " << Text(sheet_->Sheet().PageTitle(page.index));
-      if (page.templateId == kSupportTemplate) supportModules_.push_back(page.module);
+      showsSupport = showsSupport || page.templateId == kSupportTemplate;
     }
     out_ << "\n";
+    if (showsSupport) supportLoads_.push_back(libraryLoads_.LoadsOf(kSupportFileName) - loadsBefore);
   }
 
   PropertiesSession& OpenSheet() {
@@ -174,6 +162,7 @@ class ScenarioRun {
       const std::string option = data == nullptr || IsIntResource(data) ? std::to_string(i) : ToUtf8(data);
       if (option == choice) {
         item.Sel = i;
+        OpenSheet().MarkDriverPageChanged();
         out_ << "driver item " << name << " set to \"" << choice << "\" (" << i << ")\n";
         return;
       }
@@ -249,7 +238,7 @@ class ScenarioRun {
   }
 
   void ReportUpdates() {
-    const auto& updates = plugin_->Services().Updates();
+    const auto& updates = driver_->Plugin().Services().Updates();
     for (; reported_ < updates.size(); ++reported_)
       out_ << "driver update: " << Describe(updates[reported_]) << (updates[reported_].answer ? "" : " (refused)")
            << "\n";
@@ -291,8 +280,8 @@ class ScenarioRun {
   }
 
   void ExpectUpdate(const std::vector<std::string>& a) {
-    if (!plugin_) Fail("nothing was opened yet");
-    const auto& updates = plugin_->Services().Updates();
+    if (!driver_) Fail("nothing was opened yet");
+    const auto& updates = driver_->Plugin().Services().Updates();
     std::string wanted = a[0] + " selection " + a[1] + (a.size() > 2 ? " mode " + a[2] : "");
     if (checkedUpdates_ >= updates.size()) Mismatch("update " + wanted, "no further update");
     const UpdateRecord& update = updates[checkedUpdates_++];
@@ -302,14 +291,15 @@ class ScenarioRun {
   }
 
   void ExpectNoMoreUpdates() {
-    const std::size_t count = plugin_ ? plugin_->Services().Updates().size() : 0;
-    if (checkedUpdates_ < count) Mismatch("no more updates", Describe(plugin_->Services().Updates()[checkedUpdates_]));
+    const std::size_t count = driver_ ? driver_->Plugin().Services().Updates().size() : 0;
+    if (checkedUpdates_ < count)
+      Mismatch("no more updates", Describe(driver_->Plugin().Services().Updates()[checkedUpdates_]));
   }
 
   void ExpectDevmode(const std::string& field, const std::string& value) {
-    if (devmode_.size() != kPrivateDevmodeSize) Fail("nothing was opened yet");
+    if (!driver_) Fail("nothing was opened yet");
     PrivateDevmode record;
-    std::memcpy(&record, devmode_.data(), sizeof record);
+    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
     const std::optional<std::string> found = DevmodeFieldValue(record, field);
     if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
     const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
@@ -332,8 +322,8 @@ class ScenarioRun {
 
   // The folder the driver's files were installed into.
   fs::path DriverFolder() {
-    if (!printer_) Fail("nothing was opened yet");
-    const auto files = Spooler().DependentFiles(printer_->Handle());
+    if (!driver_) Fail("nothing was opened yet");
+    const auto files = Spooler().DependentFiles(driver_->Printer().Handle());
     if (!files || files->empty()) Fail("the installed driver lists no files");
     return fs::path(ToUtf8(files->front())).parent_path();
   }
@@ -351,43 +341,68 @@ class ScenarioRun {
     if (!fs::exists(DriverFolder() / file)) Mismatch("file " + file + " in the driver folder", "none");
   }
 
-  void ExpectSupportLibraryReused() {
-    if (supportModules_.size() < 2) Fail("fewer than two sheets showed the support page");
-    const HMODULE last = supportModules_.back(), before = supportModules_[supportModules_.size() - 2];
-    if (last != before) Mismatch("the support page from the library loaded before", "a newly loaded library");
-    out_ << "support library reused\n";
+  // The installed driver's file name, which must exist; only while no sheet is open. The
+  // driver is installed first if no sheet was opened yet.
+  fs::path InstalledFile(const std::string& file) {
+    if (sheet_ && !sheet_->Closed()) Fail("the driver's files change only while no property sheet is open");
+    EnsureDriver();
+    const fs::path path = DriverFolder() / file;
+    if (!fs::is_regular_file(path)) Fail("the installed driver has no file " + file);
+    return path;
+  }
+
+  void RemoveDriverFile(const std::string& file) {
+    std::error_code error;
+    if (!fs::remove(InstalledFile(file), error)) Fail("cannot remove " + file + ": " + error.message());
+    out_ << "driver file " << file << " removed\n";
+  }
+
+  void ReplaceDriverFile(const std::string& file, const fs::path& source) {
+    const fs::path target = InstalledFile(file);
+    std::error_code error;
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+    if (error) Fail("cannot replace " + file + " with " + source.string() + ": " + error.message());
+    out_ << "driver file " << file << " replaced with " << source.filename().string() << "\n";
+  }
+
+  // Whether the latest sheet with the support page loaded the support library for it
+  // (loaded) or used the one an earlier sheet had loaded (reused).
+  void ExpectSupportLibrary(bool loaded) {
+    if (supportLoads_.empty()) Fail("no sheet showed the support page");
+    if (!loaded && supportLoads_.size() < 2) Fail("fewer than two sheets showed the support page");
+    const std::size_t loads = supportLoads_.back();
+    if (loaded && loads == 0) Mismatch("the support library loaded for the latest sheet", "no load");
+    if (!loaded && loads != 0)
+      Mismatch("the support page from the library loaded before", std::to_string(loads) + " new load(s)");
+    out_ << "support library " << (loaded ? "loaded" : "reused") << "\n";
   }
 
   static constexpr UINT kSupportTemplate = 800;
+  static constexpr const char* kSupportFileName = "zlsupport.so";
 
   const Scenario& scenario_;
   std::ostream& out_;
-  PrinterSetupRequest request_;
-  std::string installed_;
+  DriverSessionRequest request_;
   std::vector<std::string> refused_;
-  bool useOnly_ = false;
 
-  std::unique_ptr<InstalledPrinter> printer_;
-  HANDLE useHandle_ = nullptr;
-  PpdModel model_;
-  InstalledOptions installedOptions_;
-  std::unique_ptr<PluginSession> plugin_;
-  std::vector<unsigned char> devmode_;
+  LibraryLoads libraryLoads_;
+  std::unique_ptr<DriverSession> driver_;
   std::unique_ptr<PropertiesSession> sheet_;
-  std::vector<HMODULE> supportModules_;
+  // Per sheet that showed the support page: the support library's loads while it opened.
+  std::vector<std::size_t> supportLoads_;
   std::size_t reported_ = 0;
   std::size_t checkedUpdates_ = 0;
   std::size_t checkedBoxes_ = 0;
 };
 
 // Plays one scenario; true when every step was done and every expectation held.
-bool Play(const Scenario& scenario, std::ostream& out, std::ostream& errors) {
+bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out, std::ostream& errors) {
   ui::Headless().Scripts().Clear();
   ui::Headless().Shown().Clear();
   out << "== " << scenario.file.string() << "\n";
   int line = 0;
   try {
-    ScenarioRun run(scenario, out);
+    ScenarioRun run(scenario, request, out);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
       run.Do(statement);
@@ -417,8 +432,13 @@ int RunScenarios(const Options& options, std::ostream& out) {
       throw HostError(error.what());
     }
   }
+  // Each file plays with a driver session, and so a plug-in, of its own.
+  DriverSessionRequest request;
+  if (auto store = options.Value("--store")) request.printer.store = *store;
+  if (auto printer = options.Value("--printer")) request.printer.printerName = *printer;
+  request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
   bool passed = true;
-  for (const Scenario& scenario : scenarios) passed = Play(scenario, out, std::cerr) && passed;
+  for (const Scenario& scenario : scenarios) passed = Play(scenario, request, out, std::cerr) && passed;
   return passed ? 0 : 1;
 }
 

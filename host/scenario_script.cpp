@@ -37,6 +37,8 @@ const std::vector<Form>& Forms() {
       {K::kPressOk, {"press", "ok"}},
       {K::kPressApply, {"press", "apply"}},
       {K::kPressCancel, {"press", "cancel"}},
+      {K::kRemoveDriverFile, {"remove", "driver", "file", "<w>"}},
+      {K::kReplaceDriverFile, {"replace", "driver", "file", "<w>", "with", "<w>"}},
       {K::kExpectPages, {"expect", "pages", "none"}},
       {K::kExpectPages, {"expect", "pages", "<n…>"}},
       {K::kExpectControl, {"expect", "control", "<n>", "<w>"}},
@@ -49,6 +51,7 @@ const std::vector<Form>& Forms() {
       {K::kExpectBeeps, {"expect", "beeps", "<n>"}},
       {K::kExpectIni, {"expect", "ini", "<w>", "<w>", "<w>", "<w>"}},
       {K::kExpectFile, {"expect", "file", "<w>"}},
+      {K::kExpectSupportLibraryLoaded, {"expect", "support", "library", "loaded"}},
       {K::kExpectSupportLibraryReused, {"expect", "support", "library", "reused"}},
   };
   return forms;

@@ -15,9 +15,12 @@ enum class StatementKind {
   // What the user does.
   kOpenDocument, kOpenPrinter, kSetDriverItem, kGoToPage, kClick, kType, kChoose, kAnswerDialog,
   kAnswerMessageBox, kPressOk, kPressApply, kPressCancel,
+  // Changes to the installed driver's files between two openings.
+  kRemoveDriverFile, kReplaceDriverFile,
   // What must hold.
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
-  kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryReused,
+  kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
+  kExpectSupportLibraryReused,
 };
 
 // One action inside an "answer dialog" block.

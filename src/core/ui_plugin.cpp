@@ -5,6 +5,7 @@
 #include "core/boundary.h"
 #include "core/module_state.h"
 #include "core/private_devmode.h"
+#include "docui/scan_report.h"
 #include "docui/sheet_entry.h"
 #include "platform/platform.h"
 
@@ -30,6 +31,11 @@ HRESULT UiPlugin::QueryInterface(const IID& riid, void** ppv) {
   if (ppv == nullptr) return E_POINTER;
   if (riid == IID_IUnknown || riid == IID_IPrintOemUI) {
     *ppv = static_cast<IPrintOemUI*>(this);
+    AddRef();
+    return S_OK;
+  }
+  if (riid == IID_IZlDocumentScan) {
+    *ppv = static_cast<IZlDocumentScan*>(this);
     AddRef();
     return S_OK;
   }
@@ -122,5 +128,13 @@ HRESULT UiPlugin::DriverEvent(DWORD, DWORD, BYTE*, LPARAM) { return E_NOTIMPL; }
 HRESULT UiPlugin::FontInstallerDlgProc(HWND, UINT, WPARAM, LPARAM) { return E_NOTIMPL; }
 
 HRESULT UiPlugin::UpdateExternalFonts(HANDLE, HANDLE, WCHAR*) { return E_NOTIMPL; }
+
+HRESULT UiPlugin::GetFeatureCount(const OEMCUIPPARAM* param, DWORD* pdwCount) {
+  return GuardResult([&] { return ScanFeatureCount(param, pdwCount); });
+}
+
+HRESULT UiPlugin::GetFeature(const OEMCUIPPARAM* param, DWORD dwIndex, ZLSCANFEATURE* pFeature) {
+  return GuardResult([&] { return ScanFeature(param, dwIndex, pFeature); });
+}
 
 }  // namespace zl

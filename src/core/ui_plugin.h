@@ -4,11 +4,13 @@
 
 #include <atomic>
 
+#include "interface/document_scan.h"
 #include "interface/oemui.h"
 
 namespace zl {
 
-class UiPlugin final : public IPrintOemUI {
+// It also answers IZlDocumentScan, the host's read-only view of its document builds.
+class UiPlugin final : public IPrintOemUI, public IZlDocumentScan {
  public:
   UiPlugin();
 
@@ -34,6 +36,8 @@ class UiPlugin final : public IPrintOemUI {
                                        FLONG* pflProfileData) override;
   HRESULT ZL_STDCALL FontInstallerDlgProc(HWND hWnd, UINT usMsg, WPARAM wParam, LPARAM lParam) override;
   HRESULT ZL_STDCALL UpdateExternalFonts(HANDLE hPrinter, HANDLE hHeap, WCHAR* pwstrCartridges) override;
+  HRESULT ZL_STDCALL GetFeatureCount(const OEMCUIPPARAM* param, DWORD* pdwCount) override;
+  HRESULT ZL_STDCALL GetFeature(const OEMCUIPPARAM* param, DWORD dwIndex, ZLSCANFEATURE* pFeature) override;
 
   // The driver's helper interface, once published.
   IPrintOemDriverUI* DriverHelper() const { return driverHelper_; }

@@ -28,18 +28,6 @@ struct PrinterDataValue {
   std::vector<BYTE> bytes;
 };
 
-// What installing a driver needs: its name and files (full paths of the files to copy into
-// the driver directory's version-3 folder; the data file is the PPD).
-struct DriverInstall {
-  WString name;
-  WString environment;  // empty: the machine's own, the one its printers use
-  WString driverFile;
-  WString configFile;
-  WString dataFile;
-  WString helpFile;
-  std::vector<WString> dependentFiles;
-};
-
 class SpoolerPort {
  public:
   // Opens a printer by name; null when it cannot be opened (the last error says why).
@@ -58,11 +46,6 @@ class SpoolerPort {
   // Printer data; both answer a Windows error code (ERROR_SUCCESS on success).
   virtual DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) = 0;
   virtual DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) = 0;
-
-  // Installation, used by the host: copy and register a driver, then add a printer that
-  // uses it.
-  virtual bool AddPrinterDriver(const DriverInstall& driver) = 0;
-  virtual bool AddPrinter(const WCHAR* printerName, const WCHAR* driverName) = 0;
 
  protected:
   ~SpoolerPort() = default;

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
-#include "platform/printer_store.h"
+#include "platform/installation.h"
 #include "posix/colour/lcms_colour.h"
 #include "posix/dl_library.h"
 #include "posix/posix_files.h"
@@ -51,5 +51,11 @@ bool UsePrinterStore(const std::string& folder) {
 }
 
 bool HasPrinterStore() { return true; }
+
+bool InstallPrinterDriver(const DriverInstall& driver) { return Instance().spooler.AddPrinterDriver(driver); }
+
+bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName) {
+  return Instance().spooler.AddPrinter(printerName, driverName);
+}
 
 }  // namespace zl

@@ -25,6 +25,7 @@
 #include <optional>
 #include <string>
 
+#include "platform/installation.h"
 #include "platform/spooler_port.h"
 
 namespace zl::posix {
@@ -42,8 +43,10 @@ class PrinterStore final : public SpoolerPort {
   std::optional<WString> DriverDirectory(const WCHAR* environment, DWORD capacityUnits) override;
   DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) override;
   DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) override;
-  bool AddPrinterDriver(const DriverInstall& driver) override;
-  bool AddPrinter(const WCHAR* printerName, const WCHAR* driverName) override;
+
+  // The store's own installation, which the host reaches through platform/installation.h.
+  bool AddPrinterDriver(const DriverInstall& driver);
+  bool AddPrinter(const WCHAR* printerName, const WCHAR* driverName);
 
  private:
   struct OpenedPrinter;

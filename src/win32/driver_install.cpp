@@ -1,13 +1,17 @@
-// Installing drivers and adding printers, which the host does before it loads the plug-in.
+// Installing drivers and adding printers through the Windows spooler, which the host does
+// before it loads the plug-in. Built into zlinstall, which the plug-in does not link.
 #include <map>
 #include <vector>
 
+#include "platform/installation.h"
+#include "platform/platform.h"
 #include "win32/core_driver.h"
-#include "win32/win32_spooler.h"
 #include "win32/windows_api.h"
 
-namespace zl::win32 {
+namespace zl {
 namespace {
+
+using win32::ApiText;
 
 // The longest driver directory the installation accepts.
 constexpr DWORD kDirectoryUnits = 32768;
@@ -96,18 +100,21 @@ bool UseDriver(const WCHAR* printerName, const WCHAR* driverName) {
 
 }  // namespace
 
-bool Win32Spooler::AddPrinterDriver(const DriverInstall& driver) {
+// Copies the files named by path into the driver directory, where the spooler takes them
+// from into its version-3 folder (APD_COPY_NEW_FILES). A driver that names no driver file
+// runs on the system's PostScript driver (core_driver.h).
+bool InstallPrinterDriver(const DriverInstall& driver) {
   if (driver.name.empty() || driver.dataFile.empty()) {
     ::SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
   const auto directory =
-      DriverDirectory(driver.environment.empty() ? nullptr : driver.environment.c_str(), kDirectoryUnits);
+      Spooler().DriverDirectory(driver.environment.empty() ? nullptr : driver.environment.c_str(), kDirectoryUnits);
   if (!directory) return false;
   const StagedFiles staged(driver, *directory);
   if (!staged.Complete()) return false;
 
-  const CoreDriverFiles core = SystemPostScriptDriver();
+  const win32::CoreDriverFiles core = win32::SystemPostScriptDriver();
   const WString driverFile = staged.Path(driver.driverFile.empty() ? WString(core.driverFile) : driver.driverFile);
   const WString configFile = staged.Path(driver.configFile.empty() ? WString(core.configFile) : driver.configFile);
   const WString dataFile = staged.Path(driver.dataFile);
@@ -128,7 +135,9 @@ bool Win32Spooler::AddPrinterDriver(const DriverInstall& driver) {
   return AddPrinterDriverExW(nullptr, 3, reinterpret_cast<BYTE*>(&info), APD_COPY_NEW_FILES) != FALSE;
 }
 
-bool Win32Spooler::AddPrinter(const WCHAR* printerName, const WCHAR* driverName) {
+// Adds a local printer on the FILE: port with the WinPrint print processor, or points an
+// existing printer of that name at the driver.
+bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName) {
   if (printerName == nullptr || *printerName == 0 || driverName == nullptr || *driverName == 0) {
     ::SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -150,4 +159,9 @@ bool Win32Spooler::AddPrinter(const WCHAR* printerName, const WCHAR* driverName)
   return true;
 }
 
-}  // namespace zl::win32
+// Windows has the system's spooler; there is no store of our own to choose.
+bool UsePrinterStore(const std::string&) { return false; }
+
+bool HasPrinterStore() { return false; }
+
+}  // namespace zl

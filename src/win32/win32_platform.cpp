@@ -1,6 +1,5 @@
 // The Windows adapter: the Windows API behind every port.
 #include "platform/platform.h"
-#include "platform/printer_store.h"
 #include "win32/win32_colour.h"
 #include "win32/win32_files.h"
 #include "win32/win32_heap.h"
@@ -31,10 +30,4 @@ Platform& platform() {
   static Win32Platform instance;
   return instance.ports;
 }
-
-// Windows has the system's spooler; there is no store of our own to choose.
-bool UsePrinterStore(const std::string&) { return false; }
-
-bool HasPrinterStore() { return false; }
-
 }  // namespace zl

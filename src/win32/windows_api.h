@@ -19,8 +19,6 @@
 // The spooler and file ports' methods share their names with the ANSI/Unicode switch
 // macros of <winspool.h> and <winbase.h>; the adapter calls the W functions by their full
 // names.
-#undef AddPrinter
-#undef AddPrinterDriver
 #undef GetPrinterData
 #undef OpenPrinter
 #undef ReplaceFile

@@ -39,4 +39,19 @@ cp "$work/default.bin" "$work/large.bin"
 printf '\x65\0\0\0' | dd of="$work/large.bin" bs=1 seek=12 conv=notrunc status=none
 out=$("$zlhost" devmode merge "$work/large.bin")
 [ "$(field optionItemValue "$out")" = 0 ] || { echo "merge kept 101"; exit 1; }
+# --json decodes every text field by its encoding, so that bytes at or above 0x80 give
+# valid JSON: the job name as UTF-16 (an unpaired surrogate becomes U+FFFD), the
+# watermark's colour text in the ANSI code page (GBK in the stand-in).
+cp "$work/default.bin" "$work/texts.bin"
+printf '\xe9\0\x00\xd8\x22\0\0\0' | dd of="$work/texts.bin" bs=1 seek=16 conv=notrunc status=none
+printf '\xc4\xe3\xba\xc3\0' | dd of="$work/texts.bin" bs=1 seek=976 conv=notrunc status=none
+"$zlhost" devmode convert "$work/texts.bin" --onto "$work/texts.bin" --json >"$work/texts.json"
+python3 - "$work/texts.json" <<'PY'
+import json, sys
+record = json.load(open(sys.argv[1], encoding="utf-8"))
+expected = {"jobName": "\u00e9\ufffd\"", "watermark.colourText": "\u4f60\u597d", "dwSignature": "0002"}
+wrong = {name: record[name] for name, value in expected.items() if record[name] != value}
+if wrong:
+    sys.exit(f"decoded texts differ: {wrong}")
+PY
 echo "devmode blocks ok"

@@ -109,6 +109,52 @@ TEST_F(SheetTest, AFailedBuildLeavesNoContextOfAnEarlierBuild) {
   EXPECT_TRUE(sheet.templates.empty());
 }
 
+// IZlDocumentScan answers for the latest successful document build only, and reports
+// each feature by name with the build's own tables.
+TEST_F(SheetTest, DocumentScanReportsTheLatestBuildOnly) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  HANDLE bare = store_.AddPrinter("Bare", "Bare", {{"readme.txt", "x"}});
+  DriverItems items({});
+  auto* plugin = new UiPlugin();
+  void* answer = nullptr;
+  ASSERT_EQ(plugin->QueryInterface(IID_IZlDocumentScan, &answer), S_OK);
+  auto* scan = static_cast<IZlDocumentScan*>(answer);
+  DWORD count = 0;
+  ZLSCANFEATURE feature{};
+  feature.cbSize = sizeof feature;
+
+  ASSERT_EQ(BuildDocument(printer, items), S_OK);
+  ASSERT_EQ(scan->GetFeatureCount(&param_, &count), S_OK);
+  EXPECT_EQ(count, static_cast<DWORD>(Feature::Count));
+  ASSERT_EQ(scan->GetFeature(&param_, static_cast<DWORD>(Feature::Scale), &feature), S_OK);
+  EXPECT_STREQ(feature.szName, "DMPUB_SCALE");
+  EXPECT_EQ(feature.bFound, FALSE);  // the driver has no items
+  EXPECT_EQ(feature.dwSelection, CurrentDocumentContext()->features.SelectionOf(Feature::Scale));
+
+  struct Case {
+    const char* what;
+    const OEMCUIPPARAM* param;
+    DWORD index;
+    DWORD cbSize;
+    HRESULT expected;
+  };
+  const OEMCUIPPARAM other = param_;
+  for (const Case& c : {Case{"no parameters", nullptr, 0, sizeof feature, E_POINTER},
+                        Case{"another build's parameters", &other, 0, sizeof feature, E_INVALIDARG},
+                        Case{"an index past the count", &param_, count, sizeof feature, E_INVALIDARG},
+                        Case{"a short record", &param_, 0, sizeof feature - 1, E_INVALIDARG}}) {
+    feature.cbSize = c.cbSize;
+    EXPECT_EQ(scan->GetFeature(c.param, c.index, &feature), c.expected) << c.what;
+  }
+  EXPECT_EQ(scan->GetFeature(&param_, 0, nullptr), E_POINTER);
+
+  // After a failed build no earlier build is reported.
+  EXPECT_EQ(BuildDocument(bare, items), E_FAIL);
+  EXPECT_EQ(scan->GetFeatureCount(&param_, &count), E_INVALIDARG);
+  scan->Release();
+  plugin->Release();
+}
+
 // A heap whose allocations throw, as an allocation inside the plug-in may.
 class ThrowingHeap final : public HeapPort {
  public:

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
-#include "platform/printer_store.h"
+#include "platform/installation.h"
 
 namespace zl::testing {
 namespace fs = std::filesystem;
@@ -34,7 +34,7 @@ HANDLE TestStore::AddPrinter(const std::string& printerName, const std::string& 
     std::ofstream(source / file.name, std::ios::binary) << file.content;
     driver.dependentFiles.push_back(W((source / file.name).string()));
   }
-  if (!Spooler().AddPrinterDriver(driver) || !Spooler().AddPrinter(W(printerName).c_str(), driver.name.c_str()))
+  if (!InstallPrinterDriver(driver) || !InstallPrinter(W(printerName).c_str(), driver.name.c_str()))
     throw std::runtime_error("cannot install " + driverName);
   HANDLE handle = Spooler().OpenPrinter(W(printerName).c_str(), PRINTER_ALL_ACCESS);
   if (handle == nullptr) throw std::runtime_error("cannot open " + printerName);

@@ -39,7 +39,7 @@ DriverInstall SampleFolder::Driver() const {
 SpoolerPrinter::SpoolerPrinter(const WString& printerName) {
   const SampleFolder sample;
   const DriverInstall driver = sample.Driver();
-  if (!Spooler().AddPrinterDriver(driver) || !Spooler().AddPrinter(printerName.c_str(), driver.name.c_str()))
+  if (!InstallPrinterDriver(driver) || !InstallPrinter(printerName.c_str(), driver.name.c_str()))
     throw std::runtime_error("cannot install the sample printer (error " + std::to_string(System().LastError()) + ")");
   handle_ = Spooler().OpenPrinter(printerName.c_str(), PRINTER_ALL_ACCESS);
   if (handle_ == nullptr) throw std::runtime_error("cannot open " + ToUtf8(printerName));

@@ -137,26 +137,26 @@ TEST(Win32Spooler, RoundTripsPrinterDataOfEverySize) {
   EXPECT_EQ(Spooler().GetPrinterData(printer.Handle(), u"ZL_NOT_SET", missing), ERROR_FILE_NOT_FOUND);
 }
 
-TEST(Win32Spooler, RefusesADriverWithAMissingFileAndRegistersNothing) {
+TEST(Win32Installation, RefusesADriverWithAMissingFileAndRegistersNothing) {
   const SampleFolder sample;
   DriverInstall driver = sample.Driver();
   driver.name = u"ZL Wine Incomplete Driver";
   driver.dependentFiles.push_back(sample.File("ZLMISSING.INI").u16string());
   System().SetLastError(0);
-  EXPECT_FALSE(Spooler().AddPrinterDriver(driver));
+  EXPECT_FALSE(InstallPrinterDriver(driver));
   EXPECT_EQ(System().LastError(), ERROR_FILE_NOT_FOUND);
   System().SetLastError(0);
-  EXPECT_FALSE(Spooler().AddPrinter(u"ZL Wine Incomplete", driver.name.c_str()));
+  EXPECT_FALSE(InstallPrinter(u"ZL Wine Incomplete", driver.name.c_str()));
   EXPECT_EQ(System().LastError(), ERROR_UNKNOWN_PRINTER_DRIVER);
 }
 
-TEST(Win32Spooler, AddingAPrinterAgainPointsItAtTheNewDriver) {
+TEST(Win32Installation, AddingAPrinterAgainPointsItAtTheNewDriver) {
   SpoolerPrinter printer(u"ZL Wine Readded");
   const SampleFolder sample;
   DriverInstall renamed = sample.Driver();
   renamed.name = u"ZL Sample Renamed PS";
-  ASSERT_TRUE(Spooler().AddPrinterDriver(renamed));
-  ASSERT_TRUE(Spooler().AddPrinter(u"ZL Wine Readded", renamed.name.c_str()));
+  ASSERT_TRUE(InstallPrinterDriver(renamed));
+  ASSERT_TRUE(InstallPrinter(u"ZL Wine Readded", renamed.name.c_str()));
   HANDLE again = Spooler().OpenPrinter(u"ZL Wine Readded", PRINTER_ACCESS_USE);
   ASSERT_NE(again, nullptr);
   EXPECT_EQ(Spooler().DriverName(again), renamed.name);

@@ -1,0 +1,60 @@
+// One driver session, as the driver's user-interface module lives it for a printer: the
+// driver and printer installed, the PPD read and the installable options resolved (when
+// asked for), the plug-in loaded, and the default private DEVMODE made. Every command that
+// needs the plug-in starts here.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "driver_install.h"
+#include "driver_options.h"
+#include "plugin_session.h"
+
+namespace zl::host {
+
+struct DriverSessionRequest {
+  PrinterSetupRequest printer;
+  WString pluginPath;        // the plug-in beside the host when empty
+  bool readOptions = false;  // read the PPD and the installable options (Linux build)
+  std::string installed;     // installable options to set: "KEYWORD=CHOICE,…"
+  bool useOnly = false;      // the driver opened the printer for use only
+};
+
+class DriverSession {
+ public:
+  explicit DriverSession(const DriverSessionRequest& request);
+  DriverSession(const DriverSession&) = delete;
+  DriverSession& operator=(const DriverSession&) = delete;
+
+  InstalledPrinter& Printer() { return printer_; }
+  // The handle the driver passes to the plug-in: opened for use only or with full access.
+  HANDLE Handle() const { return useHandle_ ? useHandle_.get() : printer_.Handle(); }
+  bool UseOnly() const { return useHandle_ != nullptr; }
+  PluginSession& Plugin() { return plugin_; }
+  // The PPD and installable options; a HostError when the request did not read them.
+  const DriverOptions& Options() const;
+
+  // The private DEVMODE the driver keeps for the document: the plug-in's defaults.
+  std::vector<unsigned char>& Devmode() { return devmode_; }
+  // One DevMode call of the driver on a 2572-byte output buffer.
+  HRESULT CallDevMode(DWORD mode, const void* in, void* out);
+
+ private:
+  // requested: the PPD the request names, read before anything is installed so that a
+  // bad file is reported as such.
+  DriverSession(const DriverSessionRequest& request, std::optional<PpdModel> requested);
+
+  InstalledPrinter printer_;
+  std::optional<DriverOptions> options_;
+  struct PrinterCloser {
+    void operator()(HANDLE printer) const;
+  };
+  std::unique_ptr<void, PrinterCloser> useHandle_;
+  PluginSession plugin_;
+  std::vector<unsigned char> devmode_;
+};
+
+}  // namespace zl::host
