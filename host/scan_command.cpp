@@ -6,8 +6,8 @@
 
 #include "common/utf8.h"
 #include "core/private_devmode.h"
+#include "core/sheet_methods.h"
 #include "docui/document_context.h"
-#include "docui/sheet_entry.h"
 #include "driver_items.h"
 #include "host_error.h"
 #include "installed_choices.h"

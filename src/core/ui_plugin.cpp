@@ -4,7 +4,7 @@
 
 #include "core/module_state.h"
 #include "core/private_devmode.h"
-#include "docui/sheet_entry.h"
+#include "core/sheet_methods.h"
 #include "platform/platform.h"
 
 namespace zl {

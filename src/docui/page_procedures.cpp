@@ -11,7 +11,7 @@ namespace {
 INT_PTR KeepContext(HWND page, UINT message, LPARAM lParam) {
   if (message == WM_INITDIALOG && lParam != 0) {
     const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
-    Ui().SetWindowData(page, DWLP_USER, description->lParam);
+    Dialogs().SetWindowData(page, DWLP_USER, description->lParam);
   }
   return 0;
 }
@@ -35,8 +35,8 @@ INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM, LPARAM 
 }
 
 HICON LoadPageIcon(HMODULE module, WORD iconId) {
-  UiPort* ui = platform().ui;
-  return ui == nullptr ? nullptr : ui->LoadIconResource(module, iconId);
+  ResourcePort* resources = platform().resources;
+  return resources == nullptr ? nullptr : resources->LoadIconResource(module, iconId);
 }
 
 }  // namespace zl

@@ -2,12 +2,15 @@
 // POSIX stand-ins) fills them in; tests may replace single ports for a while.
 #pragma once
 
+#include "platform/dialog_port.h"
+#include "platform/drawing_port.h"
 #include "platform/heap_port.h"
 #include "platform/library_port.h"
+#include "platform/notice_port.h"
 #include "platform/profile_port.h"
+#include "platform/resource_port.h"
 #include "platform/spooler_port.h"
 #include "platform/system_port.h"
-#include "platform/ui_port.h"
 
 namespace zl {
 
@@ -17,7 +20,10 @@ struct Platform {
   LibraryPort* library = nullptr;
   SystemPort* system = nullptr;
   HeapPort* heap = nullptr;
-  UiPort* ui = nullptr;
+  DialogPort* dialogs = nullptr;
+  NoticePort* notices = nullptr;
+  ResourcePort* resources = nullptr;
+  DrawingPort* drawing = nullptr;
 };
 
 // The process's platform, filled by the adapter on first use.
@@ -28,6 +34,9 @@ inline SpoolerPort& Spooler() { return *platform().spooler; }
 inline LibraryPort& Library() { return *platform().library; }
 inline SystemPort& System() { return *platform().system; }
 inline HeapPort& Heap() { return *platform().heap; }
-inline UiPort& Ui() { return *platform().ui; }
+inline DialogPort& Dialogs() { return *platform().dialogs; }
+inline NoticePort& Notices() { return *platform().notices; }
+inline ResourcePort& Resources() { return *platform().resources; }
+inline DrawingPort& Drawing() { return *platform().drawing; }
 
 }  // namespace zl

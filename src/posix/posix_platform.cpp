@@ -21,7 +21,8 @@ struct PosixPlatform {
   posix::DlLibrary library;
   posix::PosixSystem system;
   posix::PosixHeap heap;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &posix::ui::Headless()};
+  posix::ui::HeadlessUi& ui = posix::ui::Headless();
+  Platform ports{&profile, &spooler, &library, &system, &heap, &ui, &ui, &ui, &ui};
 
   PosixPlatform() {
     // A process that chose no store uses the one named in the environment, if any.

@@ -17,8 +17,11 @@ struct Win32Platform {
   win32::Win32Library library;
   win32::Win32System system;
   win32::Win32Heap heap;
-  win32::Win32Ui ui;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &ui};
+  win32::Win32Dialogs dialogs;
+  win32::Win32Notices notices;
+  win32::Win32Resources resources;
+  win32::Win32Drawing drawing;
+  Platform ports{&profile, &spooler, &library, &system, &heap, &dialogs, &notices, &resources, &drawing};
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
-// The plug-in's answers to the driver's user-interface calls: the common start of both
-// property sets and the two sheet methods.
+// The driver's sheet calls that UiPlugin forwards: the common start of both property sets
+// and the two sheet methods. They are answered by the Parts above core (the document and
+// printer sheets), which the plug-in's final link brings in with core.
 #pragma once
 
 #include "interface/compstui.h"
