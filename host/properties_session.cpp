@@ -78,7 +78,7 @@ void PropertiesSession::MarkDriverPageChanged() {
   // The sheet's Apply is offered once any page reports a change; the driver's own page is
   // not shown here, so the change is reported through the page on display.
   if (sheet_.IsOpen())
-    Ui().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(sheet_.CurrentPage())), 0);
+    Dialogs().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(sheet_.CurrentPage())), 0);
 }
 
 void PropertiesSession::CallApplyNow() {

@@ -254,16 +254,16 @@ class ScenarioRun {
 
   void ExpectControl(INT id, const std::string& state) {
     HWND page = CurrentPage();
-    HWND control = Ui().DialogItem(page, id);
+    HWND control = Dialogs().DialogItem(page, id);
     std::string found;
     if (control == nullptr)
       found = "absent";
     else if (state == "enabled" || state == "disabled")
-      found = Ui().IsEnabled(control) ? "enabled" : "disabled";
+      found = Dialogs().IsEnabled(control) ? "enabled" : "disabled";
     else if (state == "visible" || state == "hidden")
-      found = Ui().IsVisible(control) ? "visible" : "hidden";
+      found = Dialogs().IsVisible(control) ? "visible" : "hidden";
     else if (state == "checked" || state == "unchecked")
-      found = Ui().ButtonState(page, id) == BST_CHECKED ? "checked" : "unchecked";
+      found = Dialogs().ButtonState(page, id) == BST_CHECKED ? "checked" : "unchecked";
     else
       found = "present";
     if (found != state) Mismatch("control " + std::to_string(id) + " " + state, found);
@@ -272,9 +272,9 @@ class ScenarioRun {
 
   void ExpectText(INT id, const std::string& text) {
     HWND page = CurrentPage();
-    if (Ui().DialogItem(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
+    if (Dialogs().DialogItem(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
     WCHAR buffer[1024] = {};
-    Ui().ItemText(page, id, buffer, 1024);
+    Dialogs().ItemText(page, id, buffer, 1024);
     if (ToUtf8(buffer) != text) Mismatch("text \"" + text + "\" in control " + std::to_string(id), Text(buffer));
     out_ << "control " << id << " text: " << Text(buffer) << "\n";
   }

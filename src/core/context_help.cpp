@@ -10,7 +10,7 @@ namespace {
 const HWND kNoWindow = reinterpret_cast<HWND>(static_cast<INT_PTR>(-1));
 
 void OpenHelp(HWND window, UINT command) {
-  Ui().ShowHelp(window, HelpFilePath(), command, reinterpret_cast<ULONG_PTR>(HelpTableWords()));
+  Notices().ShowHelp(window, HelpFilePath(), command, reinterpret_cast<ULONG_PTR>(HelpTableWords()));
 }
 
 }  // namespace

@@ -6,21 +6,21 @@ namespace zl {
 
 void EnableControlRange(HWND dialog, WORD first, WORD last, BOOL enable) {
   for (UINT id = first; id <= last; ++id) {
-    const HWND control = Ui().DialogItem(dialog, static_cast<INT>(id));
-    Ui().Enable(control, Ui().IsEnabled(control) && enable != FALSE);
+    const HWND control = Dialogs().DialogItem(dialog, static_cast<INT>(id));
+    Dialogs().Enable(control, Dialogs().IsEnabled(control) && enable != FALSE);
   }
 }
 
 void ShowControlRange(HWND dialog, WORD first, WORD last, BOOL show) {
   for (UINT id = first; id <= last; ++id) {
-    const HWND control = Ui().DialogItem(dialog, static_cast<INT>(id));
-    Ui().Show(control, show != FALSE ? SW_SHOW : SW_HIDE);
-    Ui().Enable(control, show != FALSE);
+    const HWND control = Dialogs().DialogItem(dialog, static_cast<INT>(id));
+    Dialogs().Show(control, show != FALSE ? SW_SHOW : SW_HIDE);
+    Dialogs().Enable(control, show != FALSE);
   }
 }
 
 void DestroyControlRange(HWND dialog, WORD first, WORD last) {
-  for (UINT id = first; id <= last; ++id) Ui().Destroy(Ui().DialogItem(dialog, static_cast<INT>(id)));
+  for (UINT id = first; id <= last; ++id) Dialogs().Destroy(Dialogs().DialogItem(dialog, static_cast<INT>(id)));
 }
 
 }  // namespace zl

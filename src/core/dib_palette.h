@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/ui_port.h"
+#include "platform/drawing_port.h"
 
 namespace zl {
 

@@ -16,19 +16,19 @@ constexpr INT kCaptionUnits = 80;
 void ShowMessageById(HWND owner, UINT textId, UINT captionId, UINT style) {
   WCHAR text[kTextUnits] = {};
   WCHAR caption[kCaptionUnits] = {};
-  Ui().LoadText(Module().module, textId, text, kTextUnits);
-  if (captionId != 0) Ui().LoadText(Module().module, captionId, caption, kCaptionUnits);
-  Ui().ShowMessageBox(owner, text, captionId != 0 ? caption : nullptr, style);
+  Resources().LoadText(Module().module, textId, text, kTextUnits);
+  if (captionId != 0) Resources().LoadText(Module().module, captionId, caption, kCaptionUnits);
+  Notices().ShowMessageBox(owner, text, captionId != 0 ? caption : nullptr, style);
 }
 
 void ShowLastErrorBox() {
   const DWORD error = System().LastError();
-  WString text = Ui().ErrorText(error);
+  WString text = Notices().ErrorText(error);
   if (text.empty()) {  // the system has no text for it: its number, rather than an empty box
     const std::string number = std::to_string(error);
     text.assign(number.begin(), number.end());
   }
-  Ui().ShowMessageBox(nullptr, text.c_str(), u"Error", MB_OK | MB_ICONINFORMATION);
+  Notices().ShowMessageBox(nullptr, text.c_str(), u"Error", MB_OK | MB_ICONINFORMATION);
 }
 
 }  // namespace zl

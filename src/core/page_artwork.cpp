@@ -15,15 +15,15 @@ constexpr COLORREF kBlack = MakeColour(0, 0, 0);
 // the dialog lacks.
 std::optional<UiPoint> ControlCorner(HWND dialog, INT controlId) {
   UiRect rect;
-  if (!Ui().WindowRect(Ui().DialogItem(dialog, controlId), &rect)) return std::nullopt;
+  if (!Dialogs().WindowRect(Dialogs().DialogItem(dialog, controlId), &rect)) return std::nullopt;
   UiPoint corner{rect.left, rect.top};
-  if (!Ui().ToClient(dialog, &corner)) return std::nullopt;
+  if (!Dialogs().ToClient(dialog, &corner)) return std::nullopt;
   return corner;
 }
 
 void Polyline(HDC dc, COLORREF colour, UiPoint a, UiPoint b, UiPoint c) {
   const UiPoint points[] = {a, b, c};
-  Ui().DrawPolyline(dc, colour, points, 3);
+  Drawing().DrawPolyline(dc, colour, points, 3);
 }
 
 }  // namespace
@@ -31,41 +31,41 @@ void Polyline(HDC dc, COLORREF colour, UiPoint a, UiPoint b, UiPoint c) {
 void DrawPageLogo(HWND dialog, HMODULE module, INT controlId, UINT bitmapId) {
   const auto corner = ControlCorner(dialog, controlId);
   if (!corner) return;
-  const HDC dc = Ui().WindowDc(dialog);
+  const HDC dc = Drawing().WindowDc(dialog);
   if (dc == nullptr) return;
-  Ui().DrawTransparentBitmap(dc, corner->x, corner->y, module, bitmapId, kTransparent);
-  Ui().ReleaseDc(dialog, dc);
+  Drawing().DrawTransparentBitmap(dc, corner->x, corner->y, module, bitmapId, kTransparent);
+  Drawing().ReleaseDc(dialog, dc);
 }
 
 void DrawPreviewBitmap(HWND dialog, HMODULE module, UINT bitmapId, INT controlId) {
   DWORD size = 0;
-  const BYTE* dib = Ui().FindBitmapResource(module, bitmapId, &size);
+  const BYTE* dib = Resources().FindBitmapResource(module, bitmapId, &size);
   const auto layout = ReadDibLayout(dib, size);  // a missing bitmap leaves the control blank
   const auto corner = ControlCorner(dialog, controlId);
   if (!layout || !corner) return;
-  const HDC dc = Ui().WindowDc(dialog);
+  const HDC dc = Drawing().WindowDc(dialog);
   if (dc == nullptr) return;
 
   HPALETTE palette = nullptr;
   HPALETTE previous = nullptr;
   if (!layout->colours.empty()) {
-    palette = Ui().CreatePaletteOf(layout->colours.data(), static_cast<WORD>(layout->colours.size()));
-    previous = Ui().SelectPalette(dc, palette);
-    Ui().RealizePalette(dc);
+    palette = Drawing().CreatePaletteOf(layout->colours.data(), static_cast<WORD>(layout->colours.size()));
+    previous = Drawing().SelectPalette(dc, palette);
+    Drawing().RealizePalette(dc);
   }
   const LONG x = corner->x;
   const LONG y = corner->y;
   const LONG w = layout->width;
   const LONG h = layout->height;
-  Ui().DrawDib(dc, x + 2, y + 2, dib, size);
+  Drawing().DrawDib(dc, x + 2, y + 2, dib, size);
   Polyline(dc, kBlack, {x + 1, y + h + 1}, {x + 1, y + 1}, {x + w + 2, y + 1});
-  Polyline(dc, Ui().SystemColour(COLOR_BTNSHADOW), {x, y + h + 2}, {x, y}, {x + w + 3, y});
-  Polyline(dc, Ui().SystemColour(COLOR_BTNHIGHLIGHT), {x + w + 3, y}, {x + w + 3, y + h + 3}, {x, y + h + 3});
+  Polyline(dc, Drawing().SystemColour(COLOR_BTNSHADOW), {x, y + h + 2}, {x, y}, {x + w + 3, y});
+  Polyline(dc, Drawing().SystemColour(COLOR_BTNHIGHLIGHT), {x + w + 3, y}, {x + w + 3, y + h + 3}, {x, y + h + 3});
   if (palette != nullptr) {
-    Ui().SelectPalette(dc, previous);
-    Ui().DeletePalette(palette);
+    Drawing().SelectPalette(dc, previous);
+    Drawing().DeletePalette(palette);
   }
-  Ui().ReleaseDc(dialog, dc);
+  Drawing().ReleaseDc(dialog, dc);
 }
 
 }  // namespace zl

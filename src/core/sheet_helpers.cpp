@@ -6,7 +6,7 @@
 namespace zl {
 
 void NotifySheetChanged(HWND page) {
-  Ui().Send(Ui().Parent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
+  Dialogs().Send(Dialogs().Parent(page), PSM_CHANGED, reinterpret_cast<WPARAM>(page), 0);
 }
 
 void VisitDriverPageOnce(HWND page) {
@@ -14,11 +14,11 @@ void VisitDriverPageOnce(HWND page) {
   if (PrinterDataWritable() || (flags & kDriverPageVisited) != 0 || (flags & kPluginPageInitialised) == 0) return;
   SetPageActivityFlag(kDriverPageVisited);
   constexpr WPARAM kDriverPageIndex = 2;
-  const HWND sheet = Ui().Parent(page);
-  const LRESULT current = Ui().Send(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
-  const LRESULT index = Ui().Send(sheet, PSM_HWNDTOINDEX, static_cast<WPARAM>(current), 0);
-  Ui().Send(sheet, PSM_SETCURSEL, kDriverPageIndex, 0);
-  if (index >= 0) Ui().Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
+  const HWND sheet = Dialogs().Parent(page);
+  const LRESULT current = Dialogs().Send(sheet, PSM_GETCURRENTPAGEHWND, 0, 0);
+  const LRESULT index = Dialogs().Send(sheet, PSM_HWNDTOINDEX, static_cast<WPARAM>(current), 0);
+  Dialogs().Send(sheet, PSM_SETCURSEL, kDriverPageIndex, 0);
+  if (index >= 0) Dialogs().Send(sheet, PSM_SETCURSEL, static_cast<WPARAM>(index), 0);
 }
 
 }  // namespace zl

@@ -5,8 +5,7 @@
 #include "core/boundary.h"
 #include "core/module_state.h"
 #include "core/private_devmode.h"
-#include "docui/scan_report.h"
-#include "docui/sheet_entry.h"
+#include "core/sheet_methods.h"
 #include "platform/platform.h"
 
 namespace zl {

@@ -3,19 +3,16 @@
 
 #include "core/driver_files.h"
 #include "core/module_state.h"
+#include "core/sheet_methods.h"
 #include "docui/document_context.h"
 #include "docui/page_procedures.h"
-#include "docui/sheet_entry.h"
 #include "platform/platform.h"
+#include "resources/resource_ids.h"
+#include "resources/support/support_ids.h"
 
 namespace zl {
 namespace {
 
-constexpr WORD kJobOptionsTemplate = 113;
-constexpr WORD kColourTemplate = 111;
-constexpr WORD kOverlayTemplate = 109;
-constexpr WORD kSupportTemplate = 800;
-constexpr WORD kSupportIcon = 1102;
 constexpr DWORD kModelValueUnits = 262;
 
 HANDLE AddPage(DocumentContext& context, HMODULE module, WORD templateId, DLGPROC procedure, DWORD flags = 0,
@@ -59,8 +56,8 @@ void AddSupportPage(DocumentContext& context) {
   const WString folder = ConfigIniFolder(sheet.hPrinter);
   if (url[0] != 0 && library[0] != 0 && !folder.empty()) {
     if (HMODULE support = SupportLibrary(folder, library)) {
-      HICON icon = LoadPageIcon(support, kSupportIcon);
-      context.supportPage = AddPage(context, support, kSupportTemplate, SupportPageProcedure, PSP_USEHICON, icon);
+      HICON icon = LoadPageIcon(support, IDI_SUPPORT);
+      context.supportPage = AddPage(context, support, IDD_SUPPORT_PAGE, SupportPageProcedure, PSP_USEHICON, icon);
     }
   }
   Spooler().ClosePrinter(printer);
@@ -74,11 +71,11 @@ LONG BuildDocumentPages(PROPSHEETUI_INFO& info) {
   context->sheetParameters = reinterpret_cast<OEMUIPSPARAM*>(info.lParamInit);
 
   const HMODULE plugin = Module().module;
-  context->jobOptionsPage = AddPage(*context, plugin, kJobOptionsTemplate, JobOptionsPageProcedure);
+  context->jobOptionsPage = AddPage(*context, plugin, IDD_JOB_OPTIONS, JobOptionsPageProcedure);
   if (context->features.Present(Feature::Colour))
-    context->colourPage = AddPage(*context, plugin, kColourTemplate, ColourPageProcedure);
+    context->colourPage = AddPage(*context, plugin, IDD_COLOR_PAGE, ColourPageProcedure);
   if (context->features.Present(Feature::ZLOverlay))
-    context->overlayPage = AddPage(*context, plugin, kOverlayTemplate, OverlayPageProcedure);
+    context->overlayPage = AddPage(*context, plugin, IDD_OVERLAY_PAGE, OverlayPageProcedure);
   if (context->sheetParameters != nullptr) AddSupportPage(*context);
   return 1;
 }

@@ -13,7 +13,7 @@ INT_PTR KeepContext(HWND page, UINT message, LPARAM lParam) {
   return GuardValue<INT_PTR>(FALSE, [&]() -> INT_PTR {
     if (message == WM_INITDIALOG && lParam != 0) {
       const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
-      Ui().SetWindowData(page, DWLP_USER, description->lParam);
+      Dialogs().SetWindowData(page, DWLP_USER, description->lParam);
     }
     return FALSE;
   });
@@ -38,8 +38,8 @@ INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM, LPARAM 
 }
 
 HICON LoadPageIcon(HMODULE module, WORD iconId) {
-  UiPort* ui = platform().ui;
-  return ui == nullptr ? nullptr : ui->LoadIconResource(module, iconId);
+  ResourcePort* resources = platform().resources;
+  return resources == nullptr ? nullptr : resources->LoadIconResource(module, iconId);
 }
 
 }  // namespace zl

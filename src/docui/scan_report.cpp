@@ -1,4 +1,4 @@
-#include "docui/scan_report.h"
+#include "core/sheet_methods.h"
 
 #include <algorithm>
 #include <cstring>

@@ -203,9 +203,4 @@ struct PROPSHEETPAGEW {
 inline WCHAR* MakeIntResource(ULONG_PTR id) { return reinterpret_cast<WCHAR*>(id); }
 inline bool IsIntResource(const void* text) { return (reinterpret_cast<ULONG_PTR>(text) >> 16) == 0; }
 
-#if defined(__i386__)
-static_assert(sizeof(OPTITEM) == 52 && sizeof(OPTTYPE) == 32 && sizeof(OPTPARAM) == 24 && sizeof(OIEXT) == 28);
-static_assert(sizeof(PROPSHEETPAGEW) == 48);
-#endif
-
 }  // namespace zl

@@ -3,13 +3,16 @@
 #pragma once
 
 #include "platform/colour_port.h"
+#include "platform/dialog_port.h"
+#include "platform/drawing_port.h"
 #include "platform/file_port.h"
 #include "platform/heap_port.h"
 #include "platform/library_port.h"
+#include "platform/notice_port.h"
 #include "platform/profile_port.h"
+#include "platform/resource_port.h"
 #include "platform/spooler_port.h"
 #include "platform/system_port.h"
-#include "platform/ui_port.h"
 
 namespace zl {
 
@@ -19,7 +22,10 @@ struct Platform {
   LibraryPort* library = nullptr;
   SystemPort* system = nullptr;
   HeapPort* heap = nullptr;
-  UiPort* ui = nullptr;
+  DialogPort* dialogs = nullptr;
+  NoticePort* notices = nullptr;
+  ResourcePort* resources = nullptr;
+  DrawingPort* drawing = nullptr;
   ColourPort* colour = nullptr;
   FilePort* file = nullptr;
 };
@@ -32,7 +38,10 @@ inline SpoolerPort& Spooler() { return *platform().spooler; }
 inline LibraryPort& Library() { return *platform().library; }
 inline SystemPort& System() { return *platform().system; }
 inline HeapPort& Heap() { return *platform().heap; }
-inline UiPort& Ui() { return *platform().ui; }
+inline DialogPort& Dialogs() { return *platform().dialogs; }
+inline NoticePort& Notices() { return *platform().notices; }
+inline ResourcePort& Resources() { return *platform().resources; }
+inline DrawingPort& Drawing() { return *platform().drawing; }
 inline ColourPort& Colour() { return *platform().colour; }
 inline FilePort& Files() { return *platform().file; }
 

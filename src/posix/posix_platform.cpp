@@ -25,7 +25,8 @@ struct PosixPlatform {
   posix::PosixHeap heap;
   posix::colour::LcmsColour colour{spooler};
   posix::PosixFiles files;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &posix::ui::Headless(), &colour, &files};
+  posix::ui::HeadlessUi& ui = posix::ui::Headless();
+  Platform ports{&profile, &spooler, &library, &system, &heap, &ui, &ui, &ui, &ui, &colour, &files};
 
   PosixPlatform() {
     // A process that chose no store uses the one named in the environment, if any.

@@ -18,10 +18,13 @@ struct Win32Platform {
   win32::Win32Library library;
   win32::Win32System system;
   win32::Win32Heap heap;
-  win32::Win32Ui ui;
   win32::Win32Colour colour;
   win32::Win32Files files;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &ui, &colour, &files};
+  win32::Win32Dialogs dialogs;
+  win32::Win32Notices notices;
+  win32::Win32Resources resources;
+  win32::Win32Drawing drawing;
+  Platform ports{&profile, &spooler, &library, &system, &heap, &dialogs, &notices, &resources, &drawing, &colour, &files};
 };
 
 }  // namespace

@@ -88,13 +88,13 @@ constexpr DWORD kDestinationAndNotSource = 0x00220326;
 
 }  // namespace
 
-HDC Win32Ui::WindowDc(HWND window) { return GetDC(As<::HWND>(window)); }
+HDC Win32Drawing::WindowDc(HWND window) { return GetDC(As<::HWND>(window)); }
 
-bool Win32Ui::ReleaseDc(HWND window, HDC dc) { return ReleaseDC(As<::HWND>(window), As<::HDC>(dc)) != 0; }
+bool Win32Drawing::ReleaseDc(HWND window, HDC dc) { return ReleaseDC(As<::HWND>(window), As<::HDC>(dc)) != 0; }
 
-COLORREF Win32Ui::SystemColour(INT index) { return GetSysColor(index); }
+COLORREF Win32Drawing::SystemColour(INT index) { return GetSysColor(index); }
 
-HPALETTE Win32Ui::CreatePaletteOf(const UiPaletteEntry* entries, WORD count) {
+HPALETTE Win32Drawing::CreatePaletteOf(const UiPaletteEntry* entries, WORD count) {
   if (entries == nullptr || count == 0) return nullptr;
   // LOGPALETTE declares one entry and is allocated with room for all of them.
   std::vector<BYTE> storage(sizeof(LOGPALETTE) + (count - 1) * sizeof(PALETTEENTRY));
@@ -106,15 +106,15 @@ HPALETTE Win32Ui::CreatePaletteOf(const UiPaletteEntry* entries, WORD count) {
   return CreatePalette(palette);
 }
 
-HPALETTE Win32Ui::SelectPalette(HDC dc, HPALETTE palette) {
+HPALETTE Win32Drawing::SelectPalette(HDC dc, HPALETTE palette) {
   return ::SelectPalette(As<::HDC>(dc), As<::HPALETTE>(palette), FALSE);
 }
 
-UINT Win32Ui::RealizePalette(HDC dc) { return ::RealizePalette(As<::HDC>(dc)); }
+UINT Win32Drawing::RealizePalette(HDC dc) { return ::RealizePalette(As<::HDC>(dc)); }
 
-bool Win32Ui::DeletePalette(HPALETTE palette) { return DeleteObject(As<::HPALETTE>(palette)) != FALSE; }
+bool Win32Drawing::DeletePalette(HPALETTE palette) { return DeleteObject(As<::HPALETTE>(palette)) != FALSE; }
 
-bool Win32Ui::DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) {
+bool Win32Drawing::DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) {
   if (packedDib == nullptr || size < sizeof(BITMAPINFOHEADER)) return false;
   BITMAPINFOHEADER header;
   std::memcpy(&header, packedDib, sizeof header);
@@ -126,7 +126,7 @@ bool Win32Ui::DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size)
                            packedDib + offset, info, DIB_RGB_COLORS) != 0;
 }
 
-bool Win32Ui::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) {
+bool Win32Drawing::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) {
   const ::HDC target = As<::HDC>(dc);
   const GdiObject<HBITMAP> image(LoadBitmapW(As<::HINSTANCE>(module), ResourceName(bitmapId)));
   BITMAP size{};
@@ -156,7 +156,7 @@ bool Win32Ui::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT
          BitBlt(target, x, y, width, height, imageDc.Get(), 0, 0, SRCPAINT) != FALSE;
 }
 
-bool Win32Ui::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) {
+bool Win32Drawing::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) {
   if (points == nullptr && count != 0) return false;
   const ::HDC target = As<::HDC>(dc);
   const GdiObject<HPEN> pen(CreatePen(PS_SOLID, 1, colour));

@@ -1,7 +1,11 @@
-// Dialogs, windows, messages, control contents and geometry through user32.
+// Dialogs, windows, messages, control contents and geometry through user32, and the input
+// method of a control through imm32.
 #include "win32/win32_ui.h"
 
 #include "win32/win32_handles.h"
+
+// After windows_api.h: it needs the base declarations of <windows.h>.
+#include <imm.h>
 
 namespace zl::win32 {
 namespace {
@@ -11,109 +15,111 @@ namespace {
 
 }  // namespace
 
-HWND Win32Ui::CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) {
+HWND Win32Dialogs::CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) {
   return CreateDialogParamW(As<::HINSTANCE>(module), ResourceName(templateId), As<::HWND>(parent),
                             ApiProcedure(procedure), param);
 }
 
-INT_PTR Win32Ui::RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) {
+INT_PTR Win32Dialogs::RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) {
   return DialogBoxParamW(As<::HINSTANCE>(module), ResourceName(templateId), As<::HWND>(owner),
                          ApiProcedure(procedure), param);
 }
 
-bool Win32Ui::EndDialog(HWND dialog, INT_PTR result) { return ::EndDialog(As<::HWND>(dialog), result) != FALSE; }
+bool Win32Dialogs::EndDialog(HWND dialog, INT_PTR result) { return ::EndDialog(As<::HWND>(dialog), result) != FALSE; }
 
-HWND Win32Ui::DialogItem(HWND dialog, INT id) { return GetDlgItem(As<::HWND>(dialog), id); }
+HWND Win32Dialogs::DialogItem(HWND dialog, INT id) { return GetDlgItem(As<::HWND>(dialog), id); }
 
-HWND Win32Ui::Parent(HWND window) { return GetParent(As<::HWND>(window)); }
+HWND Win32Dialogs::Parent(HWND window) { return GetParent(As<::HWND>(window)); }
 
-HWND Win32Ui::FindChild(HWND parent, const WCHAR* className) {
+HWND Win32Dialogs::FindChild(HWND parent, const WCHAR* className) {
   return FindWindowExW(As<::HWND>(parent), nullptr, Api(className), nullptr);
 }
 
-LRESULT Win32Ui::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Dialogs::Send(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return SendMessageW(As<::HWND>(window), message, wParam, lParam);
 }
 
-LRESULT Win32Ui::SendToItem(HWND dialog, INT id, UINT message, WPARAM wParam, LPARAM lParam) {
+LRESULT Win32Dialogs::SendToItem(HWND dialog, INT id, UINT message, WPARAM wParam, LPARAM lParam) {
   return SendDlgItemMessageW(As<::HWND>(dialog), id, message, wParam, lParam);
 }
 
-bool Win32Ui::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+bool Win32Dialogs::Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return PostMessageW(As<::HWND>(window), message, wParam, lParam) != FALSE;
 }
 
-LONG_PTR Win32Ui::WindowData(HWND window, INT index) { return GetWindowLongPtrW(As<::HWND>(window), index); }
+LONG_PTR Win32Dialogs::WindowData(HWND window, INT index) { return GetWindowLongPtrW(As<::HWND>(window), index); }
 
-LONG_PTR Win32Ui::SetWindowData(HWND window, INT index, LONG_PTR value) {
+LONG_PTR Win32Dialogs::SetWindowData(HWND window, INT index, LONG_PTR value) {
   return SetWindowLongPtrW(As<::HWND>(window), index, value);
 }
 
-bool Win32Ui::Exists(HWND window) { return IsWindow(As<::HWND>(window)) != FALSE; }
+bool Win32Dialogs::Exists(HWND window) { return IsWindow(As<::HWND>(window)) != FALSE; }
 
-bool Win32Ui::Destroy(HWND window) { return DestroyWindow(As<::HWND>(window)) != FALSE; }
+bool Win32Dialogs::Destroy(HWND window) { return DestroyWindow(As<::HWND>(window)) != FALSE; }
 
-bool Win32Ui::Enable(HWND window, bool enable) { return EnableWindow(As<::HWND>(window), enable) != FALSE; }
+bool Win32Dialogs::Enable(HWND window, bool enable) { return EnableWindow(As<::HWND>(window), enable) != FALSE; }
 
-bool Win32Ui::IsEnabled(HWND window) { return IsWindowEnabled(As<::HWND>(window)) != FALSE; }
+bool Win32Dialogs::IsEnabled(HWND window) { return IsWindowEnabled(As<::HWND>(window)) != FALSE; }
 
-bool Win32Ui::Show(HWND window, INT command) { return ShowWindow(As<::HWND>(window), command) != FALSE; }
+bool Win32Dialogs::Show(HWND window, INT command) { return ShowWindow(As<::HWND>(window), command) != FALSE; }
 
-bool Win32Ui::IsVisible(HWND window) { return IsWindowVisible(As<::HWND>(window)) != FALSE; }
+bool Win32Dialogs::IsVisible(HWND window) { return IsWindowVisible(As<::HWND>(window)) != FALSE; }
 
-HWND Win32Ui::SetFocus(HWND window) { return ::SetFocus(As<::HWND>(window)); }
+HWND Win32Dialogs::SetFocus(HWND window) { return ::SetFocus(As<::HWND>(window)); }
 
-HWND Win32Ui::Focus() { return GetFocus(); }
+HWND Win32Dialogs::Focus() { return GetFocus(); }
 
-UINT Win32Ui::ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) {
+UINT Win32Dialogs::ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) {
   return GetDlgItemTextW(As<::HWND>(dialog), id, Api(buffer), capacity);
 }
 
-bool Win32Ui::SetItemText(HWND dialog, INT id, const WCHAR* text) {
+bool Win32Dialogs::SetItemText(HWND dialog, INT id, const WCHAR* text) {
   return SetDlgItemTextW(As<::HWND>(dialog), id, Api(text)) != FALSE;
 }
 
-UINT Win32Ui::ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned) {
+UINT Win32Dialogs::ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned) {
   ::BOOL apiTranslated = FALSE;
   const UINT value = GetDlgItemInt(As<::HWND>(dialog), id, &apiTranslated, isSigned);
   if (translated != nullptr) *translated = apiTranslated;
   return value;
 }
 
-bool Win32Ui::SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) {
+bool Win32Dialogs::SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) {
   return SetDlgItemInt(As<::HWND>(dialog), id, value, isSigned) != FALSE;
 }
 
-bool Win32Ui::CheckButton(HWND dialog, INT id, UINT state) {
+bool Win32Dialogs::CheckButton(HWND dialog, INT id, UINT state) {
   return CheckDlgButton(As<::HWND>(dialog), id, state) != FALSE;
 }
 
-UINT Win32Ui::ButtonState(HWND dialog, INT id) { return IsDlgButtonChecked(As<::HWND>(dialog), id); }
+UINT Win32Dialogs::ButtonState(HWND dialog, INT id) { return IsDlgButtonChecked(As<::HWND>(dialog), id); }
 
-bool Win32Ui::CheckRadio(HWND dialog, INT first, INT last, INT checked) {
+bool Win32Dialogs::CheckRadio(HWND dialog, INT first, INT last, INT checked) {
   return CheckRadioButton(As<::HWND>(dialog), first, last, checked) != FALSE;
 }
 
-bool Win32Ui::WindowRect(HWND window, UiRect* rect) {
+bool Win32Dialogs::WindowRect(HWND window, UiRect* rect) {
   ::RECT area{};
   if (rect == nullptr || GetWindowRect(As<::HWND>(window), &area) == FALSE) return false;
   *rect = {area.left, area.top, area.right, area.bottom};
   return true;
 }
 
-bool Win32Ui::ClientRect(HWND window, UiRect* rect) {
+bool Win32Dialogs::ClientRect(HWND window, UiRect* rect) {
   ::RECT area{};
   if (rect == nullptr || GetClientRect(As<::HWND>(window), &area) == FALSE) return false;
   *rect = {area.left, area.top, area.right, area.bottom};
   return true;
 }
 
-bool Win32Ui::ToClient(HWND window, UiPoint* point) {
+bool Win32Dialogs::ToClient(HWND window, UiPoint* point) {
   if (point == nullptr) return false;
   ::POINT apiPoint{point->x, point->y};
   if (ScreenToClient(As<::HWND>(window), &apiPoint) == FALSE) return false;
   *point = {apiPoint.x, apiPoint.y};
   return true;
 }
+
+void Win32Dialogs::DetachInputMethod(HWND window) { ImmAssociateContext(As<::HWND>(window), nullptr); }
 
 }  // namespace zl::win32

@@ -2,8 +2,8 @@
 #include <gtest/gtest.h>
 
 #include "core/driver_files.h"
+#include "core/sheet_methods.h"
 #include "docui/driver_scan.h"
-#include "docui/sheet_entry.h"
 #include "driver_items_fixture.h"
 #include "platform/platform.h"
 #include "test_printer.h"

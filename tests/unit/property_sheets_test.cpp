@@ -8,11 +8,12 @@
 #include "core/ui_plugin.h"
 #include "core/page_activity.h"
 #include "core/private_devmode.h"
+#include "core/sheet_methods.h"
 #include "docui/document_context.h"
-#include "docui/sheet_entry.h"
 #include "driver_items_fixture.h"
 #include "platform/platform.h"
 #include "prnui/printer_context.h"
+#include "resources/resource_ids.h"
 #include "test_printer.h"
 
 namespace zl {
@@ -213,10 +214,10 @@ TEST_F(SheetTest, AddsPagesByFeature) {
     std::vector<testing::ItemSpec> items;
     std::vector<WORD> pages;
   } cases[] = {
-      {"colour and overlay", {{DMPUB_COLOR}, {DMPUB_NONE, "ZLOverlay"}}, {113, 111, 109}},
-      {"no colour item", {{DMPUB_NONE, "ZLOverlay"}}, {113, 109}},
-      {"no overlay keyword", {{DMPUB_COLOR}}, {113, 111}},
-      {"neither", {}, {113}},
+      {"colour and overlay", {{DMPUB_COLOR}, {DMPUB_NONE, "ZLOverlay"}}, {IDD_JOB_OPTIONS, IDD_COLOR_PAGE, IDD_OVERLAY_PAGE}},
+      {"no colour item", {{DMPUB_NONE, "ZLOverlay"}}, {IDD_JOB_OPTIONS, IDD_OVERLAY_PAGE}},
+      {"no overlay keyword", {{DMPUB_COLOR}}, {IDD_JOB_OPTIONS, IDD_COLOR_PAGE}},
+      {"neither", {}, {IDD_JOB_OPTIONS}},
   };
   HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
   for (const auto& c : cases) {
@@ -238,7 +239,7 @@ TEST_F(SheetTest, NoSupportPageWithoutBothKeys) {
   ASSERT_EQ(BuildDocument(printer, items), S_OK);
   RecordedSheet sheet;
   InitSheet(sheet, printer, "P");
-  EXPECT_EQ(sheet.templates, std::vector<WORD>{113});
+  EXPECT_EQ(sheet.templates, std::vector<WORD>{IDD_JOB_OPTIONS});
   EXPECT_EQ(Module().supportLibrary, nullptr);
 }
 

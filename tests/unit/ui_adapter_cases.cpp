@@ -14,9 +14,9 @@ std::ostream& operator<<(std::ostream& out, const ControlState& state) {
 
 const std::vector<LoadTextCase>& LoadTextCases() {
   static const std::vector<LoadTextCase> cases = {
-      {7001, 64, "( %d-%d %% )", 12},
-      {7001, 4, "( %", 3},
-      {7001, 1, "", 0},
+      {IDS_ZOOM_RANGE, 64, "( %d-%d %% )", 12},
+      {IDS_ZOOM_RANGE, 4, "( %", 3},
+      {IDS_ZOOM_RANGE, 1, "", 0},
       {10020, 64, "已存在同名的组。\n请更改为其他名称。", 18},
       {4242, 64, "", 0},  // no such string
   };
@@ -24,8 +24,8 @@ const std::vector<LoadTextCase>& LoadTextCases() {
 }
 
 const std::vector<BitmapSizeCase>& BitmapSizeCases() {
-  static const std::vector<BitmapSizeCase> cases = {{PluginModule, 6050, 190, 155},
-                                                    {PluginModule, 6052, 140, 23},
+  static const std::vector<BitmapSizeCase> cases = {{PluginModule, IDB_COLOR_PREVIEW, 190, 155},
+                                                    {PluginModule, IDB_PAGE_LOGO, 140, 23},
                                                     {PluginModule, 6055, 180, 117},
                                                     {SupportModule, 1100, 160, 120},
                                                     {SupportModule, 1003, 120, 23}};
@@ -33,8 +33,8 @@ const std::vector<BitmapSizeCase>& BitmapSizeCases() {
 }
 
 ControlState StateOf(HWND dialog, INT id) {
-  const HWND control = Ui().DialogItem(dialog, id);
-  return {control != nullptr, Ui().IsEnabled(control), Ui().IsVisible(control)};
+  const HWND control = Dialogs().DialogItem(dialog, id);
+  return {control != nullptr, Dialogs().IsEnabled(control), Dialogs().IsVisible(control)};
 }
 
 const std::vector<ControlRangeCase>& ControlRangeCases() {
@@ -68,13 +68,13 @@ const std::vector<ControlRangeCase>& ControlRangeCases() {
 
 const std::vector<ArtworkCase>& PreviewCases() {
   static const std::vector<ArtworkCase> cases = {
-      {113, PluginModule, 6054, 1501}, {111, PluginModule, 6051, 1214}, {800, SupportModule, 1100, 1001}};
+      {IDD_JOB_OPTIONS, PluginModule, IDB_QUALITY_NORMAL, IDC_QUALITY_PREVIEW}, {IDD_COLOR_PAGE, PluginModule, IDB_GRAY_PREVIEW, IDC_COLOR_PREVIEW}, {IDD_SUPPORT_PAGE, SupportModule, IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE}};
   return cases;
 }
 
 const std::vector<ArtworkCase>& LogoCases() {
   static const std::vector<ArtworkCase> cases = {
-      {113, PluginModule, 6052, 10001}, {109, PluginModule, 6052, 10001}, {800, SupportModule, 1003, 1101}};
+      {IDD_JOB_OPTIONS, PluginModule, IDB_PAGE_LOGO, IDC_PAGE_LOGO}, {IDD_OVERLAY_PAGE, PluginModule, IDB_PAGE_LOGO, IDC_PAGE_LOGO}, {IDD_SUPPORT_PAGE, SupportModule, IDB_SUPPORT_LOGO, IDC_SUPPORT_LOGO}};
   return cases;
 }
 

@@ -8,7 +8,9 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/ui_port.h"
+#include "platform/ui_geometry.h"
+#include "resources/resource_ids.h"
+#include "resources/support/support_ids.h"
 
 namespace zl::testing {
 
@@ -50,10 +52,10 @@ std::ostream& operator<<(std::ostream& out, const ControlState& state);
 // A control of the dialog as the port sees it.
 ControlState StateOf(HWND dialog, INT id);
 
-// Each case runs on a fresh job PIN dialog (template 202) whose control 1007 was disabled
+// Each case runs on a fresh job PIN dialog whose request-a-job-name check box was disabled
 // first, then the controls listed have the states given.
-inline constexpr UINT kControlRangeDialog = 202;
-inline constexpr INT kInitiallyDisabled = 1007;
+inline constexpr UINT kControlRangeDialog = IDD_JOB_PIN;
+inline constexpr INT kInitiallyDisabled = IDC_REQUEST_JOB_NAME;
 struct ControlRangeCase {
   const char* what;
   std::function<void(HWND)> act;

@@ -32,15 +32,15 @@ class Artwork : public UiTest {
 
   UiPoint Corner(HWND page, INT control) {
     UiRect rect;
-    EXPECT_TRUE(Ui().WindowRect(Ui().DialogItem(page, control), &rect));
+    EXPECT_TRUE(Dialogs().WindowRect(Dialogs().DialogItem(page, control), &rect));
     UiPoint corner{rect.left, rect.top};
-    Ui().ToClient(page, &corner);
+    Dialogs().ToClient(page, &corner);
     return corner;
   }
 
   static posix::gfx::Dib Bitmap(HMODULE module, UINT id) {
     DWORD size = 0;
-    const BYTE* bytes = Ui().FindBitmapResource(module, id, &size);
+    const BYTE* bytes = Resources().FindBitmapResource(module, id, &size);
     std::string error;
     auto dib = posix::gfx::Dib::ParsePacked({bytes, size}, &error);
     EXPECT_TRUE(dib.has_value()) << error;

@@ -18,19 +18,19 @@ using Lines = std::vector<std::string>;
 
 std::string TextOf(HWND dialog, INT id) {
   WCHAR text[256];
-  Ui().ItemText(dialog, id, text, 256);
+  Dialogs().ItemText(dialog, id, text, 256);
   return U8(text);
 }
 
 DWORD Caret(HWND dialog, INT id) {
   DWORD start = 0, end = 0;
-  Ui().SendToItem(dialog, id, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+  Dialogs().SendToItem(dialog, id, EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
   return end;
 }
 
 LRESULT AddEntry(HWND dialog, INT id, UINT message, const char* text) {
   const WString entry = W(text);
-  return Ui().SendToItem(dialog, id, message, 0, reinterpret_cast<LPARAM>(entry.c_str()));
+  return Dialogs().SendToItem(dialog, id, message, 0, reinterpret_cast<LPARAM>(entry.c_str()));
 }
 
 // ---- Edits ---------------------------------------------------------------------------------
@@ -49,22 +49,22 @@ TEST_F(Edits, TypingSendsUpdateThenChangeForEachKey) {
 
 TEST_F(Edits, SettingTheTextNotifiesOnlySingleLineEdits) {
   const HWND pin = OpenDialog(202);
-  ASSERT_TRUE(Ui().SetItemText(pin, 1006, u"job"));
+  ASSERT_TRUE(Dialogs().SetItemText(pin, 1006, u"job"));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006", "EN_CHANGE 1006"}));
   EXPECT_EQ(Caret(pin, 1006), 0u);
   // The same text again is still a change of text.
-  Ui().SetItemText(pin, 1006, u"job");
+  Dialogs().SetItemText(pin, 1006, u"job");
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006", "EN_CHANGE 1006"}));
 
   const HWND icc = OpenDialog(201);  // 1389 is multi-line
-  ASSERT_TRUE(Ui().SetItemText(icc, 1389, u"a comment"));
+  ASSERT_TRUE(Dialogs().SetItemText(icc, 1389, u"a comment"));
   EXPECT_EQ(Recorded().Take(), Lines{});
   EXPECT_EQ(TextOf(icc, 1389), "a comment");
 }
 
 TEST_F(Edits, TheTextLimitStopsTypingButNotTheProgram) {
   const HWND dialog = OpenDialog(202);
-  Ui().SendToItem(dialog, 1008, EM_LIMITTEXT, 4, 0);
+  Dialogs().SendToItem(dialog, 1008, EM_LIMITTEXT, 4, 0);
   ASSERT_TRUE(posix::ui::TypeText(dialog, 1008, u"12345"));
   EXPECT_EQ(TextOf(dialog, 1008), "1234");
   EXPECT_EQ(Recorded().Take().back(), "EN_MAXTEXT 1008");
@@ -72,7 +72,7 @@ TEST_F(Edits, TheTextLimitStopsTypingButNotTheProgram) {
   ASSERT_TRUE(posix::ui::SelectText(dialog, 1008, 1, 3));
   ASSERT_TRUE(posix::ui::PasteText(dialog, 1008, u"abcdef"));
   EXPECT_EQ(TextOf(dialog, 1008), "1ab4");
-  Ui().SetItemText(dialog, 1008, u"123456");
+  Dialogs().SetItemText(dialog, 1008, u"123456");
   EXPECT_EQ(TextOf(dialog, 1008), "123456");
 }
 
@@ -82,15 +82,15 @@ INT_PTR DigitFilter(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message != WM_COMMAND || HighWord(wParam) != EN_UPDATE) return 0;
   const INT id = LowWord(wParam);
   WCHAR text[64];
-  Ui().ItemText(dialog, id, text, 64);
+  Dialogs().ItemText(dialog, id, text, 64);
   WString kept;
   std::size_t removed = 0;
   for (const WCHAR* c = text; *c != 0; ++c) (*c >= u'0' && *c <= u'9') ? void(kept += *c) : void(++removed);
   if (removed == 0) return 0;
   const DWORD caret = Caret(dialog, id);
-  Ui().SoundBeep(kSimpleBeep);
-  Ui().SetItemText(dialog, id, kept.c_str());
-  Ui().SendToItem(dialog, id, EM_SETSEL, caret - removed, static_cast<LPARAM>(caret - removed));
+  Notices().SoundBeep(kSimpleBeep);
+  Dialogs().SetItemText(dialog, id, kept.c_str());
+  Dialogs().SendToItem(dialog, id, EM_SETSEL, caret - removed, static_cast<LPARAM>(caret - removed));
   return 1;
 }
 
@@ -113,12 +113,12 @@ TEST_F(Edits, AFilterSeesEachKeyAndItsOwnRewriteNests) {
 TEST_F(Edits, AnEditDestroyedByItsOwnNotificationSendsNothingMore) {
   const HWND dialog = OpenDialog(202);
   Recorded().react = [](HWND owner, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-    if (message == WM_COMMAND && HighWord(wParam) == EN_UPDATE) Ui().Destroy(Ui().DialogItem(owner, LowWord(wParam)));
+    if (message == WM_COMMAND && HighWord(wParam) == EN_UPDATE) Dialogs().Destroy(Dialogs().DialogItem(owner, LowWord(wParam)));
     return 0;
   };
-  EXPECT_TRUE(Ui().SetItemText(dialog, 1006, u"x"));
+  EXPECT_TRUE(Dialogs().SetItemText(dialog, 1006, u"x"));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006"}));
-  EXPECT_EQ(Ui().DialogItem(dialog, 1006), nullptr);
+  EXPECT_EQ(Dialogs().DialogItem(dialog, 1006), nullptr);
   EXPECT_FALSE(posix::ui::TypeText(dialog, 1006, u"y"));
 }
 
@@ -137,12 +137,12 @@ TEST_F(Edits, ItemIntReadsLeadingDigits) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.text));
-    Ui().SetItemText(dialog, 1006, c.text);
+    Dialogs().SetItemText(dialog, 1006, c.text);
     BOOL translated = -1;
-    EXPECT_EQ(Ui().ItemInt(dialog, 1006, &translated, c.isSigned), c.value);
+    EXPECT_EQ(Dialogs().ItemInt(dialog, 1006, &translated, c.isSigned), c.value);
     EXPECT_EQ(translated, c.translated ? TRUE : FALSE);
   }
-  ASSERT_TRUE(Ui().SetItemInt(dialog, 1006, static_cast<UINT>(-42), true));
+  ASSERT_TRUE(Dialogs().SetItemInt(dialog, 1006, static_cast<UINT>(-42), true));
   EXPECT_EQ(TextOf(dialog, 1006), "-42");
 }
 
@@ -153,21 +153,21 @@ class Buttons : public UiTest {};
 TEST_F(Buttons, AClickTogglesACheckBoxOnlyWhenTheUserCanReachIt) {
   const HWND dialog = OpenDialog(202);
   ASSERT_TRUE(posix::ui::Click(dialog, 1007));
-  EXPECT_EQ(Ui().ButtonState(dialog, 1007), BST_CHECKED);
-  EXPECT_EQ(Ui().Focus(), Ui().DialogItem(dialog, 1007));
+  EXPECT_EQ(Dialogs().ButtonState(dialog, 1007), BST_CHECKED);
+  EXPECT_EQ(Dialogs().Focus(), Dialogs().DialogItem(dialog, 1007));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1006", "BN_CLICKED 1007"}));
 
-  Ui().Enable(Ui().DialogItem(dialog, 1007), false);
-  EXPECT_EQ(Ui().Focus(), nullptr);  // a disabled window loses the focus
+  Dialogs().Enable(Dialogs().DialogItem(dialog, 1007), false);
+  EXPECT_EQ(Dialogs().Focus(), nullptr);  // a disabled window loses the focus
   EXPECT_FALSE(posix::ui::Click(dialog, 1007));
-  Ui().Enable(Ui().DialogItem(dialog, 1007), true);
-  Ui().Show(Ui().DialogItem(dialog, 1007), SW_HIDE);
+  Dialogs().Enable(Dialogs().DialogItem(dialog, 1007), true);
+  Dialogs().Show(Dialogs().DialogItem(dialog, 1007), SW_HIDE);
   EXPECT_FALSE(posix::ui::Click(dialog, 1007));
   EXPECT_EQ(Recorded().Take(), Lines{});
-  EXPECT_EQ(Ui().ButtonState(dialog, 1007), BST_CHECKED);
+  EXPECT_EQ(Dialogs().ButtonState(dialog, 1007), BST_CHECKED);
   // A two-state box takes "indeterminate" as checked.
-  Ui().CheckButton(dialog, 1007, BST_INDETERMINATE);
-  EXPECT_EQ(Ui().ButtonState(dialog, 1007), BST_CHECKED);
+  Dialogs().CheckButton(dialog, 1007, BST_INDETERMINATE);
+  EXPECT_EQ(Dialogs().ButtonState(dialog, 1007), BST_CHECKED);
 }
 
 TEST_F(Buttons, ARadioButtonClearsTheOthersOfItsGroupOnly) {
@@ -175,8 +175,8 @@ TEST_F(Buttons, ARadioButtonClearsTheOthersOfItsGroupOnly) {
   ASSERT_EQ(sheet.AddPage(PageRecord(113)), 0);
   ASSERT_TRUE(sheet.Open());
   const HWND page = sheet.PageWindow(0);
-  Ui().CheckRadio(page, 1508, 1511, 1508);
-  Ui().CheckRadio(page, 1502, 1504, 1502);
+  Dialogs().CheckRadio(page, 1508, 1511, 1508);
+  Dialogs().CheckRadio(page, 1502, 1504, 1502);
   Recorded().Take();
   ASSERT_TRUE(posix::ui::Click(page, 1510));
   EXPECT_EQ(Recorded().Take(), (Lines{"BN_CLICKED 1510"}));
@@ -185,10 +185,10 @@ TEST_F(Buttons, ARadioButtonClearsTheOthersOfItsGroupOnly) {
     UINT state;
   } states[] = {{1508, BST_UNCHECKED}, {1509, BST_UNCHECKED}, {1510, BST_CHECKED}, {1511, BST_UNCHECKED},
                 {1502, BST_CHECKED}};  // another group
-  for (const Expected& e : states) EXPECT_EQ(Ui().ButtonState(page, e.id), e.state) << e.id;
+  for (const Expected& e : states) EXPECT_EQ(Dialogs().ButtonState(page, e.id), e.state) << e.id;
   // The program's check does not touch the group.
-  Ui().CheckButton(page, 1511, BST_CHECKED);
-  EXPECT_EQ(Ui().ButtonState(page, 1510), BST_CHECKED);
+  Dialogs().CheckButton(page, 1511, BST_CHECKED);
+  EXPECT_EQ(Dialogs().ButtonState(page, 1510), BST_CHECKED);
   EXPECT_EQ(Recorded().Take(), Lines{});
 }
 
@@ -201,7 +201,7 @@ class UpDowns : public UiTest {
     ASSERT_EQ(sheet_.AddPage(PageRecord(113)), 0);
     ASSERT_TRUE(sheet_.Open());
     page_ = sheet_.PageWindow(0);
-    Ui().SendToItem(page_, 1515, UDM_SETRANGE32, 1, 999);
+    Dialogs().SendToItem(page_, 1515, UDM_SETRANGE32, 1, 999);
     Recorded().Take();
   }
 
@@ -210,16 +210,16 @@ class UpDowns : public UiTest {
 };
 
 TEST_F(UpDowns, ThePositionRewritesTheBuddyOnlyWhenItsTextDiffers) {
-  EXPECT_EQ(Ui().SendToItem(page_, 1515, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(Ui().DialogItem(page_, 1514)));
-  Ui().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1515, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(Dialogs().DialogItem(page_, 1514)));
+  Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
   EXPECT_EQ(TextOf(page_, 1514), "12");
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1514", "EN_CHANGE 1514"}));
-  Ui().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
+  Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
   EXPECT_EQ(Recorded().Take(), Lines{});
   // Outside the range the position is the nearest end.
-  EXPECT_EQ(Ui().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(5000, 0)), 12);
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(5000, 0)), 12);
   EXPECT_EQ(TextOf(page_, 1514), "999");
-  Ui().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(0, 0));
+  Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(0, 0));
   EXPECT_EQ(TextOf(page_, 1514), "1");
 }
 
@@ -229,18 +229,18 @@ TEST_F(UpDowns, ThePositionIsReadBackFromTheBuddy) {
     WORD position;
     WORD failed;
   } cases[] = {{u"57", 57, 0}, {u"1,234", 57, 1}, {u"abc", 57, 1}, {u"0", 57, 1}, {u"", 57, 1}, {u"999", 999, 0}};
-  Ui().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(30, 0));
+  Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(30, 0));
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.text));
-    Ui().SetItemText(page_, 1514, c.text);
-    const auto answer = static_cast<ULONG_PTR>(Ui().SendToItem(page_, 1515, UDM_GETPOS, 0, 0));
+    Dialogs().SetItemText(page_, 1514, c.text);
+    const auto answer = static_cast<ULONG_PTR>(Dialogs().SendToItem(page_, 1515, UDM_GETPOS, 0, 0));
     EXPECT_EQ(LowWord(answer), c.position);
     EXPECT_EQ(HighWord(answer), c.failed);
   }
 }
 
 TEST_F(UpDowns, AnArrowClickAsksTheParentThenMovesAndScrolls) {
-  Ui().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(998, 0));
+  Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(998, 0));
   Recorded().Take();
   ASSERT_TRUE(posix::ui::ClickSpin(page_, 1515, 1));
   EXPECT_EQ(TextOf(page_, 1514), "999");
@@ -250,7 +250,7 @@ TEST_F(UpDowns, AnArrowClickAsksTheParentThenMovesAndScrolls) {
   // A parent that answers non-zero to UDN_DELTAPOS keeps the position.
   Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
     if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != UDN_DELTAPOS) return 0;
-    Ui().SetWindowData(dialog, DWLP_MSGRESULT, TRUE);
+    Dialogs().SetWindowData(dialog, DWLP_MSGRESULT, TRUE);
     return TRUE;
   };
   ASSERT_TRUE(posix::ui::ClickSpin(page_, 1515, -1));
@@ -264,16 +264,16 @@ class Lists : public UiTest {};
 TEST_F(Lists, ChoosingAnEntryOfADropDownList) {
   const HWND dialog = OpenDialog(200);  // 1304 is a drop-down list
   for (const char* entry : {"关", "开", "青色"}) AddEntry(dialog, 1304, CB_ADDSTRING, entry);
-  EXPECT_EQ(Ui().SendToItem(dialog, 1304, CB_SETCURSEL, 1, 0), 1);
+  EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_SETCURSEL, 1, 0), 1);
   EXPECT_EQ(TextOf(dialog, 1304), "开");
   EXPECT_EQ(Recorded().Take(), Lines{});  // the program's choice is not announced
   ASSERT_TRUE(posix::ui::ChooseEntry(dialog, 1304, 2));
   EXPECT_EQ(Recorded().Take(), (Lines{"CBN_SETFOCUS 1304", "CBN_DROPDOWN 1304", "CBN_SELENDOK 1304", "CBN_CLOSEUP 1304",
                                       "CBN_SELCHANGE 1304"}));
-  EXPECT_EQ(Ui().SendToItem(dialog, 1304, CB_GETCURSEL, 0, 0), 2);
+  EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_GETCURSEL, 0, 0), 2);
   EXPECT_FALSE(posix::ui::ChooseEntry(dialog, 1304, 3));
-  EXPECT_EQ(Ui().SendToItem(dialog, 1304, CB_SETCURSEL, 7, 0), CB_ERR);
-  EXPECT_EQ(Ui().SendToItem(dialog, 1304, CB_GETCURSEL, 0, 0), -1);
+  EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_SETCURSEL, 7, 0), CB_ERR);
+  EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_GETCURSEL, 0, 0), -1);
   EXPECT_EQ(AddEntry(dialog, 1304, CB_FINDSTRINGEXACT, "青色"), 2);
 }
 
@@ -283,7 +283,7 @@ TEST_F(Lists, AComboBoxFieldNotifiesTypingButShowsAChoiceOnlyAfterSelChange) {
   ASSERT_TRUE(posix::ui::TypeText(dialog, 1109, u"ab"));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1101", "CBN_SETFOCUS 1109", "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109",
                                       "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109"}));
-  Ui().SetItemText(dialog, 1109, u"typed");
+  Dialogs().SetItemText(dialog, 1109, u"typed");
   EXPECT_EQ(Recorded().Take(), Lines{});
   EXPECT_EQ(TextOf(dialog, 1109), "typed");
 
@@ -296,7 +296,7 @@ TEST_F(Lists, AComboBoxFieldNotifiesTypingButShowsAChoiceOnlyAfterSelChange) {
   EXPECT_EQ(seen, (std::vector<std::string>{"typed"}));
   EXPECT_EQ(TextOf(dialog, 1109), "FORM2");
   Recorded().react = nullptr;
-  EXPECT_NE(Ui().FindChild(Ui().DialogItem(dialog, 1109), u"Edit"), nullptr);
+  EXPECT_NE(Dialogs().FindChild(Dialogs().DialogItem(dialog, 1109), u"Edit"), nullptr);
 }
 
 TEST_F(Lists, AListBoxWithNotifyReportsClicks) {
@@ -306,8 +306,8 @@ TEST_F(Lists, AListBoxWithNotifyReportsClicks) {
   ASSERT_TRUE(posix::ui::DoubleClickEntry(dialog, 1113, 1));
   EXPECT_EQ(Recorded().Take(),
             (Lines{"EN_KILLFOCUS 1101", "LBN_SETFOCUS 1113", "LBN_SELCHANGE 1113", "LBN_SELCHANGE 1113", "LBN_DBLCLK 1113"}));
-  EXPECT_EQ(Ui().SendToItem(dialog, 1113, LB_DELETESTRING, 1, 0), 1);
-  EXPECT_EQ(Ui().SendToItem(dialog, 1113, LB_GETCURSEL, 0, 0), LB_ERR);
+  EXPECT_EQ(Dialogs().SendToItem(dialog, 1113, LB_DELETESTRING, 1, 0), 1);
+  EXPECT_EQ(Dialogs().SendToItem(dialog, 1113, LB_GETCURSEL, 0, 0), LB_ERR);
 }
 
 // ---- List views ------------------------------------------------------------------------------
@@ -326,12 +326,12 @@ class ListViews : public UiTest {
       item.iItem = row;
       item.pszText = name.data();
       item.lParam = 100 + row;
-      ASSERT_EQ(Ui().SendToItem(page_, 1057, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)), row);
+      ASSERT_EQ(Dialogs().SendToItem(page_, 1057, LVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&item)), row);
     }
     Recorded().Take();
   }
 
-  UINT State(INT row) { return static_cast<UINT>(Ui().SendToItem(page_, 1057, LVM_GETITEMSTATE, row, LVIS_SELECTED | LVIS_FOCUSED)); }
+  UINT State(INT row) { return static_cast<UINT>(Dialogs().SendToItem(page_, 1057, LVM_GETITEMSTATE, row, LVIS_SELECTED | LVIS_FOCUSED)); }
 
   HeadlessSheet sheet_;
   HWND page_ = nullptr;
@@ -343,10 +343,10 @@ TEST_F(ListViews, SelectingSeveralRowsAnnouncesEachChangeInOrder) {
             (Lines{"CBN_KILLFOCUS 1050", "NM_SETFOCUS 1057", "LVN_ITEMCHANGING 1057 row 1 +S+F", "LVN_ITEMCHANGED 1057 row 1 +S+F",
                    "NM_CLICK 1057", "LVN_ITEMCHANGING 1057 row 1 -F", "LVN_ITEMCHANGED 1057 row 1 -F",
                    "LVN_ITEMCHANGING 1057 row 3 +S+F", "LVN_ITEMCHANGED 1057 row 3 +S+F", "NM_CLICK 1057"}));
-  EXPECT_EQ(Ui().SendToItem(page_, 1057, LVM_GETSELECTEDCOUNT, 0, 0), 2);
-  EXPECT_EQ(Ui().SendToItem(page_, 1057, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
-  EXPECT_EQ(Ui().SendToItem(page_, 1057, LVM_GETNEXTITEM, 1, LVNI_SELECTED), 3);
-  EXPECT_EQ(Ui().SendToItem(page_, 1057, LVM_GETNEXTITEM, 3, LVNI_SELECTED), -1);
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETSELECTEDCOUNT, 0, 0), 2);
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETNEXTITEM, 1, LVNI_SELECTED), 3);
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETNEXTITEM, 3, LVNI_SELECTED), -1);
 
   // A new click on one row leaves only that row selected.
   ASSERT_TRUE(posix::ui::SelectListRows(page_, 1057, {0}));
@@ -366,17 +366,17 @@ TEST_F(ListViews, TheProgramsStateChangesAreAnnouncedAndCanBeRefused) {
   Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
     const auto* notice = reinterpret_cast<const NMLISTVIEW*>(lParam);
     if (message != WM_NOTIFY || notice->hdr.code != LVN_ITEMCHANGING || notice->iItem != 2) return 0;
-    Ui().SetWindowData(dialog, DWLP_MSGRESULT, TRUE);  // row 2 keeps its state
+    Dialogs().SetWindowData(dialog, DWLP_MSGRESULT, TRUE);  // row 2 keeps its state
     return TRUE;
   };
-  Ui().SendToItem(page_, 1057, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&selected));
+  Dialogs().SendToItem(page_, 1057, LVM_SETITEMSTATE, static_cast<WPARAM>(-1), reinterpret_cast<LPARAM>(&selected));
   EXPECT_EQ(Recorded().Take(),
             (Lines{"LVN_ITEMCHANGING 1057 row 0 +S", "LVN_ITEMCHANGED 1057 row 0 +S", "LVN_ITEMCHANGING 1057 row 1 +S",
                    "LVN_ITEMCHANGED 1057 row 1 +S", "LVN_ITEMCHANGING 1057 row 2 +S", "LVN_ITEMCHANGING 1057 row 3 +S",
                    "LVN_ITEMCHANGED 1057 row 3 +S"}));
-  EXPECT_EQ(Ui().SendToItem(page_, 1057, LVM_GETSELECTEDCOUNT, 0, 0), 3);
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETSELECTEDCOUNT, 0, 0), 3);
   // Setting a state a row has already is no change.
-  Ui().SendToItem(page_, 1057, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&selected));
+  Dialogs().SendToItem(page_, 1057, LVM_SETITEMSTATE, 0, reinterpret_cast<LPARAM>(&selected));
   EXPECT_EQ(Recorded().Take(), Lines{});
 }
 
@@ -392,7 +392,7 @@ TEST_F(ListViews, FocusMovingBetweenListsAndDoubleClicks) {
   // A message posted from a notification arrives after the user's action.
   Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_DBLCLK)
-      Ui().Post(dialog, WM_COMMAND, MakeWParam(1060, BN_CLICKED), reinterpret_cast<LPARAM>(Ui().DialogItem(dialog, 1060)));
+      Dialogs().Post(dialog, WM_COMMAND, MakeWParam(1060, BN_CLICKED), reinterpret_cast<LPARAM>(Dialogs().DialogItem(dialog, 1060)));
     return 0;
   };
   ASSERT_TRUE(posix::ui::DoubleClickListRow(page_, 1057, 2));
@@ -408,23 +408,23 @@ class DialogManager : public UiTest {};
 
 TEST_F(DialogManager, InitialFocusAnswersAndTheCloseBox) {
   const HWND dialog = OpenDialog(202);
-  EXPECT_EQ(Ui().Focus(), Ui().DialogItem(dialog, 1006));  // the first tab stop, as WM_INITDIALOG answered TRUE
+  EXPECT_EQ(Dialogs().Focus(), Dialogs().DialogItem(dialog, 1006));  // the first tab stop, as WM_INITDIALOG answered TRUE
   // A WM_NOTIFY answer is DWLP_MSGRESULT when the procedure answers TRUE.
   Recorded().react = [](HWND owner, UINT message, WPARAM, LPARAM) -> INT_PTR {
     if (message != WM_NOTIFY) return 0;
-    Ui().SetWindowData(owner, DWLP_MSGRESULT, 77);
+    Dialogs().SetWindowData(owner, DWLP_MSGRESULT, 77);
     return TRUE;
   };
   NMHDR header{};
-  EXPECT_EQ(Ui().Send(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)), 77);
+  EXPECT_EQ(Dialogs().Send(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)), 77);
   Recorded().react = nullptr;
   Recorded().Take();
   ASSERT_TRUE(posix::ui::CloseWindow(dialog));
   EXPECT_EQ(Recorded().Take(), (Lines{"BN_CLICKED 2"}));
-  EXPECT_EQ(Ui().WindowData(dialog, DWLP_USER), 0);
-  Ui().SetWindowData(dialog, DWLP_USER, 1234);
-  EXPECT_EQ(Ui().WindowData(dialog, DWLP_USER), 1234);
-  EXPECT_EQ(Ui().WindowData(Ui().DialogItem(dialog, 1006), DWLP_USER), 0);  // controls have no dialog data
+  EXPECT_EQ(Dialogs().WindowData(dialog, DWLP_USER), 0);
+  Dialogs().SetWindowData(dialog, DWLP_USER, 1234);
+  EXPECT_EQ(Dialogs().WindowData(dialog, DWLP_USER), 1234);
+  EXPECT_EQ(Dialogs().WindowData(Dialogs().DialogItem(dialog, 1006), DWLP_USER), 0);  // controls have no dialog data
 }
 
 }  // namespace

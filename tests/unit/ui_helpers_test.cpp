@@ -31,10 +31,10 @@ TEST_F(ControlRanges, RunsOfTheJobPinDialog) {
   for (const ControlRangeCase& c : ControlRangeCases()) {
     SCOPED_TRACE(c.what);
     const HWND dialog = OpenDialog(kControlRangeDialog);
-    Ui().Enable(Ui().DialogItem(dialog, kInitiallyDisabled), false);
+    Dialogs().Enable(Dialogs().DialogItem(dialog, kInitiallyDisabled), false);
     c.act(dialog);
     for (const auto& [id, state] : c.expected) EXPECT_EQ(StateOf(dialog, id), state) << "control " << id;
-    Ui().Destroy(dialog);
+    Dialogs().Destroy(dialog);
   }
 }
 
@@ -132,7 +132,7 @@ TEST_F(ContextHelp, TheControlThatAskedOrTheWindowClickedGetsTheSharedTable) {
     ASSERT_EQ(help.size(), 1u);
     EXPECT_EQ(help[0].command, c.command);
     EXPECT_EQ(help[0].controlId, c.control);
-    EXPECT_EQ(help[0].window, c.control != 0 ? Ui().DialogItem(dialog, c.control) : dialog);
+    EXPECT_EQ(help[0].window, c.control != 0 ? Dialogs().DialogItem(dialog, c.control) : dialog);
     EXPECT_EQ(help[0].data, reinterpret_cast<ULONG_PTR>(HelpTableWords()));
     EXPECT_EQ(help[0].helpFile, WString(HelpFilePath()));
   }

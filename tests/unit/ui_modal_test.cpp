@@ -20,11 +20,11 @@ using posix::ui::UserAction;
 // with 1, anything else shows a message box and keeps it open; Cancel ends it with 0.
 INT_PTR PinDialog(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
   if (message != WM_COMMAND) return message == WM_INITDIALOG ? TRUE : 0;
-  if (LowWord(wParam) == IDCANCEL) return Ui().EndDialog(dialog, 0);
+  if (LowWord(wParam) == IDCANCEL) return Dialogs().EndDialog(dialog, 0);
   if (LowWord(wParam) != IDOK) return 0;
   WCHAR pin[8];
-  if (Ui().ItemText(dialog, 1008, pin, 8) == 4) return Ui().EndDialog(dialog, 1);
-  Ui().ShowMessageBox(dialog, u"密码无效", nullptr, MB_ICONERROR);
+  if (Dialogs().ItemText(dialog, 1008, pin, 8) == 4) return Dialogs().EndDialog(dialog, 1);
+  Notices().ShowMessageBox(dialog, u"密码无效", nullptr, MB_ICONERROR);
   return TRUE;
 }
 
@@ -36,7 +36,7 @@ class ModalDialogs : public UiTest {
     Recorded().react = PinDialog;
   }
 
-  INT_PTR RunPinDialog() { return Ui().RunModalDialog(PluginModule(), 202, owner_, RecordingProcedure, 0); }
+  INT_PTR RunPinDialog() { return Dialogs().RunModalDialog(PluginModule(), 202, owner_, RecordingProcedure, 0); }
 
   HWND owner_ = nullptr;
 };
@@ -44,7 +44,7 @@ class ModalDialogs : public UiTest {
 TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
   bool ownerEnabled = true;
   posix::ui::QueueDialog(202, [&](HWND dialog) {
-    ownerEnabled = Ui().IsEnabled(owner_);
+    ownerEnabled = Dialogs().IsEnabled(owner_);
     EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"12"));
     EXPECT_TRUE(posix::ui::Click(dialog, IDOK));  // refused: message box, dialog stays
     EXPECT_FALSE(posix::ui::Click(owner_, IDOK));  // the owner takes no input meanwhile
@@ -53,7 +53,7 @@ TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
   });
   EXPECT_EQ(RunPinDialog(), 1);
   EXPECT_FALSE(ownerEnabled);
-  EXPECT_TRUE(Ui().IsEnabled(owner_));
+  EXPECT_TRUE(Dialogs().IsEnabled(owner_));
 
   const auto& events = ui_.Shown().Events();
   ASSERT_EQ(events.size(), 2u);
@@ -106,12 +106,12 @@ TEST_F(ModalDialogs, ADialogThatWillNotCloseIsReportedAndLeft) {
   ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
   EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 stayed open after Esc");
   ui_.Scripts().Clear();
-  EXPECT_TRUE(Ui().IsEnabled(owner_));
+  EXPECT_TRUE(Dialogs().IsEnabled(owner_));
 }
 
 TEST_F(ModalDialogs, EndingDuringInitialisationSkipsTheScript) {
   Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM) -> INT_PTR {
-    if (message == WM_INITDIALOG) Ui().EndDialog(dialog, 7);
+    if (message == WM_INITDIALOG) Dialogs().EndDialog(dialog, 7);
     return 0;
   };
   posix::ui::QueueDialog(202, [](HWND) { ADD_FAILURE() << "the script ran"; });
@@ -123,7 +123,7 @@ TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
   // Inside the PIN dialog, a click on 1007 opens a warning notice.
   Recorded().react = [](HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
     if (message == WM_COMMAND && LowWord(wParam) == 1007)
-      return Ui().RunModalDialog(PluginModule(), 301, dialog, RecordingProcedure, 0) == 0;
+      return Dialogs().RunModalDialog(PluginModule(), 301, dialog, RecordingProcedure, 0) == 0;
     return PinDialog(dialog, message, wParam, lParam);
   };
   posix::ui::QueueDialog(202, {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"),
@@ -153,14 +153,14 @@ TEST_F(MessageBoxes, UnansweredBoxesTakeTheirDefaultButton) {
       {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
       {MB_RETRYCANCEL | MB_DEFBUTTON3, IDRETRY},  // no third button: the first
   };
-  for (const Case& c : cases) EXPECT_EQ(Ui().ShowMessageBox(nullptr, u"?", u"caption", c.style), c.answer) << c.style;
+  for (const Case& c : cases) EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"?", u"caption", c.style), c.answer) << c.style;
 }
 
 TEST_F(MessageBoxes, QueuedAnswersAreCheckedAgainstTheButtons) {
   posix::ui::QueueMessageBoxAnswer(IDNO);
   posix::ui::QueueMessageBoxAnswer(IDRETRY);
-  EXPECT_EQ(Ui().ShowMessageBox(nullptr, u"first", u"c", MB_YESNOCANCEL), IDNO);
-  EXPECT_EQ(Ui().ShowMessageBox(nullptr, u"second", u"c", MB_OKCANCEL), IDOK);
+  EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"first", u"c", MB_YESNOCANCEL), IDNO);
+  EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"second", u"c", MB_OKCANCEL), IDOK);
   ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
   EXPECT_EQ(ui_.Scripts().Errors()[0], "a message box without button 4 was to be answered with it");
   ui_.Scripts().Clear();
@@ -172,11 +172,11 @@ TEST_F(MessageBoxes, QueuedAnswersAreCheckedAgainstTheButtons) {
 
 TEST_F(MessageBoxes, BeepsHelpAndShellOpensAreRecordedInOrder) {
   const HWND dialog = OpenDialog(202);
-  const HWND edit = Ui().DialogItem(dialog, 1006);
-  Ui().SoundBeep(kSimpleBeep);
-  Ui().ShowHelp(edit, u"C:\\help.hlp", HELP_WM_HELP, 1234);
-  EXPECT_GT(Ui().OpenWithShell(dialog, nullptr, u"http://example.invalid/", nullptr, nullptr, SW_SHOWNORMAL), 32);
-  EXPECT_LE(Ui().OpenWithShell(dialog, nullptr, u"", nullptr, nullptr, SW_SHOWNORMAL), 32);
+  const HWND edit = Dialogs().DialogItem(dialog, 1006);
+  Notices().SoundBeep(kSimpleBeep);
+  Notices().ShowHelp(edit, u"C:\\help.hlp", HELP_WM_HELP, 1234);
+  EXPECT_GT(Notices().OpenWithShell(dialog, nullptr, u"http://example.invalid/", nullptr, nullptr, SW_SHOWNORMAL), 32);
+  EXPECT_LE(Notices().OpenWithShell(dialog, nullptr, u"", nullptr, nullptr, SW_SHOWNORMAL), 32);
   const auto& events = ui_.Shown().Events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(std::get<posix::ui::BeepSounded>(events[0]).type, kSimpleBeep);

@@ -98,11 +98,11 @@ TEST(ModuleStrings, LoadTextCutsToTheCapacityAndTerminates) {
     SCOPED_TRACE(std::to_string(c.id) + " into " + std::to_string(c.capacity));
     WCHAR buffer[64];
     std::fill(std::begin(buffer), std::end(buffer), u'#');
-    EXPECT_EQ(Ui().LoadText(PluginModule(), c.id, buffer, c.capacity), c.copied);
+    EXPECT_EQ(Resources().LoadText(PluginModule(), c.id, buffer, c.capacity), c.copied);
     EXPECT_EQ(U8(buffer), c.text);
   }
   WCHAR untouched = u'#';
-  EXPECT_EQ(Ui().LoadText(PluginModule(), 7001, &untouched, 0), 0);
+  EXPECT_EQ(Resources().LoadText(PluginModule(), 7001, &untouched, 0), 0);
   EXPECT_EQ(untouched, u'#');
 }
 
@@ -113,20 +113,20 @@ TEST(ModuleImages, IconsAreSharedHandlesAndBitmapsArePackedDibs) {
   } icons[] = {{PluginModule(), 7000}, {PluginModule(), 7001}, {PluginModule(), 7002}, {SupportModule(), 1102}};
   for (const IconCase& c : icons) {
     SCOPED_TRACE("icon " + std::to_string(c.id));
-    const HICON icon = Ui().LoadIconResource(c.module, c.id);
+    const HICON icon = Resources().LoadIconResource(c.module, c.id);
     ASSERT_NE(icon, nullptr);
-    EXPECT_EQ(Ui().LoadIconResource(c.module, c.id), icon);
+    EXPECT_EQ(Resources().LoadIconResource(c.module, c.id), icon);
     const auto* loaded = posix::ui::Headless().Icons().Find(icon);
     ASSERT_NE(loaded, nullptr);
     ASSERT_TRUE(loaded->large.has_value());
     EXPECT_EQ(loaded->large->Width(), 32);
   }
-  EXPECT_EQ(Ui().LoadIconResource(PluginModule(), 6052), nullptr);  // a bitmap, not an icon
+  EXPECT_EQ(Resources().LoadIconResource(PluginModule(), 6052), nullptr);  // a bitmap, not an icon
 
   for (const BitmapSizeCase& c : BitmapSizeCases()) {
     SCOPED_TRACE("bitmap " + std::to_string(c.id));
     DWORD size = 0;
-    const BYTE* dib = Ui().FindBitmapResource(c.module(), c.id, &size);
+    const BYTE* dib = Resources().FindBitmapResource(c.module(), c.id, &size);
     ASSERT_NE(dib, nullptr);
     ASSERT_GT(size, 40u);
     DWORD headerSize = 0;
@@ -139,7 +139,7 @@ TEST(ModuleImages, IconsAreSharedHandlesAndBitmapsArePackedDibs) {
     EXPECT_EQ(height, c.height);
   }
   DWORD size = 7;
-  EXPECT_EQ(Ui().FindBitmapResource(PluginModule(), 7000, &size), nullptr);
+  EXPECT_EQ(Resources().FindBitmapResource(PluginModule(), 7000, &size), nullptr);
   EXPECT_EQ(size, 0u);
 }
 

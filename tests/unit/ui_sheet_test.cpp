@@ -32,7 +32,7 @@ std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> Answer(UINT code, UINT templa
     if (message != WM_NOTIFY || reinterpret_cast<const NMHDR*>(lParam)->code != code) return 0;
     const auto* window = posix::ui::Headless().Windows().FindAs<posix::ui::DialogWindow>(page);
     if (window == nullptr || window->TemplateId() != templateOf) return 0;
-    Ui().SetWindowData(page, DWLP_MSGRESULT, result);
+    Dialogs().SetWindowData(page, DWLP_MSGRESULT, result);
     return TRUE;
   };
 }
@@ -56,9 +56,9 @@ TEST_F(Sheets, PagesAreMadeOnTheirFirstVisitAndToldWhenTheyComeAndGo) {
   EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @113", "WM_INITDIALOG @111", "PSN_SETACTIVE @111"}));
   ASSERT_TRUE(sheet_.SelectPage(0));
   EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_SETACTIVE @113"}));
-  EXPECT_TRUE(Ui().IsVisible(sheet_.PageWindow(0)));
-  EXPECT_FALSE(Ui().IsVisible(sheet_.PageWindow(1)));
-  EXPECT_EQ(Ui().Parent(sheet_.PageWindow(0)), sheet_.Handle());
+  EXPECT_TRUE(Dialogs().IsVisible(sheet_.PageWindow(0)));
+  EXPECT_FALSE(Dialogs().IsVisible(sheet_.PageWindow(1)));
+  EXPECT_EQ(Dialogs().Parent(sheet_.PageWindow(0)), sheet_.Handle());
   EXPECT_EQ(U8(sheet_.PageTitle(3)), "支持");
 }
 
@@ -99,7 +99,7 @@ TEST_F(Sheets, ApplyNeedsAChangeAndReactivatesTheCurrentPage) {
   ASSERT_TRUE(sheet_.Open(1));
   Notifications();
   EXPECT_FALSE(sheet_.PressApply());  // nothing changed: the button is disabled
-  EXPECT_EQ(Ui().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(1)), 0), 0);
+  EXPECT_EQ(Dialogs().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(1)), 0), 0);
   EXPECT_TRUE(sheet_.Changed());
   EXPECT_TRUE(sheet_.PressApply());
   EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_APPLY @111 staying", "PSN_SETACTIVE @111"}));
@@ -136,13 +136,13 @@ TEST_F(Sheets, AnswersThePagesMessages) {
   ASSERT_TRUE(sheet_.Open(0));
   const HWND sheet = sheet_.Handle();
   const HWND first = sheet_.PageWindow(0);
-  EXPECT_EQ(Ui().Send(sheet, PSM_GETCURRENTPAGEHWND, 0, 0), reinterpret_cast<LRESULT>(first));
-  EXPECT_EQ(Ui().Send(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(first), 0), 0);
-  EXPECT_EQ(Ui().Send(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(sheet), 0), -1);
-  EXPECT_EQ(Ui().Send(sheet, PSM_SETCURSEL, 2, 0), TRUE);
+  EXPECT_EQ(Dialogs().Send(sheet, PSM_GETCURRENTPAGEHWND, 0, 0), reinterpret_cast<LRESULT>(first));
+  EXPECT_EQ(Dialogs().Send(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(first), 0), 0);
+  EXPECT_EQ(Dialogs().Send(sheet, PSM_HWNDTOINDEX, reinterpret_cast<WPARAM>(sheet), 0), -1);
+  EXPECT_EQ(Dialogs().Send(sheet, PSM_SETCURSEL, 2, 0), TRUE);
   EXPECT_EQ(sheet_.CurrentPage(), 2);
-  EXPECT_EQ(Ui().Send(sheet, PSM_INDEXTOHWND, 2, 0), reinterpret_cast<LRESULT>(sheet_.PageWindow(2)));
-  EXPECT_EQ(Ui().Send(sheet, PSM_SETCURSEL, 9, 0), FALSE);
+  EXPECT_EQ(Dialogs().Send(sheet, PSM_INDEXTOHWND, 2, 0), reinterpret_cast<LRESULT>(sheet_.PageWindow(2)));
+  EXPECT_EQ(Dialogs().Send(sheet, PSM_SETCURSEL, 9, 0), FALSE);
 }
 
 TEST_F(Sheets, RecordsTheSheetCannotShowAreRefused) {
@@ -168,7 +168,7 @@ TEST_F(Sheets, RecordsTheSheetCannotShowAreRefused) {
   PROPSHEETPAGEW titled = PageRecord(800, SupportModule());
   titled.dwFlags = PSP_USEHICON | 0x8;  // PSP_USETITLE
   titled.pszTitle = u"自定义";
-  titled.hIcon = Ui().LoadIconResource(SupportModule(), 1102);
+  titled.hIcon = Resources().LoadIconResource(SupportModule(), 1102);
   const int index = sheet_.AddPage(titled);
   ASSERT_GE(index, 0);
   EXPECT_EQ(U8(sheet_.PageTitle(index)), "自定义");

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/ui_port.h"
+#include "platform/ui_geometry.h"
 
 namespace zl::testing {
 

@@ -42,31 +42,36 @@ std::string Hex(COLORREF colour) {
 
 UiPoint Corner(HWND page, INT control) {
   UiRect rect;
-  EXPECT_TRUE(Ui().WindowRect(Ui().DialogItem(page, control), &rect)) << "control " << control;
+  EXPECT_TRUE(Dialogs().WindowRect(Dialogs().DialogItem(page, control), &rect)) << "control " << control;
   UiPoint corner{rect.left, rect.top};
-  Ui().ToClient(page, &corner);
+  Dialogs().ToClient(page, &corner);
   return corner;
 }
 
 DibPixels Bitmap(HMODULE module, UINT id) {
   DWORD size = 0;
-  const BYTE* bytes = Ui().FindBitmapResource(module, id, &size);
+  const BYTE* bytes = Resources().FindBitmapResource(module, id, &size);
   return ReadDib(bytes, size);
 }
 
-TEST(WindowsUi, TheUserInterfacePortIsThere) { EXPECT_NE(platform().ui, nullptr); }
+TEST(WindowsUi, TheUserInterfacePortsAreThere) {
+  EXPECT_NE(platform().dialogs, nullptr);
+  EXPECT_NE(platform().notices, nullptr);
+  EXPECT_NE(platform().resources, nullptr);
+  EXPECT_NE(platform().drawing, nullptr);
+}
 
 TEST(WindowsUi, LoadTextCutsToTheCapacityAndTerminates) {
   for (const LoadTextCase& c : LoadTextCases()) {
     SCOPED_TRACE(std::to_string(c.id) + " into " + std::to_string(c.capacity));
     WCHAR buffer[64];
     std::fill(std::begin(buffer), std::end(buffer), u'#');
-    EXPECT_EQ(Ui().LoadText(PluginModule(), c.id, buffer, c.capacity), c.copied);
+    EXPECT_EQ(Resources().LoadText(PluginModule(), c.id, buffer, c.capacity), c.copied);
     EXPECT_EQ(U8(buffer), c.text);
   }
   // LoadStringW itself would store a pointer to the resource into a buffer of capacity 0.
   WCHAR untouched[4] = {u'#', u'#', u'#', u'#'};
-  EXPECT_EQ(Ui().LoadText(PluginModule(), 7001, untouched, 0), 0);
+  EXPECT_EQ(Resources().LoadText(PluginModule(), 7001, untouched, 0), 0);
   EXPECT_EQ(WString(untouched, 4), u"####");
 }
 
@@ -78,26 +83,26 @@ TEST(WindowsUi, BitmapsArePackedDibsOfTheirSize) {
     EXPECT_EQ(dib.height, c.height);
   }
   DWORD size = 7;
-  EXPECT_EQ(Ui().FindBitmapResource(PluginModule(), 7000, &size), nullptr);  // an icon, not a bitmap
+  EXPECT_EQ(Resources().FindBitmapResource(PluginModule(), 7000, &size), nullptr);  // an icon, not a bitmap
   EXPECT_EQ(size, 0u);
 }
 
 TEST(WindowsUi, TheSystemHasTextsForItsErrorsOnly) {
-  EXPECT_FALSE(Ui().ErrorText(5).empty());  // access denied
-  EXPECT_TRUE(Ui().ErrorText(123456).empty());
+  EXPECT_FALSE(Notices().ErrorText(5).empty());  // access denied
+  EXPECT_TRUE(Notices().ErrorText(123456).empty());
 }
 
 TEST(WindowsUi, ControlRunsOfTheJobPinDialog) {
   ASSERT_NE(PluginModule(), nullptr);
   for (const ControlRangeCase& c : ControlRangeCases()) {
     SCOPED_TRACE(c.what);
-    const HWND dialog = Ui().CreateModelessDialog(PluginModule(), kControlRangeDialog, nullptr, PlainProcedure, 0);
+    const HWND dialog = Dialogs().CreateModelessDialog(PluginModule(), kControlRangeDialog, nullptr, PlainProcedure, 0);
     ASSERT_NE(dialog, nullptr);
-    Ui().Show(dialog, kShowCommand);
-    Ui().Enable(Ui().DialogItem(dialog, kInitiallyDisabled), false);
+    Dialogs().Show(dialog, kShowCommand);
+    Dialogs().Enable(Dialogs().DialogItem(dialog, kInitiallyDisabled), false);
     c.act(dialog);
     for (const auto& [id, state] : c.expected) EXPECT_EQ(StateOf(dialog, id), state) << "control " << id;
-    Ui().Destroy(dialog);
+    Dialogs().Destroy(dialog);
   }
 }
 
@@ -124,8 +129,8 @@ TEST(WindowsUi, APreviewSitsInsideItsFrameOfThreePolylines) {
     DrawPreviewBitmap(page, c.module(), c.bitmap, c.control);
 
     const WindowPixels after = Capture(page);
-    const COLORREF shadow = Ui().SystemColour(kButtonShadow);
-    const COLORREF highlight = Ui().SystemColour(kButtonHighlight);
+    const COLORREF shadow = Drawing().SystemColour(kButtonShadow);
+    const COLORREF highlight = Drawing().SystemColour(kButtonHighlight);
     for (int py = y - 1; py <= y + h + 4; ++py)
       for (int px = x - 1; px <= x + w + 4; ++px) {
         COLORREF expected = before.At(px, py);

@@ -1,4 +1,4 @@
-// The headless user interface: the user-interface port on our stand-ins. Dialogs and pages
+// The headless user interface: the user-interface ports on our stand-ins. Dialogs and pages
 // are built from the compiled resources embedded in the modules, their controls behave and
 // notify as the Windows controls do, modal dialogs and message boxes are played from
 // queued scripts, everything the user is shown is recorded, and each dialog draws into an
@@ -7,7 +7,10 @@
 
 #include <string>
 
-#include "platform/ui_port.h"
+#include "platform/dialog_port.h"
+#include "platform/drawing_port.h"
+#include "platform/notice_port.h"
+#include "platform/resource_port.h"
 #include "posix/ui/drawing_objects.h"
 #include "posix/ui/icon_table.h"
 #include "posix/ui/modal_scripts.h"
@@ -19,9 +22,12 @@ namespace zl::posix::ui {
 
 class DialogWindow;
 
-class HeadlessUi final : public UiPort {
+// One toolkit behind the four user-interface ports, as they share its windows, its record
+// of what was shown and its drawing objects.
+class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePort, public DrawingPort {
  public:
-  // ---- The port ---------------------------------------------------------------------------
+  // ---- The ports --------------------------------------------------------------------------
+  // Dialogs and controls (headless_ui.cpp, headless_ui_contents.cpp).
   HWND CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) override;
   INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) override;
   bool EndDialog(HWND dialog, INT_PTR result) override;
@@ -51,23 +57,26 @@ class HeadlessUi final : public UiPort {
   bool CheckButton(HWND dialog, INT id, UINT state) override;
   UINT ButtonState(HWND dialog, INT id) override;
   bool CheckRadio(HWND dialog, INT first, INT last, INT checked) override;
+  void DetachInputMethod(HWND window) override;
 
   bool WindowRect(HWND window, UiRect* rect) override;
   bool ClientRect(HWND window, UiRect* rect) override;
   bool ToClient(HWND window, UiPoint* point) override;
 
+  // What the user is shown (headless_ui_shown.cpp).
   INT ShowMessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style) override;
   bool SoundBeep(UINT type) override;
   bool ShowHelp(HWND window, const WCHAR* helpFile, UINT command, ULONG_PTR data) override;
   INT_PTR OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
                         const WCHAR* directory, INT show) override;
-  void DetachInputMethod(HWND window) override;
   WString ErrorText(DWORD error) override;
 
+  // Resources of a module (headless_ui_shown.cpp).
   INT LoadText(HMODULE module, UINT id, WCHAR* buffer, INT capacity) override;
   HICON LoadIconResource(HMODULE module, UINT id) override;
   const BYTE* FindBitmapResource(HMODULE module, UINT id, DWORD* size) override;
 
+  // Drawing (headless_ui_drawing.cpp).
   HDC WindowDc(HWND window) override;
   bool ReleaseDc(HWND window, HDC dc) override;
   COLORREF SystemColour(INT index) override;
@@ -109,7 +118,7 @@ class HeadlessUi final : public UiPort {
   IconTable icons_;
 };
 
-// The process's toolkit, behind zl::Ui() on POSIX.
+// The process's toolkit, behind zl::Dialogs(), Notices(), Resources() and Drawing() on POSIX.
 HeadlessUi& Headless();
 
 }  // namespace zl::posix::ui

@@ -127,4 +127,8 @@ bool HeadlessUi::ToClient(HWND window, UiPoint* point) {
   return true;
 }
 
+void HeadlessUi::DetachInputMethod(HWND window) {
+  if (Window* found = windows_.Find(window)) found->DetachInputMethod();
+}
+
 }  // namespace zl::posix::ui

@@ -1,4 +1,6 @@
-#include "docui/sheet_entry.h"
+// The common start of both property sets: finds the driver's files, then builds the document
+// or the printer context.
+#include "core/sheet_methods.h"
 
 #include "core/driver_files.h"
 #include "docui/document_context.h"

@@ -1,5 +1,5 @@
 // The printer properties: the plug-in adds no page there, only records the sheet.
-#include "docui/sheet_entry.h"
+#include "core/sheet_methods.h"
 #include "platform/platform.h"
 #include "prnui/printer_context.h"
 
