@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "core/driver_files.h"
+#include "core/sheet_methods.h"
 #include "core/ui_helpers.h"
 #include "interface/com.h"
 #include "platform/platform.h"
@@ -151,33 +152,6 @@ int WriteCrdFile(const WCHAR* path, HANDLE heap, const WCHAR* inputProfile, cons
   return kCrdWritten;
 }
 
-const char* CrdResultText(int result) {
-  switch (result) {
-    case kCrdWritten:
-      return "the file was written";
-    case kCrdNoPath:
-      return "no path for the data file";
-    case kCrdCannotCreate:
-      return "the file could not be created";
-    case kCrdNoProfile:
-      return "neither profile opened";
-    case kCrdNoCsaSize:
-      return "the colour system gave no size for the colour space array";
-    case kCrdNoCsa:
-      return "the colour system gave no colour space array";
-    case kCrdNoCrdSize:
-      return "the colour system gave no size for the colour rendering dictionary";
-    case kCrdNoCrd:
-      return "the colour system gave no colour rendering dictionary";
-    case kCrdWriteFailed:
-      return "writing the file failed";
-    case kCrdNoMemory:
-      return "not enough memory";
-    default:
-      return "unknown result";
-  }
-}
-
 int GenerateCrdFile(HANDLE printer, HANDLE heap, int position, const WCHAR* inputProfile, const WCHAR* outputProfile,
                     int intentIndex) {
   const auto driverName = Spooler().DriverName(printer);
@@ -191,6 +165,17 @@ int GenerateCrdFile(HANDLE printer, HANDLE heap, int position, const WCHAR* inpu
   const int result = WriteCrdFile(path, heap, inputProfile, outputProfile, intentIndex);
   if (result == kCrdNoCsaSize || result == kCrdNoCrdSize) ShowLastErrorBox();
   return result;
+}
+
+int WriteColourDataFile(const WCHAR* path, const WCHAR* inputProfile, const WCHAR* outputProfile, int intentIndex) {
+  struct OwnHeap {
+    HANDLE handle = Heap().Create();
+    ~OwnHeap() {
+      if (handle != nullptr) Heap().Destroy(handle);
+    }
+  } heap;
+  if (heap.handle == nullptr) return kCrdNoMemory;
+  return WriteCrdFile(path, heap.handle, inputProfile, outputProfile, intentIndex);
 }
 
 }  // namespace zl

@@ -53,9 +53,6 @@ CrdFileBytes BuildCrdFile(HANDLE heap, const WCHAR* inputProfile, const WCHAR* o
 int WriteCrdFile(const WCHAR* path, HANDLE heap, const WCHAR* inputProfile, const WCHAR* outputProfile,
                  int intentIndex);
 
-// What a result code means, in a few words, for reports.
-const char* CrdResultText(int result);
-
 // Builds the data file of position for the printer's driver and, on success only, puts it
 // in place of the old one, so a failure leaves the last good file as it was. Codes 4 and 6
 // first show the colour system's error in a box.

@@ -1,6 +1,7 @@
-// The driver's sheet calls that UiPlugin forwards: the common start of both property sets
-// and the two sheet methods. They are answered by the Parts above core (the document and
-// printer sheets), which the plug-in's final link brings in with core.
+// The calls that UiPlugin forwards: the driver's sheet calls (the common start of both
+// property sets and the two sheet methods) and its own interfaces' answers. They are
+// answered by the Parts above core (the document and printer sheets, colour), which the
+// plug-in's final link brings in with core.
 #pragma once
 
 #include "interface/compstui.h"
@@ -16,5 +17,8 @@ HRESULT DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam);
 // items, per feature.
 HRESULT ScanFeatureCount(const OEMCUIPPARAM* param, DWORD* count);
 HRESULT ScanFeature(const OEMCUIPPARAM* param, DWORD index, ZLSCANFEATURE* feature);
+
+// The answer of IZlColourFile: the colour data file's result code.
+int WriteColourDataFile(const WCHAR* path, const WCHAR* inputProfile, const WCHAR* outputProfile, int intentIndex);
 
 }  // namespace zl

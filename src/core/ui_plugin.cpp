@@ -38,6 +38,11 @@ HRESULT UiPlugin::QueryInterface(const IID& riid, void** ppv) {
     AddRef();
     return S_OK;
   }
+  if (riid == IID_IZlColourFile) {
+    *ppv = static_cast<IZlColourFile*>(this);
+    AddRef();
+    return S_OK;
+  }
   *ppv = nullptr;
   return E_NOINTERFACE;
 }
@@ -134,6 +139,15 @@ HRESULT UiPlugin::GetFeatureCount(const OEMCUIPPARAM* param, DWORD* pdwCount) {
 
 HRESULT UiPlugin::GetFeature(const OEMCUIPPARAM* param, DWORD dwIndex, ZLSCANFEATURE* pFeature) {
   return GuardResult([&] { return ScanFeature(param, dwIndex, pFeature); });
+}
+
+HRESULT UiPlugin::WriteColourFile(const WCHAR* pszPath, const WCHAR* pszInputProfile, const WCHAR* pszOutputProfile,
+                                  INT iIntent, INT* piResult) {
+  if (pszPath == nullptr || piResult == nullptr) return Fail(ERROR_INVALID_PARAMETER);
+  return GuardResult([&] {
+    *piResult = WriteColourDataFile(pszPath, pszInputProfile, pszOutputProfile, iIntent);
+    return S_OK;
+  });
 }
 
 }  // namespace zl

@@ -4,13 +4,15 @@
 
 #include <atomic>
 
+#include "interface/colour_file.h"
 #include "interface/document_scan.h"
 #include "interface/oemui.h"
 
 namespace zl {
 
-// It also answers IZlDocumentScan, the host's read-only view of its document builds.
-class UiPlugin final : public IPrintOemUI, public IZlDocumentScan {
+// It also answers IZlDocumentScan, the host's read-only view of its document builds, and
+// IZlColourFile, which makes a colour data file for driver engineers.
+class UiPlugin final : public IPrintOemUI, public IZlDocumentScan, public IZlColourFile {
  public:
   UiPlugin();
 
@@ -38,6 +40,8 @@ class UiPlugin final : public IPrintOemUI, public IZlDocumentScan {
   HRESULT ZL_STDCALL UpdateExternalFonts(HANDLE hPrinter, HANDLE hHeap, WCHAR* pwstrCartridges) override;
   HRESULT ZL_STDCALL GetFeatureCount(const OEMCUIPPARAM* param, DWORD* pdwCount) override;
   HRESULT ZL_STDCALL GetFeature(const OEMCUIPPARAM* param, DWORD dwIndex, ZLSCANFEATURE* pFeature) override;
+  HRESULT ZL_STDCALL WriteColourFile(const WCHAR* pszPath, const WCHAR* pszInputProfile, const WCHAR* pszOutputProfile,
+                                     INT iIntent, INT* piResult) override;
 
   // The driver's helper interface, once published.
   IPrintOemDriverUI* DriverHelper() const { return driverHelper_; }

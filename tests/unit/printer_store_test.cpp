@@ -7,6 +7,7 @@
 
 #include "core/driver_files.h"
 #include "interface/com.h"
+#include "platform/installation.h"
 #include "platform/platform.h"
 #include "test_printer.h"
 
@@ -142,10 +143,10 @@ TEST(PrinterStore, RefusesNamesTheSpoolerRefuses) {
     DriverInstall driver;
     driver.name = c.driver;
     System().SetLastError(ERROR_SUCCESS);
-    const bool driverAdded = Spooler().AddPrinterDriver(driver);
+    const bool driverAdded = InstallPrinterDriver(driver);
     EXPECT_EQ(driverAdded, c.error != ERROR_INVALID_PARAMETER) << c.what;
     System().SetLastError(ERROR_SUCCESS);
-    EXPECT_FALSE(Spooler().AddPrinter(c.printer.c_str(), c.driver.c_str())) << c.what;
+    EXPECT_FALSE(InstallPrinter(c.printer.c_str(), c.driver.c_str())) << c.what;
     EXPECT_EQ(System().LastError(), c.error) << c.what;
     EXPECT_FALSE(std::filesystem::exists(store.Root() / "store/printers") &&
                  !std::filesystem::is_empty(store.Root() / "store/printers"))

@@ -1,5 +1,7 @@
 #include "posix/ui/gfx/text_renderer.h"
 
+#include "posix/ui/gfx/font_lookup.h"
+
 #include <ft2build.h>
 #include FT_FREETYPE_H
 #include FT_SIZES_H
@@ -7,7 +9,6 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <filesystem>
 #include <map>
 #include <unordered_map>
 #include <utility>
@@ -243,30 +244,23 @@ TextRenderer& TextRenderer::operator=(TextRenderer&&) noexcept = default;
 TextRenderer::~TextRenderer() = default;
 
 std::optional<TextRenderer> TextRenderer::Open(const TextOptions& options, std::string* error) {
-  std::string path = options.font_path;
-  if (path.empty()) {
-    std::string tried;
-    for (const char* candidate : kCjkFontCandidates) {
-      std::error_code ignored;
-      if (std::filesystem::is_regular_file(candidate, ignored)) {
-        path = candidate;
-        break;
-      }
-      tried += (tried.empty() ? "" : ", ") + std::string(candidate);
-    }
-    if (path.empty()) {
-      Fail(error, "no CJK font for dialog text: none of " + tried +
-                      " exists (install Debian's fonts-wqy-microhei)");
+  FontFile file{options.font_path, options.face_index};
+  if (file.path.empty()) {
+    std::string why;
+    std::optional<FontFile> found = FindDialogFont(FontQuery{}, &why);
+    if (!found) {
+      Fail(error, why);
       return std::nullopt;
     }
+    file = std::move(*found);
   }
   auto impl = std::make_unique<Impl>();
   impl->library = FontLibrary::Create(error);
   if (!impl->library) return std::nullopt;
-  impl->face = impl->library->Face(path, options.face_index, error);
+  impl->face = impl->library->Face(file.path, file.index, error);
   if (!impl->face) return std::nullopt;
-  impl->path = path;
-  impl->face_index = options.face_index;
+  impl->path = file.path;
+  impl->face_index = file.index;
   impl->pixel_height = options.pixel_height;
   if (!impl->Prepare(error)) return std::nullopt;
   return TextRenderer(std::move(impl));

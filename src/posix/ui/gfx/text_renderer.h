@@ -1,6 +1,6 @@
-// Dialog text drawn with FreeType in a CJK font (WenQuanYi Micro Hei, Debian's
-// fonts-wqy-microhei), as DrawText and TextOut show it with the 9-point dialog font at
-// 96 DPI: 12-pixel em, greyscale antialiasing, integer advances, no kerning.
+// Dialog text drawn with FreeType in the dialog font that fontconfig finds (font_lookup.h),
+// as DrawText and TextOut show it with the 9-point dialog font at 96 DPI: 12-pixel em,
+// greyscale antialiasing, integer advances, no kerning.
 #pragma once
 
 #include <memory>
@@ -19,13 +19,6 @@ namespace zl::posix::gfx {
 // 9 points at 96 dots per inch: -MulDiv(9, 96, 72) as a LOGFONT height, i.e. the em.
 inline constexpr int kDialogFontPixels = 12;
 
-// Where the font is looked for, in this order, when TextOptions names none.
-inline constexpr const char* kCjkFontCandidates[] = {
-    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",           // Debian, Ubuntu
-    "/usr/share/fonts/wqy-microhei/wqy-microhei.ttc",           // Fedora
-    "/usr/share/fonts/wenquanyi/wqy-microhei/wqy-microhei.ttc", // Arch
-};
-
 // DrawText flags, with their Windows names and values.
 inline constexpr unsigned DT_TOP = 0x0000;
 inline constexpr unsigned DT_LEFT = 0x0000;
@@ -43,8 +36,8 @@ inline constexpr unsigned DT_PREFIXONLY = 0x00200000;
 
 struct TextOptions {
   int pixel_height = kDialogFontPixels;  // the em in pixels (1 to 256)
-  std::string font_path;                 // empty: the first of kCjkFontCandidates that exists
-  int face_index = 0;                    // in a collection (.ttc)
+  std::string font_path;                 // empty: the dialog font fontconfig finds
+  int face_index = 0;                    // in a collection (.ttc), with font_path
 };
 
 struct TextSize {
@@ -75,8 +68,8 @@ struct TextLayout {
 // a cache of rendered glyphs. Not for use from several threads at once.
 class TextRenderer {
  public:
-  // Loads the font. nullopt with the reason in error when no candidate font exists or
-  // FreeType cannot read it.
+  // Loads the font. nullopt with the reason in error when fontconfig finds no dialog font
+  // or FreeType cannot read it.
   static std::optional<TextRenderer> Open(const TextOptions& options, std::string* error);
   static std::optional<TextRenderer> Open(std::string* error) { return Open(TextOptions{}, error); }
 
