@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # Usage: scripts/install-deps.sh [native|all]
-#   native: compilers, libraries and tools for the Linux build and its tests
+#   native: compilers (clang with libFuzzer for the fuzz build), libraries and tools for
+#           the Linux builds and their tests
 #   all:    native plus mingw-w64, the GoogleTest sources to build with it, Wine and a
 #           virtual X display for the Windows build
 set -euo pipefail
@@ -13,6 +14,7 @@ native_packages=(
   ghostscript icc-profiles-free cups-client
   openprinting-ppds hp-ppd
   fonts-wqy-microhei
+  clang libclang-rt-14-dev
 )
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest
