@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages the build and the tests need, only those that are missing.
 # Usage: scripts/install-deps.sh [native|all]
-#   native: compilers, libraries and tools for the Linux build and its tests
+#   native: compilers (clang with libFuzzer for the fuzz build), libraries and tools for
+#           the Linux builds and their tests
 #   all:    native plus mingw-w64, the GoogleTest sources to build with it, Wine and a
 #           virtual X display for the Windows build
 set -euo pipefail
@@ -15,6 +16,7 @@ native_packages=(
   fonts-wqy-microhei
   # the resource compiler, and the headers it includes, for the resources both builds share
   binutils-mingw-w64-x86-64 mingw-w64-common
+  clang libclang-rt-14-dev
 )
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest

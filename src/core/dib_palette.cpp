@@ -1,7 +1,6 @@
 #include "core/dib_palette.h"
 
 #include <cstdint>
-#include <cstdlib>
 #include <cstring>
 
 namespace zl {
@@ -33,7 +32,7 @@ std::optional<DibLayout> ReadDibLayout(const BYTE* dib, DWORD size) {
 
   DibLayout layout;
   layout.width = width;
-  layout.height = std::labs(height);
+  layout.height = height < 0 ? -height : height;
   for (DWORD i = 0; i < colours; ++i) {
     const BYTE* quad = dib + headerSize + 4 * i;  // blue, green, red, reserved
     layout.colours.push_back({quad[2], quad[1], quad[0], 0});
