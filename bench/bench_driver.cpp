@@ -1,39 +1,38 @@
 #include "bench_driver.h"
 
-#include "core/private_devmode.h"
-#include "host_error.h"
-#include "ppd/ppd_reader.h"
+#include <fstream>
+#include <map>
+#include <memory>
 
 namespace zl::bench {
 namespace {
 
-host::PrinterSetupRequest SampleRequest() {
-  host::PrinterSetupRequest request;
-  request.installDriver = true;
+host::DriverSessionRequest SessionRequest() {
+  host::DriverSessionRequest request;
+  request.printer.installDriver = true;
+  request.readOptions = true;
   return request;
 }
 
 }  // namespace
 
-SampleDriver& SampleDriver::Get() {
-  static SampleDriver driver;
-  return driver;
+host::DriverSession& SampleSession() {
+  static host::DriverSession session(SessionRequest());
+  return session;
 }
 
-SampleDriver::SampleDriver() : printer_(SampleRequest()), plugin_(WString()), model_(host::ReadPpd(PpdPath())) {}
-
-std::filesystem::path SampleDriver::Scratch() const { return PpdPath().parent_path(); }
-
-std::vector<unsigned char> SampleDriver::DefaultDevmode() {
-  std::vector<unsigned char> record(kPrivateDevmodeSize, 0);
-  OEMDMPARAM param{};
-  param.cbSize = sizeof param;
-  param.hPrinter = printer_.Handle();
-  param.hModule = plugin_.Library();
-  param.pOEMDMOut = record.data();
-  param.cbBufSize = kPrivateDevmodeSize;
-  if (plugin_.Plugin().DevMode(OEMDM_DEFAULT, &param) != S_OK) throw host::HostError("DevMode default failed");
-  return record;
+host::DriverSession& SessionWithPpd(const std::string& ppdText) {
+  static std::map<std::string, std::unique_ptr<host::DriverSession>> sessions;
+  std::unique_ptr<host::DriverSession>& session = sessions[ppdText];
+  if (!session) {
+    // Beside the sample's installed files, in the printer store that goes with the process.
+    const std::filesystem::path file = SampleSession().Printer().DataFile().parent_path() / ("items" + std::to_string(sessions.size()) + ".ppd");
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << ppdText;
+    host::DriverSessionRequest request = SessionRequest();
+    request.printer.dataFile = file;
+    session = std::make_unique<host::DriverSession>(request);
+  }
+  return *session;
 }
 
 }  // namespace zl::bench

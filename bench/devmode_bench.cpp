@@ -7,16 +7,16 @@
 #include <vector>
 
 #include "bench_driver.h"
-#include "core/private_devmode.h"
+#include "interface/private_devmode.h"
 
 namespace {
 
 using zl::DWORD;
 
 void ConvertOrMerge(benchmark::State& state, DWORD mode) {
-  zl::bench::SampleDriver& driver = zl::bench::SampleDriver::Get();
-  const std::vector<unsigned char> in = driver.DefaultDevmode();
-  std::vector<unsigned char> out = driver.DefaultDevmode();
+  zl::host::DriverSession& driver = zl::bench::SampleSession();
+  const std::vector<unsigned char> in = driver.Devmode();
+  std::vector<unsigned char> out = driver.Devmode();
   zl::OEMDMPARAM param{};
   param.cbSize = sizeof param;
   param.hPrinter = driver.Printer().Handle();

@@ -14,24 +14,19 @@
 
 #include "bench_driver.h"
 #include "driver_items.h"
-#include "ppd/ppd_reader.h"
 #include "properties_session.h"
 
 namespace {
 
 using namespace zl::host;
 
-void OpenDocumentProperties(benchmark::State& state, const PpdModel& model) {
-  zl::bench::SampleDriver& driver = zl::bench::SampleDriver::Get();
+void OpenDocumentProperties(benchmark::State& state, DriverSession& driver) {
   zl::DWORD items = 0;
   int pages = 0;
+  const std::vector<unsigned char> defaults = driver.Devmode();
   for (auto _ : state) {
-    std::vector<unsigned char> devmode = driver.DefaultDevmode();
-    PropertiesRequest request;
-    request.printer = driver.Printer().Handle();
-    request.printerName = driver.Printer().PrinterName();
-    request.devmode = &devmode;
-    PropertiesSession session(driver.Plugin(), request, model, {});
+    driver.Devmode() = defaults;
+    PropertiesSession session(driver, PropertiesKind::kDocument);
     for (int page = 1; page < session.Sheet().PageCount(); ++page) session.Sheet().SelectPage(page);
     items = session.Items().Count();
     pages = session.Sheet().PageCount();
@@ -42,16 +37,16 @@ void OpenDocumentProperties(benchmark::State& state, const PpdModel& model) {
 }
 
 void BM_OpenSampleDocumentProperties(benchmark::State& state) {
-  OpenDocumentProperties(state, zl::bench::SampleDriver::Get().Model());
+  OpenDocumentProperties(state, zl::bench::SampleSession());
 }
 BENCHMARK(BM_OpenSampleDocumentProperties)->Unit(benchmark::kMicrosecond);
 
 // The sample's PPD with extra three-choice features, enough for the driver to make
 // wantedItems items (never fewer features than the sample has).
-PpdModel ModelWithItems(std::size_t wantedItems) {
-  const PpdModel& sample = zl::bench::SampleDriver::Get().Model();
-  const std::size_t sampleItems = BuildDocumentItems(sample).Count();
-  std::ifstream in(zl::bench::SampleDriver::Get().PpdPath(), std::ios::binary);
+std::string PpdWithItems(std::size_t wantedItems) {
+  DriverSession& sample = zl::bench::SampleSession();
+  const std::size_t sampleItems = BuildDocumentItems(sample.Options().model).Count();
+  std::ifstream in(sample.Printer().DataFile(), std::ios::binary);
   std::string text(std::istreambuf_iterator<char>(in), {});
   for (std::size_t i = sampleItems; i < wantedItems; ++i) {
     const std::string name = "BenchFeature" + std::to_string(i);
@@ -60,14 +55,11 @@ PpdModel ModelWithItems(std::size_t wantedItems) {
     for (const char* choice : {"A", "B", "C"}) text += "*" + name + " " + choice + "/Choice " + choice + ": \"\"\n";
     text += "*CloseUI: *" + name + "\n";
   }
-  const std::filesystem::path file = zl::bench::SampleDriver::Get().Scratch() / "items.ppd";
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << text;
-  return ReadPpd(file);
+  return text;
 }
 
 void BM_OpenDocumentPropertiesByItems(benchmark::State& state) {
-  const PpdModel model = ModelWithItems(static_cast<std::size_t>(state.range(0)));
-  OpenDocumentProperties(state, model);
+  OpenDocumentProperties(state, zl::bench::SessionWithPpd(PpdWithItems(static_cast<std::size_t>(state.range(0)))));
 }
 BENCHMARK(BM_OpenDocumentPropertiesByItems)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
