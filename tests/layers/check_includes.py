@@ -47,6 +47,10 @@ EXCEPTIONS = {
     "win32/dll_main.cpp": ["core"],
 }
 
+# The Part folders: the plug-in's own logic, which the driver host reaches only through the
+# library it loads, never by including or linking it.
+PARTS = {"core", "docui", "prnui", "jobopt", "overlay", "colour"}
+
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 
 
@@ -73,9 +77,24 @@ def problems(src: pathlib.Path):
                 yield f"{relative}:{line}: {folder} may not include <{name}>"
 
 
+def host_problems(host: pathlib.Path):
+    for path in sorted(host.rglob("*")):
+        if path.suffix not in {".h", ".cpp"}:
+            continue
+        relative = path.relative_to(host).as_posix()
+        text = path.read_text(encoding="utf-8")
+        for match in INCLUDE.finditer(text):
+            kind, name = match.groups()
+            if kind == '"' and name.split("/")[0] in PARTS and "/" in name:
+                line = text.count("\n", 0, match.start()) + 1
+                yield f"host/{relative}:{line}: the host may not include \"{name}\""
+
+
 def main():
-    src = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else pathlib.Path(__file__).parents[2] / "src"
-    found = list(problems(src))
+    top = pathlib.Path(__file__).parents[2]
+    src = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else top / "src"
+    host = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else top / "host"
+    found = list(problems(src)) + list(host_problems(host))
     for problem in found:
         print(problem, file=sys.stderr)
     return 1 if found else 0

@@ -48,6 +48,15 @@ class IncludeRules(unittest.TestCase):
                 if expected:
                     self.assertTrue(found[0].startswith(file), found)
 
+    def test_host(self):
+        for line, expected in [('#include "interface/oemui.h"', False), ('#include "platform/platform.h"', False),
+                               ('#include "plugin_session.h"', False), ('#include "docui/document_context.h"', True),
+                               ('#include "core/private_devmode.h"', True), ('#include "colour/crd_file.h"', True)]:
+            with self.subTest(line=line), tempfile.TemporaryDirectory() as root:
+                pathlib.Path(root, "a.cpp").write_text(f"{line}\n", encoding="utf-8")
+                found = list(check_includes.host_problems(pathlib.Path(root)))
+                self.assertEqual(bool(found), expected, found)
+
 
 if __name__ == "__main__":
     unittest.main()
