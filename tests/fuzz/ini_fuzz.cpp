@@ -91,8 +91,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   } else if (Plain(value) && Ascii(section) && Ascii(key)) {
     Require(ReadBack(section, key, file) == value, "a written value reads back");
   }
-  if (Profile().WriteString(section.c_str(), key.c_str(), nullptr, file.c_str()))
-    Require(!ReadBack(section, key, file), "a deleted key reads as missing");
+  // A delete removes the first of duplicate keys, as the Windows functions do, so deleting
+  // once more than the file has line breaks leaves none.
+  const std::string now = ReadBytes(path);
+  const auto breaks = static_cast<std::size_t>(std::count(now.begin(), now.end(), '\n') + std::count(now.begin(), now.end(), '\r'));
+  bool deleted = false;
+  for (std::size_t attempt = 0; attempt <= breaks && ReadBack(section, key, file); ++attempt)
+    deleted = Profile().WriteString(section.c_str(), key.c_str(), nullptr, file.c_str());
+  if (deleted) Require(!ReadBack(section, key, file), "deleted keys read as missing");
 
   const auto entries = std::distance(fs::directory_iterator(ScratchFolder()), fs::directory_iterator());
   Require(entries == 1, "a write leaves no temporary file behind");

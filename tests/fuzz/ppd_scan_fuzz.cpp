@@ -8,8 +8,7 @@
 #include <vector>
 
 #include "core/private_devmode.h"
-#include "docui/document_context.h"
-#include "docui/sheet_entry.h"
+#include "core/ui_plugin.h"
 #include "driver_install.h"
 #include "driver_items.h"
 #include "driver_services.h"
@@ -44,6 +43,7 @@ struct SamplePrinter {
   }
   InstalledPrinter printer;
   std::vector<unsigned char> devmode;
+  UiPlugin& plugin = *new UiPlugin();  // lives as long as the fuzzing process
 };
 
 void ScanDocumentItems(SamplePrinter& sample, const PpdModel& model) {
@@ -63,14 +63,12 @@ void ScanDocumentItems(SamplePrinter& sample, const PpdModel& model) {
   param.pOEMDM = devmode.data();
   param.pDrvOptItems = items.Items();
   param.cDrvOptItems = items.Count();
-  Require(CommonUIProp(OEMCUIP_DOCPROP, &param) == S_OK, "the item count is answered");
+  Require(sample.plugin.CommonUIProp(OEMCUIP_DOCPROP, &param) == S_OK, "the item count is answered");
   std::vector<OPTITEM> pluginItems(std::max<DWORD>(param.cOEMOptItems, 1));
   param.pOEMOptItems = pluginItems.data();
-  Require(CommonUIProp(OEMCUIP_DOCPROP, &param) == S_OK, "the document items are scanned");
+  Require(sample.plugin.CommonUIProp(OEMCUIP_DOCPROP, &param) == S_OK, "the document items are scanned");
 
-  const DocumentContext* context = CurrentDocumentContext();
-  Require(context != nullptr && context->commonParameters == &param, "the scan built a context for the items");
-  const ScanResult scan = ReadScan(*context, items);
+  const ScanResult scan = ReadScan(sample.plugin, param, items);
   DescribeScan(scan);
   ScanAsJson(scan);
 }
