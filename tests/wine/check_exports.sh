@@ -42,7 +42,9 @@ if [ -n "$sources" ]; then
              -e '/win32/core_driver\.cpp$' | xargs grep -ohE '\b[A-Za-z_][A-Za-z0-9_]*\b' | sort -u)
   unused=""
   for name in $system_imports; do
-    grep -qxF -e "$name" -e "${name%[AW]}" <<<"$called" || unused+=" $name"
+    # On x86 the pointer-sized window-data calls are macros for the 32-bit ones:
+    # GetWindowLongPtrW is imported as GetWindowLongW.
+    grep -qxF -e "$name" -e "${name%[AW]}" -e "${name/Long/LongPtr}" <<<"$called" || unused+=" $name"
   done
   if [ -n "$unused" ]; then
     echo "check_exports: $dll imports functions the plug-in does not call:$unused" >&2

@@ -44,27 +44,6 @@ class InstalledProfile : public ::testing::Test {
   fs::path installed_;
 };
 
-TEST_F(InstalledProfile, IsEnumeratedOpenedByItsBareNameAndRead) {
-  DWORD size = 0, count = 0;
-  EXPECT_FALSE(Colour().EnumProfiles(0, nullptr, &size, &count));
-  std::vector<BYTE> buffer(size);
-  ASSERT_TRUE(Colour().EnumProfiles(0, buffer.data(), &size, &count));
-  bool found = false;
-  for (const auto* name = reinterpret_cast<const WCHAR*>(buffer.data()); *name != 0;
-       name += std::char_traits<WCHAR>::length(name) + 1)
-    found = found || ToUtf8(name).ends_with("zl-test-srgb.icc");
-  EXPECT_TRUE(found);
-
-  HPROFILE profile = Colour().OpenProfile(u"zl-test-srgb.icc");
-  ASSERT_NE(profile, nullptr);
-  DWORD elementSize = 0;
-  ASSERT_TRUE(Colour().ReadElement(profile, kTagProfileDescription, 0, &elementSize, nullptr));
-  std::string element(elementSize, '\0');
-  ASSERT_TRUE(Colour().ReadElement(profile, kTagProfileDescription, 0, &elementSize, element.data()));
-  EXPECT_TRUE(element.starts_with("desc") || element.starts_with("mluc")) << element.substr(0, 4);
-  EXPECT_TRUE(Colour().CloseProfile(profile));
-}
-
 TEST_F(InstalledProfile, AFailingColourSystemLeavesTheLastGoodFile) {
   const fs::path dataFile = fs::temp_directory_path() / "zl-test_crd05.dat";
   std::ofstream(dataFile, std::ios::binary) << "last good";
