@@ -17,6 +17,12 @@ namespace zl::host {
 namespace fs = std::filesystem;
 namespace {
 
+void Install(const DriverInstall& driver) {
+  if (!InstallPrinterDriver(driver))
+    throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
+                    std::to_string(System().LastError()) + ")");
+}
+
 fs::path NewTemporaryFolder(const std::string& prefix) {
   std::random_device random;
   for (int attempt = 0; attempt < 100; ++attempt) {
@@ -141,10 +147,9 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (request.supportLibrary && NamesSupportLibrary(folder))
       driver.dependentFiles.push_back(FromUtf8(request.supportLibrary->string()));
     dataFile_ = fs::path(driver.dataFile);
-    if (!InstallPrinterDriver(driver))
-      throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
-                      std::to_string(System().LastError()) + ")");
-    if (!InstallPrinter(printerName_.c_str(), driver.name.c_str()))
+    Install(driver);
+    driver_ = std::move(driver);
+    if (!InstallPrinter(printerName_.c_str(), driver_->name.c_str()))
       throw HostError("cannot add printer \"" + request.printerName + "\" (error " +
                       std::to_string(System().LastError()) + ")");
     handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
@@ -153,6 +158,19 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     throw HostError("cannot open printer \"" + request.printerName + "\" (error " +
                     std::to_string(System().LastError()) + ")");
   driverName_ = Spooler().DriverName(handle_).value_or(WString());
+}
+
+void InstalledPrinter::ReinstallWithout(const std::vector<std::string>& fileNames) {
+  if (!driver_) throw HostError("the printer store's driver was not installed by this session");
+  DriverInstall driver = *driver_;
+  for (const std::string& name : fileNames) {
+    const auto named = std::find_if(driver.dependentFiles.begin(), driver.dependentFiles.end(),
+                                    [&](const WString& file) { return fs::path(file).filename() == fs::path(name); });
+    if (named == driver.dependentFiles.end()) throw HostError("the driver has no dependent file " + name);
+    driver.dependentFiles.erase(named);
+  }
+  Install(driver);
+  driver_ = std::move(driver);
 }
 
 InstalledPrinter::~InstalledPrinter() {

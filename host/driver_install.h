@@ -5,8 +5,10 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interface/win_types.h"
+#include "platform/installation.h"
 
 namespace zl::host {
 
@@ -53,10 +55,15 @@ class InstalledPrinter {
   // The PPD installed as the driver's data file; empty when the store's printer was
   // opened as it was, without installing.
   const std::filesystem::path& DataFile() const { return dataFile_; }
+  // Installs the driver again under its name with the same files except the dependent
+  // files named (by file name): the spooler then no longer lists them as the driver's.
+  // Only a driver this object installed can be installed again.
+  void ReinstallWithout(const std::vector<std::string>& fileNames);
 
  private:
   TemporaryFolder temporaryStore_;
   TemporaryFolder temporaryDriver_;
+  std::optional<DriverInstall> driver_;  // as last installed
   std::filesystem::path dataFile_;
   WString printerName_;
   WString driverName_;

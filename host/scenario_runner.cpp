@@ -79,6 +79,7 @@ class ScenarioRun {
       case StatementKind::kPressCancel: PressCancel(); break;
       case StatementKind::kRemoveDriverFile: RemoveDriverFile(a[0]); break;
       case StatementKind::kReplaceDriverFile: ReplaceDriverFile(a[0], Relative(a[1])); break;
+      case StatementKind::kReinstallDriverWithout: ReinstallDriverWithout(a); break;
       case StatementKind::kExpectPages: ExpectPages(a); break;
       case StatementKind::kExpectControl: ExpectControl(Number(a[0]), a[1]); break;
       case StatementKind::kExpectText: ExpectText(Number(a[0]), a[1]); break;
@@ -363,6 +364,15 @@ class ScenarioRun {
     fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
     if (error) Fail("cannot replace " + file + " with " + source.string() + ": " + error.message());
     out_ << "driver file " << file << " replaced with " << source.filename().string() << "\n";
+  }
+
+  void ReinstallDriverWithout(const std::vector<std::string>& files) {
+    if (sheet_ && !sheet_->Closed()) Fail("the driver is installed again only while no property sheet is open");
+    EnsureDriver();
+    driver_->Printer().ReinstallWithout(files);
+    out_ << "driver installed again without";
+    for (const std::string& file : files) out_ << " " << file;
+    out_ << "\n";
   }
 
   // Whether the latest sheet with the support page loaded the support library for it

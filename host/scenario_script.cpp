@@ -9,7 +9,8 @@ namespace zl::host {
 namespace {
 
 // A statement form: literal words, and placeholders for what varies.
-//   <n>   a whole number    <w>  any word or quoted text    <n…>  one or more numbers
+//   <n>   a whole number    <w>  any word or quoted text
+//   <n…>  one or more numbers    <w…>  one or more words or quoted texts
 struct Form {
   StatementKind kind;
   std::vector<std::string> pattern;
@@ -39,6 +40,7 @@ const std::vector<Form>& Forms() {
       {K::kPressCancel, {"press", "cancel"}},
       {K::kRemoveDriverFile, {"remove", "driver", "file", "<w>"}},
       {K::kReplaceDriverFile, {"replace", "driver", "file", "<w>", "with", "<w>"}},
+      {K::kReinstallDriverWithout, {"reinstall", "driver", "without", "<w…>"}},
       {K::kExpectPages, {"expect", "pages", "none"}},
       {K::kExpectPages, {"expect", "pages", "<n…>"}},
       {K::kExpectControl, {"expect", "control", "<n>", "<w>"}},
@@ -117,10 +119,10 @@ std::optional<std::vector<std::string>> Match(const std::vector<std::string>& pa
   std::vector<std::string> arguments;
   std::size_t t = first;
   for (const std::string& part : pattern) {
-    if (part == "<n…>") {
+    if (part == "<n…>" || part == "<w…>") {
       if (t >= tokens.size()) return std::nullopt;
       for (; t < tokens.size(); ++t) {
-        if (!IsNumber(tokens[t])) return std::nullopt;
+        if (part == "<n…>" && !IsNumber(tokens[t])) return std::nullopt;
         arguments.push_back(tokens[t].text);
       }
       continue;

@@ -114,12 +114,23 @@ std::optional<std::vector<BYTE>> FromHex(std::string_view text) {
   return bytes;
 }
 
+// The copy takes the place of an installed file by renaming, never by writing into it: a
+// library of the driver's that a process has loaded keeps the content it was loaded from,
+// as the spooler keeps a file that is in use.
 bool CopyInto(const WString& source, const fs::path& folder) {
   if (source.empty()) return true;
   std::error_code error;
   const fs::path from = NativePath(source.c_str());
-  fs::copy_file(from, folder / from.filename(), fs::copy_options::overwrite_existing, error);
-  if (error) SetLastError(error.value() == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED);
+  const fs::path target = folder / from.filename();
+  fs::path copy = target;
+  copy += ".installing";
+  fs::copy_file(from, copy, fs::copy_options::overwrite_existing, error);
+  if (!error) fs::rename(copy, target, error);
+  if (error) {
+    std::error_code ignored;
+    fs::remove(copy, ignored);
+    SetLastError(error.value() == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED);
+  }
   return !error;
 }
 
@@ -276,7 +287,10 @@ bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
   for (const WString& file : driver.dependentFiles)
     if (!CopyInto(file, folder)) return false;
 
+  // A driver installed again replaces its whole record, as the spooler does: a file the
+  // new installation no longer lists is no longer one of the driver's files.
   const std::string record = (folder / (NameToFileName(driver.name) + ".driver")).string();
+  PrivateProfile().WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
   bool written = WriteName(record, u"Driver", u"Name", driver.name) &&
                  WriteValue(record, u"Driver", u"DriverFile", FileNameOf(driver.driverFile)) &&
                  WriteValue(record, u"Driver", u"ConfigFile", FileNameOf(driver.configFile)) &&
