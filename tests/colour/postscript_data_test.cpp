@@ -200,6 +200,44 @@ std::vector<double> Transformed(const fs::path& profile, const fs::path& output,
   return colours;
 }
 
+// Whether a table of 17 nodes a channel can follow the colour function at each patch: the
+// multilinear interpolation between the exact colours (in linear light) at the nodes of
+// the patch's cell differs from the exact colour by more than the limit. Where it cannot
+// (Ghostscript's own ps_cmyk.icc clips C+K at 1 within a cell), no sampled array can give
+// the exact colour, so the patch says nothing about ours.
+std::vector<bool> BeyondATable(const fs::path& profile, const std::vector<cmsUInt16Number>& input,
+                               const std::vector<double>& exact, int channels, double limit) {
+  constexpr int kCells = 16;
+  const auto width = static_cast<std::size_t>(channels);
+  const std::size_t patches = input.size() / width;
+  const std::size_t corners = std::size_t{1} << width;
+  std::vector<cmsUInt16Number> nodes;
+  std::vector<double> weights;
+  for (std::size_t patch = 0; patch < patches; ++patch)
+    for (std::size_t corner = 0; corner < corners; ++corner) {
+      double weight = 1;
+      for (std::size_t channel = 0; channel < width; ++channel) {
+        const double position = input[patch * width + channel] * double(kCells) / 65535;
+        const int low = std::min(static_cast<int>(position), kCells - 1);
+        const bool high = (corner >> channel) & 1;
+        const double fraction = position - low;
+        weight *= high ? fraction : 1 - fraction;
+        nodes.push_back(static_cast<cmsUInt16Number>(((low + high) * 65535 + kCells / 2) / kCells));
+      }
+      weights.push_back(weight);
+    }
+  const std::vector<double> atNodes = Transformed(profile, {}, nodes, static_cast<int>(nodes.size() / width));
+  std::vector<bool> beyond(patches, false);
+  for (std::size_t patch = 0; patch < patches; ++patch)
+    for (std::size_t component = 0; component < 3; ++component) {
+      double interpolated = 0;
+      for (std::size_t corner = 0; corner < corners; ++corner)
+        interpolated += weights[patch * corners + corner] * atNodes[(patch * corners + corner) * 3 + component];
+      if (std::abs(interpolated - exact[patch * 3 + component]) > limit) beyond[patch] = true;
+    }
+  return beyond;
+}
+
 TEST_P(RealProfile, ColoursThroughTheColourSpaceMatchLittleCms) {
   const fs::path profile = GetParam();
   const Capability capability = CapabilityOf(profile);
@@ -208,10 +246,9 @@ TEST_P(RealProfile, ColoursThroughTheColourSpaceMatchLittleCms) {
   const fs::path file = folder_ / "csa.dat";
   ASSERT_EQ(Write(file, profile, {}, kRelativeColorimetricIndex), kCrdWritten);
 
-  // Four-channel spaces are compared at the nodes of their sampled table only: between the
-  // nodes Ghostscript's rendering and Little CMS still differ by up to 42 of 255 for
-  // Ghostscript's own CMYK profiles, which is yet to be explained.
-  const int kLevels = capability.channels == 4 ? 3 : 5;
+  // Levels a fifth or a twelfth apart fall between the nodes of a sampled table as well as
+  // on them.
+  const int kLevels = capability.channels == 4 ? 6 : 13;
   constexpr int kPatch = 4;
   int patches = 1;
   for (int i = 0; i < capability.channels; ++i) patches *= kLevels;
@@ -244,12 +281,18 @@ TEST_P(RealProfile, ColoursThroughTheColourSpaceMatchLittleCms) {
   // are clipped differently by each colour system.
   const std::vector<double> linear = Transformed(profile, {}, input, patches);
   constexpr double kGamutMargin = 0.005;
-  constexpr int kTolerance = 8;
+  // Ghostscript renders a four-channel array less exactly than the array holds: where the
+  // output is steep it is off by up to 14 of 255 even at a table node whose own value is
+  // within 1 of Little CMS's.
+  const int kTolerance = capability.channels == 4 ? 16 : 8;
+  constexpr double kTableLimit = 0.005;
+  const std::vector<bool> beyondATable = BeyondATable(profile, input, linear, capability.channels, kTableLimit);
   int compared = 0;
   for (int patch = 0; patch < patches; ++patch) {
     const double* expected = &reference[static_cast<std::size_t>(patch) * 3];
     const double* light = &linear[static_cast<std::size_t>(patch) * 3];
     if (std::any_of(light, light + 3, [](double v) { return v < -kGamutMargin || v > 1 + kGamutMargin; })) continue;
+    if (beyondATable[static_cast<std::size_t>(patch)]) continue;
     ++compared;
     const std::size_t pixel = static_cast<std::size_t>((kPatch / 2) * rendered.width + patch * kPatch + kPatch / 2) * 3;
     for (int c = 0; c < 3; ++c) {

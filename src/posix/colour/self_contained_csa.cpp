@@ -19,11 +19,12 @@ constexpr int kFourChannelGrid = 17;
 const std::vector<double> kWhitePoint = {0.9642, 1.0, 0.8249};
 
 // L*a*b* (D50) to XYZ, the last stage of every sampled array: the table's bytes span
-// RangeABC; DecodeABC and MatrixABC give f(X), f(Y), f(Z); DecodeLMN inverts f and scales
-// by the white.
-std::string LabToXyzStages() {
+// RangeABC, the span its L*, a* and b* values take; DecodeABC and MatrixABC give f(X),
+// f(Y), f(Z); DecodeLMN inverts f and scales by the white.
+std::string LabToXyzStages(const std::vector<double>& labRange) {
   std::string text =
-      "/RangeABC [0 100 -128 127 -128 127]\n"
+      "/RangeABC " + PostScriptArray(labRange) +
+      "\n"
       "/DecodeABC [{16 add 116 div} {500 div} {200 div}]\n"
       "/MatrixABC [1 1 1 1 0 0 0 0 -1]\n"
       "/RangeLMN [0 2 0 2 0 2]\n"
@@ -66,9 +67,37 @@ std::uint8_t LabByte(double value, double low, double high) {
   return static_cast<std::uint8_t>(std::clamp(std::lround(scaled), 0L, 255L));
 }
 
-// The grid of L*a*b* values, the first channel varying slowest, each entry three bytes
-// scaled to RangeABC.
-std::vector<std::uint8_t> SampleGrid(void* transform, int channels, int grid) {
+// A sampled table's entries: one byte a component, spanning the range its values take, so
+// that the 256 steps a byte has are spent where the profile's colours lie.
+struct SampledLab {
+  std::vector<std::uint8_t> bytes;
+  std::vector<double> range;  // low and high of L*, a*, b*
+};
+
+// The span of each component, at least one unit wide so that a constant component (a* and
+// b* of a neutral ramp) still has a range.
+std::vector<double> LabRange(const std::vector<cmsCIELab>& lab) {
+  std::vector<double> range = {100, 0, 127, -128, 127, -128};
+  for (const cmsCIELab& value : lab) {
+    const double components[3] = {value.L, value.a, value.b};
+    for (std::size_t i = 0; i < 3; ++i) {
+      range[2 * i] = std::min(range[2 * i], components[i]);
+      range[2 * i + 1] = std::max(range[2 * i + 1], components[i]);
+    }
+  }
+  const double limits[6] = {0, 100, -128, 127, -128, 127};
+  for (std::size_t i = 0; i < 3; ++i) {
+    double& low = range[2 * i];
+    double& high = range[2 * i + 1];
+    low = std::max(std::floor(low), limits[2 * i]);
+    high = std::min(std::ceil(high), limits[2 * i + 1]);
+    if (high - low < 1) high = low + 1;
+  }
+  return range;
+}
+
+// The grid of L*a*b* values, the first channel varying slowest, each entry three bytes.
+SampledLab SampleGrid(void* transform, int channels, int grid) {
   std::size_t points = 1;
   for (int i = 0; i < channels; ++i) points *= static_cast<std::size_t>(grid);
   std::vector<cmsUInt16Number> input(points * static_cast<std::size_t>(channels));
@@ -84,14 +113,15 @@ std::vector<std::uint8_t> SampleGrid(void* transform, int channels, int grid) {
   }
   std::vector<cmsCIELab> lab(points);
   cmsDoTransform(transform, input.data(), lab.data(), static_cast<cmsUInt32Number>(points));
-  std::vector<std::uint8_t> bytes;
-  bytes.reserve(points * 3);
+  SampledLab table{{}, LabRange(lab)};
+  const std::vector<double>& r = table.range;
+  table.bytes.reserve(points * 3);
   for (const cmsCIELab& value : lab) {
-    bytes.push_back(LabByte(value.L, 0, 100));
-    bytes.push_back(LabByte(value.a, -128, 127));
-    bytes.push_back(LabByte(value.b, -128, 127));
+    table.bytes.push_back(LabByte(value.L, r[0], r[1]));
+    table.bytes.push_back(LabByte(value.a, r[2], r[3]));
+    table.bytes.push_back(LabByte(value.b, r[4], r[5]));
   }
-  return bytes;
+  return table;
 }
 
 // Table [m1 m2 m3 [strings]] for three channels, [m1 m2 m3 m4 [[strings] ...]] for four:
@@ -121,8 +151,9 @@ std::optional<std::string> SampledCsa(cmsHPROFILE profile, cmsUInt32Number inten
   const std::string suffix = channels == 3 ? "DEF" : "DEFG";
   const std::string hijk = channels == 3 ? "HIJ" : "HIJK";
   const std::string ranges = PostScriptArray(InputRanges(cmsGetColorSpace(profile), channels));
+  const SampledLab table = SampleGrid(transform.get(), channels, grid);
   return "[/CIEBased" + suffix + " <<\n/Range" + suffix + " " + ranges + "\n/Range" + hijk + " " + ranges + "\n" +
-         TableEntry(SampleGrid(transform.get(), channels, grid), channels, grid) + LabToXyzStages() + ">>]";
+         TableEntry(table.bytes, channels, grid) + LabToXyzStages(table.range) + ">>]";
 }
 
 std::vector<double> SampleCurve(const cmsToneCurve* curve) {
