@@ -10,7 +10,7 @@ set -euo pipefail
 native_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
-  libcups2-dev liblcms2-dev libpng-dev libfreetype-dev libfontconfig-dev
+  libcups2-dev liblcms2-dev liblcms2-utils libpng-dev libfreetype-dev libfontconfig-dev
   ghostscript icc-profiles-free cups-client
   openprinting-ppds hp-ppd
   fonts-wqy-microhei
