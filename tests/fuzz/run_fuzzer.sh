@@ -7,4 +7,10 @@ target=$1 runs=$2 corpus=$3
 shift 3
 found=$(mktemp -d)
 trap 'rm -rf "$found"' EXIT
-"$target" -runs="$runs" -seed=1 -print_final_stats=1 "$@" "$found" "$corpus"
+# ZL_FUZZ_SEEDS: more folders of seed inputs (separated by ":"), read but never written.
+seeds=()
+IFS=: read -r -a listed <<< "${ZL_FUZZ_SEEDS:-}"
+for folder in "${listed[@]}"; do
+  [[ -d $folder ]] && seeds+=("$folder")
+done
+"$target" -runs="$runs" -seed=1 -print_final_stats=1 "$@" "$found" "$corpus" "${seeds[@]}"
