@@ -7,11 +7,11 @@ namespace zl::posix::colour {
 namespace {
 
 bool CanRender(cmsHPROFILE profile) {
-  const cmsProfileClassSignature profileClass = cmsGetDeviceClass(profile);
+  const cmsUInt32Number profileClass = cmsGetDeviceClass(profile);
   if (profileClass == cmsSigLinkClass || profileClass == cmsSigAbstractClass ||
       profileClass == cmsSigNamedColorClass)
     return false;
-  const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
+  const cmsUInt32Number space = cmsGetColorSpace(profile);
   const int channels = ChannelsOf(space);
   return (channels == 3 || channels == 4) && space != cmsSigXYZData;
 }

@@ -54,7 +54,7 @@ Transform ToLab(cmsHPROFILE profile, cmsUInt32Number intent) {
 // The input range of each channel as PostScript sees it, matching the 16-bit encoding
 // that Little CMS reads: 0..65535 spans [0 100] and [-128 127] for L*a*b*, [0 1.99997]
 // for XYZ and [0 1] for device values.
-std::vector<double> InputRanges(cmsColorSpaceSignature space, int channels) {
+std::vector<double> InputRanges(cmsUInt32Number space, int channels) {
   if (space == cmsSigLabData) return {0, 100, -128, 127, -128, 127};
   std::vector<double> ranges;
   const double top = space == cmsSigXYZData ? 1.0 + 32767.0 / 32768.0 : 1.0;
@@ -206,7 +206,7 @@ std::optional<std::string> GrayCsa(cmsHPROFILE profile, cmsUInt32Number intent, 
 
 }  // namespace
 
-int ChannelsOf(cmsColorSpaceSignature space) {
+int ChannelsOf(cmsUInt32Number space) {
   switch (space) {
     case cmsSigGrayData:
       return 1;
@@ -230,13 +230,13 @@ int ChannelsOf(cmsColorSpaceSignature space) {
 }
 
 std::optional<std::string> SelfContainedCsa(cmsHPROFILE profile, cmsUInt32Number intent, DWORD& error) {
-  const cmsProfileClassSignature profileClass = cmsGetDeviceClass(profile);
+  const cmsUInt32Number profileClass = cmsGetDeviceClass(profile);
   if (profileClass == cmsSigLinkClass || profileClass == cmsSigAbstractClass ||
       profileClass == cmsSigNamedColorClass) {
     error = ERROR_INVALID_PROFILE;
     return std::nullopt;
   }
-  const cmsColorSpaceSignature space = cmsGetColorSpace(profile);
+  const cmsUInt32Number space = cmsGetColorSpace(profile);
   const int channels = ChannelsOf(space);
   if (space == cmsSigGrayData) return GrayCsa(profile, intent, error);
   if (auto matrixShaper = MatrixShaperCsa(profile, intent)) return matrixShaper;

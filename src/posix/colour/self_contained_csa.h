@@ -16,8 +16,10 @@
 
 namespace zl::posix::colour {
 
-// The number of channels of a colour space; 0 for one we cannot express.
-int ChannelsOf(cmsColorSpaceSignature space);
+// The number of channels of a colour space; 0 for one we cannot express. Signatures are
+// kept as numbers: a profile's header may hold any value, which Little CMS's enumerations
+// have no room for.
+int ChannelsOf(cmsUInt32Number space);
 
 // The array's text for profile used as an input profile with intent, or nothing, with the
 // Windows error that says why in error (a profile class or colour space we cannot express).
