@@ -60,8 +60,13 @@ bool Win32Colour::ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* 
   if (buffer == nullptr) *size = 0;
   ::BOOL reference = FALSE;
   if (GetColorProfileElement(profile, tag, offset, ApiSize(size), buffer, &reference)) return true;
-  // A size query answers the size through a failure that says the (absent) buffer is short.
-  return buffer == nullptr && *size != 0 && GetLastError() == ERROR_INSUFFICIENT_BUFFER;
+  // A size query answers the size through a failure: Windows says the (absent) buffer is
+  // short, Wine sets no error at all. Any other error is a real failure.
+  if (buffer == nullptr && *size != 0) {
+    const ::DWORD error = GetLastError();
+    if (error == ERROR_INSUFFICIENT_BUFFER || error == ERROR_SUCCESS) return true;
+  }
+  return false;
 }
 
 bool Win32Colour::ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD csaType, BYTE* buffer, DWORD* size,

@@ -25,14 +25,14 @@ std::string ReadBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// sRGB installed in the colour directory as "zl-test-srgb.icc", removed again.
+// sRGB installed in the colour directory as "zl-test-srgb.icm", removed again.
 class InstalledProfile : public ::testing::Test {
  protected:
   void SetUp() override {
     WCHAR directory[260];
     DWORD size = sizeof directory;
     ASSERT_TRUE(Colour().ColorDirectory(directory, &size));
-    installed_ = fs::path(std::u16string(directory)) / "zl-test-srgb.icc";
+    installed_ = fs::path(std::u16string(directory)) / "zl-test-srgb.icm";
     fs::create_directories(installed_.parent_path());
     fs::copy_file(kSrgb, installed_, fs::copy_options::overwrite_existing);
   }
@@ -44,11 +44,32 @@ class InstalledProfile : public ::testing::Test {
   fs::path installed_;
 };
 
+TEST_F(InstalledProfile, IsEnumeratedOpenedByItsBareNameAndRead) {
+  DWORD size = 0, count = 0;
+  EXPECT_FALSE(Colour().EnumProfiles(0, nullptr, &size, &count));
+  std::vector<BYTE> buffer(size);
+  ASSERT_TRUE(Colour().EnumProfiles(0, buffer.data(), &size, &count));
+  bool found = false;
+  for (const auto* name = reinterpret_cast<const WCHAR*>(buffer.data()); *name != 0;
+       name += std::char_traits<WCHAR>::length(name) + 1)
+    found = found || ToUtf8(name).ends_with("zl-test-srgb.icm");
+  EXPECT_TRUE(found);
+
+  HPROFILE profile = Colour().OpenProfile(u"zl-test-srgb.icm");
+  ASSERT_NE(profile, nullptr);
+  DWORD elementSize = 0;
+  ASSERT_TRUE(Colour().ReadElement(profile, kTagProfileDescription, 0, &elementSize, nullptr));
+  std::string element(elementSize, '\0');
+  ASSERT_TRUE(Colour().ReadElement(profile, kTagProfileDescription, 0, &elementSize, element.data()));
+  EXPECT_TRUE(element.starts_with("desc") || element.starts_with("mluc")) << element.substr(0, 4);
+  EXPECT_TRUE(Colour().CloseProfile(profile));
+}
+
 TEST_F(InstalledProfile, AFailingColourSystemLeavesTheLastGoodFile) {
   const fs::path dataFile = fs::temp_directory_path() / "zl-test_crd05.dat";
   std::ofstream(dataFile, std::ios::binary) << "last good";
   const HANDLE heap = Heap().Create();
-  const int result = WriteCrdFile(dataFile.u16string().c_str(), heap, u"zl-test-srgb.icc", nullptr, 0);
+  const int result = WriteCrdFile(dataFile.u16string().c_str(), heap, u"zl-test-srgb.icm", nullptr, 0);
   Heap().Destroy(heap);
   // Where the system gives the array (Windows) the file is written; where it answers FALSE
   // (Wine) the code says so, with a reason, and the last good file stays.
