@@ -1,6 +1,7 @@
 #include "driver_install.h"
 
 #include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <random>
 #include <system_error>
@@ -21,6 +22,17 @@ void Install(const DriverInstall& driver) {
   if (!InstallPrinterDriver(driver))
     throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
                     std::to_string(System().LastError()) + ")");
+}
+
+// The colour profiles that come with a driver are installed with it, as its INF has them.
+void InstallProfilesOf(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+    std::string extension = entry.path().extension().string();
+    std::transform(extension.begin(), extension.end(), extension.begin(),
+                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (extension == ".icc" || extension == ".icm") InstallProfile(entry.path());
+  }
 }
 
 fs::path NewTemporaryFolder(const std::string& prefix) {
@@ -108,6 +120,12 @@ bool NamesSupportLibrary(const fs::path& folder) {
 
 }  // namespace
 
+void InstallProfile(const fs::path& profile) {
+  if (!InstallColourProfile(FromUtf8(fs::absolute(profile).string()).c_str()))
+    throw HostError("cannot install colour profile " + profile.string() + " (error " +
+                    std::to_string(System().LastError()) + ")");
+}
+
 std::optional<std::string> PpdModelName(const fs::path& ppd) {
   std::ifstream in(ppd, std::ios::binary);
   std::optional<std::string> nickName;
@@ -148,6 +166,7 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
       driver.dependentFiles.push_back(FromUtf8(request.supportLibrary->string()));
     dataFile_ = fs::path(driver.dataFile);
     Install(driver);
+    InstallProfilesOf(folder);
     driver_ = std::move(driver);
     if (!InstallPrinter(printerName_.c_str(), driver_->name.c_str()))
       throw HostError("cannot add printer \"" + request.printerName + "\" (error " +

@@ -70,6 +70,9 @@ class InstalledPrinter {
   HANDLE handle_ = nullptr;
 };
 
+// Installs an ICC profile into the colour directory; a HostError when it cannot.
+void InstallProfile(const std::filesystem::path& profile);
+
 // The driver name a PPD declares (*ModelName, else *NickName).
 std::optional<std::string> PpdModelName(const std::filesystem::path& ppd);
 

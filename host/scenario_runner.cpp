@@ -80,6 +80,7 @@ class ScenarioRun {
       case StatementKind::kRemoveDriverFile: RemoveDriverFile(a[0]); break;
       case StatementKind::kReplaceDriverFile: ReplaceDriverFile(a[0], Relative(a[1])); break;
       case StatementKind::kReinstallDriverWithout: ReinstallDriverWithout(a); break;
+      case StatementKind::kInstallProfile: InstallProfileFile(Relative(a[0])); break;
       case StatementKind::kExpectPages: ExpectPages(a); break;
       case StatementKind::kExpectControl: ExpectControl(Number(a[0]), a[1]); break;
       case StatementKind::kExpectText: ExpectText(Number(a[0]), a[1]); break;
@@ -373,6 +374,12 @@ class ScenarioRun {
     out_ << "driver installed again without";
     for (const std::string& file : files) out_ << " " << file;
     out_ << "\n";
+  }
+
+  void InstallProfileFile(const fs::path& profile) {
+    EnsureDriver();
+    InstallProfile(profile);
+    out_ << "colour profile " << profile.filename().string() << " installed\n";
   }
 
   // Whether the latest sheet with the support page loaded the support library for it

@@ -41,6 +41,7 @@ const std::vector<Form>& Forms() {
       {K::kRemoveDriverFile, {"remove", "driver", "file", "<w>"}},
       {K::kReplaceDriverFile, {"replace", "driver", "file", "<w>", "with", "<w>"}},
       {K::kReinstallDriverWithout, {"reinstall", "driver", "without", "<w…>"}},
+      {K::kInstallProfile, {"install", "profile", "<w>"}},
       {K::kExpectPages, {"expect", "pages", "none"}},
       {K::kExpectPages, {"expect", "pages", "<n…>"}},
       {K::kExpectControl, {"expect", "control", "<n>", "<w>"}},

@@ -16,7 +16,7 @@ enum class StatementKind {
   kOpenDocument, kOpenPrinter, kSetDriverItem, kGoToPage, kClick, kType, kChoose, kAnswerDialog,
   kAnswerMessageBox, kPressOk, kPressApply, kPressCancel,
   // Changes to the installed driver's files between two openings.
-  kRemoveDriverFile, kReplaceDriverFile, kReinstallDriverWithout,
+  kRemoveDriverFile, kReplaceDriverFile, kReinstallDriverWithout, kInstallProfile,
   // What must hold.
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
   kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,

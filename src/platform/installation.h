@@ -28,6 +28,10 @@ bool InstallPrinterDriver(const DriverInstall& driver);
 // Adds a printer that uses an installed driver, or points the printer of that name at it.
 bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName);
 
+// Copies an ICC profile (a full path) into the colour directory and registers it, as the
+// system's InstallColorProfile does; false with the last error set when it cannot.
+bool InstallColourProfile(const WCHAR* path);
+
 // Makes the spooler use the printer store in folder (UTF-8 path), creating it if needed.
 // Answers false where the platform's spooler has no choosable store.
 bool UsePrinterStore(const std::string& folder);

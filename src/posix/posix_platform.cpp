@@ -59,4 +59,6 @@ bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName) {
   return Instance().spooler.AddPrinter(printerName, driverName);
 }
 
+bool InstallColourProfile(const WCHAR* path) { return Instance().colour.Install(path); }
+
 }  // namespace zl

@@ -8,6 +8,7 @@
 
 #include "colour/crd_file.h"
 #include "interface/com.h"
+#include "platform/installation.h"
 #include "platform/platform.h"
 #include "test_printer.h"
 
@@ -77,6 +78,32 @@ TEST_F(ColourDirectory, EnumeratesProfilesByTheClassInTheirHeaders) {
   EXPECT_EQ(Enumerate(0), (std::vector<std::string>{"gray.icm", "printer.icc", "sRGB.icc"}));
   EXPECT_EQ(Enumerate(kClassPrinter), (std::vector<std::string>{"printer.icc"}));
   EXPECT_EQ(Enumerate(kClassScanner), std::vector<std::string>{});
+}
+
+TEST_F(ColourDirectory, InstallsWholeProfilesOnly) {
+  const fs::path source = store_.Root() / "source";
+  fs::create_directories(source);
+  const std::string cmyk = ReadBytes(kCmyk);
+  WriteBytes(source / "new.icc", cmyk);
+  WriteBytes(source / "cut.icc", cmyk.substr(0, cmyk.size() / 2));
+  WriteBytes(source / "notes.icc", "not a profile");
+  struct Case {
+    std::string file;
+    bool installed;
+    DWORD error;
+  };
+  for (const Case& c : std::vector<Case>{{"new.icc", true, 0},
+                                         {"cut.icc", false, ERROR_INVALID_PROFILE},
+                                         {"notes.icc", false, ERROR_INVALID_PROFILE},
+                                         {"missing.icc", false, ERROR_FILE_NOT_FOUND}}) {
+    EXPECT_EQ(InstallColourProfile(W((source / c.file).string()).c_str()), c.installed) << c.file;
+    if (!c.installed) {
+      EXPECT_EQ(System().LastError(), c.error) << c.file;
+    }
+    EXPECT_EQ(fs::exists(directory_ / c.file), c.installed) << c.file;
+  }
+  EXPECT_EQ(ReadBytes(directory_ / "new.icc"), cmyk);
+  EXPECT_EQ(Enumerate(kClassPrinter), (std::vector<std::string>{"new.icc", "printer.icc"}));
 }
 
 TEST_F(ColourDirectory, OpensABareNameThereAndReadsItsDescription) {

@@ -3,6 +3,7 @@
 #include "posix/last_error.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <map>
@@ -94,6 +95,32 @@ bool LcmsColour::ColorDirectory(WCHAR* buffer, DWORD* size) {
   WString text = FromUtf8(*directory);
   text.push_back(0);
   return CopyOut(Utf16Bytes(text), reinterpret_cast<BYTE*>(buffer), size, false);
+}
+
+bool LcmsColour::Install(const WCHAR* path) {
+  const auto directory = Directory();
+  const std::string source = NativePath(path);
+  if (!directory || source.empty()) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  std::string bytes;
+  if (const int error = ReadWholeFile(source, bytes); error != 0) {
+    SetLastError(error == ENOENT ? ERROR_FILE_NOT_FOUND : ERROR_ACCESS_DENIED);
+    return false;
+  }
+  if (!IsWholeProfile(bytes)) {
+    SetLastError(ERROR_INVALID_PROFILE);
+    return false;
+  }
+  std::error_code error;
+  fs::create_directories(*directory, error);
+  const std::string target = (fs::path(*directory) / fs::path(source).filename()).string();
+  if (error || ReplaceFileAtomically(target, bytes) != 0) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  return true;
 }
 
 bool LcmsColour::EnumProfiles(DWORD profileClass, BYTE* buffer, DWORD* size, DWORD* count) {

@@ -27,6 +27,10 @@ class LcmsColour final : public ColourPort {
                        BOOL* binary) override;
   bool ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) override;
 
+  // InstallColorProfile: copies the profile at path into the colour directory, replacing
+  // one of the same name. A file that is not a whole profile is refused.
+  bool Install(const WCHAR* path);
+
  private:
   struct OpenedProfile;
   static OpenedProfile* Opened(HPROFILE handle);
