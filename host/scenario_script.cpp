@@ -53,6 +53,15 @@ const std::vector<Form>& Forms() {
       {K::kExpectFile, {"expect", "file", "<w>"}},
       {K::kExpectSupportLibraryLoaded, {"expect", "support", "library", "loaded"}},
       {K::kExpectSupportLibraryReused, {"expect", "support", "library", "reused"}},
+      {K::kSimulatedPrinter, {"simulated", "printer", "<w>", "<w>"}},
+      {K::kWithoutNetworkLibrary, {"without", "network", "library"}},
+      {K::kPressItem, {"press", "item", "<w>"}},
+      {K::kFocusItem, {"focus", "item", "<w>"}},
+      {K::kExpectItem, {"expect", "item", "<w>", "<w>"}},
+      {K::kExpectItemSelection, {"expect", "item", "<w>", "selection", "<n>"}},
+      {K::kExpectPrinterData, {"expect", "printer", "data", "<w>", "<w>"}},
+      {K::kExpectLibraryCall, {"expect", "library", "call", "<w>"}},
+      {K::kExpectNoMoreLibraryCalls, {"expect", "no", "more", "library", "calls"}},
   };
   return forms;
 }

@@ -21,6 +21,9 @@ enum class StatementKind {
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
   kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
   kExpectSupportLibraryReused,
+  // The printer properties and the simulated networked printer.
+  kSimulatedPrinter, kWithoutNetworkLibrary, kPressItem, kFocusItem, kExpectItem, kExpectItemSelection,
+  kExpectPrinterData, kExpectLibraryCall, kExpectNoMoreLibraryCalls,
 };
 
 // One action inside an "answer dialog" block.
