@@ -16,6 +16,7 @@
 #include "platform/platform.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
+#include "event_statements.h"
 #include "printer_statements.h"
 #include "properties_session.h"
 #include "scenario_script.h"
@@ -43,7 +44,7 @@ std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 class ScenarioRun {
  public:
   ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
-      : scenario_(scenario), out_(out), request_(request), printerStatements_(out) {
+      : scenario_(scenario), out_(out), request_(request), printerStatements_(out), eventStatements_(out) {
     request_.readOptions = true;
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
@@ -106,6 +107,17 @@ class ScenarioRun {
         break;
       case StatementKind::kExpectLibraryCall: printerStatements_.ExpectLibraryCall(DriverFolder(), a[0]); break;
       case StatementKind::kExpectNoMoreLibraryCalls: printerStatements_.ExpectNoMoreLibraryCalls(DriverFolder()); break;
+      case StatementKind::kPrinterEvent: EnsureDriver(), eventStatements_.SendPrinterEvent(*driver_, a[0]); break;
+      case StatementKind::kSetPrinterData:
+        EnsureDriver(), EventStatements::SetPrinterData(driver_->Printer().Handle(), a[0], a[1], a[2]);
+        break;
+      case StatementKind::kSetDriverFileSecurity: EventStatements::SetFileSecurity(InstalledFile(a[0]), a[1], a[2]); break;
+      case StatementKind::kTakeOwnershipPrivilege: EventStatements::SetTakeOwnershipPrivilege(a[0]); break;
+      case StatementKind::kExpectEventAnswer: eventStatements_.ExpectEventAnswer(a[0]); break;
+      case StatementKind::kExpectDriverFileSecurity:
+        eventStatements_.ExpectFileSecurity(DriverFolder() / a[0], a[1], a[2]);
+        break;
+      case StatementKind::kExpectTakeOwnershipPrivilege: eventStatements_.ExpectTakeOwnershipPrivilege(a[0]); break;
     }
   }
 
@@ -428,12 +440,14 @@ class ScenarioRun {
   std::size_t checkedUpdates_ = 0;
   std::size_t checkedBoxes_ = 0;
   PrinterStatements printerStatements_;
+  EventStatements eventStatements_;
 };
 
 // Plays one scenario; true when every step was done and every expectation held.
 bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out, std::ostream& errors) {
   ui::Headless().Scripts().Clear();
   ui::Headless().Shown().Clear();
+  EventStatements::SetTakeOwnershipPrivilege("held");
   out << "== " << scenario.file.string() << "\n";
   int line = 0;
   try {

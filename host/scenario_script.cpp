@@ -62,6 +62,13 @@ const std::vector<Form>& Forms() {
       {K::kExpectPrinterData, {"expect", "printer", "data", "<w>", "<w>"}},
       {K::kExpectLibraryCall, {"expect", "library", "call", "<w>"}},
       {K::kExpectNoMoreLibraryCalls, {"expect", "no", "more", "library", "calls"}},
+      {K::kPrinterEvent, {"printer", "event", "<w>"}},
+      {K::kSetPrinterData, {"printer", "data", "<w>", "<w>", "<w>"}},
+      {K::kSetDriverFileSecurity, {"driver", "file", "<w>", "<w>", "<w>"}},
+      {K::kTakeOwnershipPrivilege, {"take", "ownership", "privilege", "<w>"}},
+      {K::kExpectEventAnswer, {"expect", "event", "answer", "<w>"}},
+      {K::kExpectDriverFileSecurity, {"expect", "driver", "file", "<w>", "<w>", "<w>"}},
+      {K::kExpectTakeOwnershipPrivilege, {"expect", "take", "ownership", "privilege", "<w>"}},
   };
   return forms;
 }

@@ -24,6 +24,9 @@ enum class StatementKind {
   // The printer properties and the simulated networked printer.
   kSimulatedPrinter, kWithoutNetworkLibrary, kPressItem, kFocusItem, kExpectItem, kExpectItemSelection,
   kExpectPrinterData, kExpectLibraryCall, kExpectNoMoreLibraryCalls,
+  // Printer events and the driver files' security.
+  kPrinterEvent, kSetPrinterData, kSetDriverFileSecurity, kTakeOwnershipPrivilege, kExpectEventAnswer,
+  kExpectDriverFileSecurity, kExpectTakeOwnershipPrivilege,
 };
 
 // One action inside an "answer dialog" block.

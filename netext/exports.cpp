@@ -28,7 +28,12 @@ std::string CompanionStem() {
   return dot == std::string::npos || (separator != std::string::npos && dot < separator) ? path : path.substr(0, dot);
 }
 
-std::string Quoted(const char* text) { return text == nullptr ? "null" : "'" + std::string(text) + "'"; }
+std::string Quoted(const char* text) {
+  if (text == nullptr) return "null";
+  std::string quoted(1, '\'');
+  quoted.append(text).push_back('\'');
+  return quoted;
+}
 
 void Record(const std::string& call) {
   std::ofstream out(CompanionStem() + ".calls", std::ios::binary | std::ios::app);
