@@ -58,7 +58,7 @@ bool Win32Files::SetAccessEntries(const WCHAR* path, const std::vector<AccessEnt
   for (const AccessEntry& entry : entries) {
     sids.push_back(AccountSid(entry.account));
     if (!sids.back()) return false;
-    aclSize += sizeof(ACCESS_ALLOWED_ACE) - sizeof(::DWORD) + GetLengthSid(sids.back().get());
+    aclSize += static_cast<DWORD>(sizeof(ACCESS_ALLOWED_ACE) - sizeof(::DWORD) + GetLengthSid(sids.back().get()));
   }
   std::vector<BYTE> aclBytes(aclSize);
   auto* acl = reinterpret_cast<PACL>(aclBytes.data());
