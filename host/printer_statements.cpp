@@ -110,6 +110,17 @@ void PrinterStatements::ExpectPrinterData(HANDLE printer, const std::string& nam
   out_ << "printer data " << name << ": " << found << "\n";
 }
 
+void PrinterStatements::ExpectDriverSetting(DriverSession& driver, const std::string& keyword,
+                                            const std::string& choice) {
+  char answer[256] = {};
+  DWORD needed = 0, options = 0;
+  const BOOL answered =
+      driver.Plugin().Services().GetDriverSetting(keyword.c_str(), answer, sizeof answer, &needed, &options);
+  const std::string found = answered ? answer : "no answer";
+  if (found != choice) Mismatch("driver setting " + keyword + " " + choice, found);
+  out_ << "driver setting " << keyword << ": " << found << "\n";
+}
+
 void PrinterStatements::ExpectLibraryCall(const fs::path& driverFolder, const std::string& call) {
   const std::vector<std::string> calls = RecordedCalls(driverFolder);
   if (checkedCalls_ >= calls.size()) Mismatch("library call " + call, "no further call");

@@ -33,6 +33,8 @@ class PrinterStatements {
   void ExpectItem(PropertiesSession& sheet, const std::string& name, const std::string& state);
   void ExpectItemSelection(PropertiesSession& sheet, const std::string& name, LONG selection);
   void ExpectPrinterData(HANDLE printer, const std::string& name, const std::string& value);
+  // What DrvGetDriverSetting answers the plug-in for an installable option.
+  void ExpectDriverSetting(DriverSession& driver, const std::string& keyword, const std::string& choice);
   // The next call the library recorded that no earlier expectation named.
   void ExpectLibraryCall(const std::filesystem::path& driverFolder, const std::string& call);
   void ExpectNoMoreLibraryCalls(const std::filesystem::path& driverFolder);

@@ -118,6 +118,9 @@ class ScenarioRun {
         eventStatements_.ExpectFileSecurity(DriverFolder() / a[0], a[1], a[2]);
         break;
       case StatementKind::kExpectTakeOwnershipPrivilege: eventStatements_.ExpectTakeOwnershipPrivilege(a[0]); break;
+      case StatementKind::kExpectDriverSetting:
+        EnsureDriver(), printerStatements_.ExpectDriverSetting(*driver_, a[0], a[1]);
+        break;
     }
   }
 

@@ -69,6 +69,7 @@ const std::vector<Form>& Forms() {
       {K::kExpectEventAnswer, {"expect", "event", "answer", "<w>"}},
       {K::kExpectDriverFileSecurity, {"expect", "driver", "file", "<w>", "<w>", "<w>"}},
       {K::kExpectTakeOwnershipPrivilege, {"expect", "take", "ownership", "privilege", "<w>"}},
+      {K::kExpectDriverSetting, {"expect", "driver", "setting", "<w>", "<w>"}},
   };
   return forms;
 }

@@ -26,7 +26,7 @@ enum class StatementKind {
   kExpectPrinterData, kExpectLibraryCall, kExpectNoMoreLibraryCalls,
   // Printer events and the driver files' security.
   kPrinterEvent, kSetPrinterData, kSetDriverFileSecurity, kTakeOwnershipPrivilege, kExpectEventAnswer,
-  kExpectDriverFileSecurity, kExpectTakeOwnershipPrivilege,
+  kExpectDriverFileSecurity, kExpectTakeOwnershipPrivilege, kExpectDriverSetting,
 };
 
 // One action inside an "answer dialog" block.
