@@ -27,6 +27,9 @@ class CommonUiBuild {
   const std::string& Failure() const { return failure_; }
   OEMCUIPPARAM& Parameters() { return param_; }
   HANDLE Heap() const { return heap_.Handle(); }
+  // The items the plug-in added (as many as it asked for), after a successful build.
+  OPTITEM* PluginItems() { return Succeeded() ? param_.pOEMOptItems : nullptr; }
+  DWORD PluginItemCount() const { return Succeeded() ? param_.cOEMOptItems : 0; }
 
  private:
   WString printerName_;

@@ -101,8 +101,9 @@ DriverInstall DescribeDriver(const fs::path& folder) {
   return driver;
 }
 
-// Whether a capability file of the folder names a support library ("AskZelRES=NAME").
-bool NamesSupportLibrary(const fs::path& folder) {
+// Whether a capability file of the folder gives the key a value ("AskZelRES=NAME"), key in
+// lower case.
+bool CapabilityNames(const fs::path& folder, const std::string& wantedKey) {
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!HasExtension(entry.path(), ".cap")) continue;
     std::ifstream in(entry.path(), std::ios::binary);
@@ -112,7 +113,7 @@ bool NamesSupportLibrary(const fs::path& folder) {
       std::string key = line.substr(0, equals);
       key.erase(key.find_last_not_of(" \t") + 1);
       std::transform(key.begin(), key.end(), key.begin(), [](unsigned char c) { return std::tolower(c); });
-      if (key == "askzelres" && line.find_first_not_of(" \t\r", equals + 1) != std::string::npos) return true;
+      if (key == wantedKey && line.find_first_not_of(" \t\r", equals + 1) != std::string::npos) return true;
     }
   }
   return false;
@@ -162,8 +163,10 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     const fs::path folder = request.driverFolder ? *request.driverFolder : ExtractSampleDriver(temporaryDriver_.Path());
     if (request.dataFile) ReplaceDataFile(folder, *request.dataFile);
     DriverInstall driver = DescribeDriver(folder);
-    if (request.supportLibrary && NamesSupportLibrary(folder))
+    if (request.supportLibrary && CapabilityNames(folder, "askzelres"))
       driver.dependentFiles.push_back(FromUtf8(request.supportLibrary->string()));
+    if (request.networkLibrary && CapabilityNames(folder, "netextdll"))
+      driver.dependentFiles.push_back(FromUtf8(request.networkLibrary->string()));
     dataFile_ = fs::path(driver.dataFile);
     Install(driver);
     InstallProfilesOf(folder);

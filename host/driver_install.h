@@ -24,6 +24,9 @@ struct PrinterSetupRequest {
   // The support resource library to install beside the driver's files when the driver's
   // capability file names one (an "AskZelRES" key); none: installed as the folder has it.
   std::optional<std::filesystem::path> supportLibrary;
+  // The network-extension library to install beside the driver's files when the driver's
+  // capability file names one (a "NetExtDLL" key).
+  std::optional<std::filesystem::path> networkLibrary;
 };
 
 // A folder of our own, removed with everything in it when this goes.

@@ -132,4 +132,16 @@ OptionItems BuildPrinterItems(const PpdModel& model, const InstalledOptions& ins
   return items;
 }
 
+InstalledOptions InstalledFromPrinterItems(const PpdModel& model, const OptionItems& items) {
+  InstalledOptions installed;
+  for (const PpdFeature& feature : model.installable) {
+    const std::optional<std::size_t> index = items.Find(feature.keyword);
+    if (!index) continue;
+    const LONG sel = items[*index].Sel;
+    if (sel >= 0 && static_cast<std::size_t>(sel) < feature.choices.size())
+      installed.Set(feature.keyword, feature.choices[static_cast<std::size_t>(sel)].keyword);
+  }
+  return installed;
+}
+
 }  // namespace zl::host

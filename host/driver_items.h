@@ -23,4 +23,7 @@ OptionItems BuildDocumentItems(const PpdModel& model);
 // The installable options, each selected as the printer's state says.
 OptionItems BuildPrinterItems(const PpdModel& model, const InstalledOptions& installed);
 
+// The installable options the printer-properties items select, as OK or Apply keeps them.
+InstalledOptions InstalledFromPrinterItems(const PpdModel& model, const OptionItems& items);
+
 }  // namespace zl::host

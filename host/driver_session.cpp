@@ -49,6 +49,13 @@ const DriverOptions& DriverSession::Options() const {
   return *options_;
 }
 
+void DriverSession::KeepInstalledOptions(const InstalledOptions& installed) {
+  if (!options_) throw HostError("the driver session read no PPD");
+  SaveInstalledOptions(printer_.Handle(), installed);
+  options_->installed = installed;
+  plugin_.Services().UseInstalledOptions(installed);
+}
+
 HRESULT DriverSession::CallDevMode(DWORD mode, const void* in, void* out) {
   OEMDMPARAM param{};
   param.cbSize = sizeof param;

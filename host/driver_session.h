@@ -36,6 +36,9 @@ class DriverSession {
   PluginSession& Plugin() { return plugin_; }
   // The PPD and installable options; a HostError when the request did not read them.
   const DriverOptions& Options() const;
+  // Stores the printer's installable options, as OK or Apply of the printer properties do:
+  // DrvGetDriverSetting and the next openings answer them.
+  void KeepInstalledOptions(const InstalledOptions& installed);
 
   // The private DEVMODE the driver keeps for the document: the plug-in's defaults.
   std::vector<unsigned char>& Devmode() { return devmode_; }

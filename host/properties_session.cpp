@@ -8,7 +8,8 @@
 namespace zl::host {
 
 PropertiesSession::PropertiesSession(DriverSession& driver, PropertiesKind kind)
-    : plugin_(driver.Plugin()),
+    : driver_(driver),
+      plugin_(driver.Plugin()),
       kind_(kind),
       items_(kind == PropertiesKind::kDocument
                  ? BuildDocumentItems(driver.Options().model)
@@ -81,6 +82,37 @@ void PropertiesSession::MarkDriverPageChanged() {
     Dialogs().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(sheet_.CurrentPage())), 0);
 }
 
+OPTITEM* PropertiesSession::FindItem(const std::string& name) {
+  if (const std::optional<std::size_t> index = items_.Find(name)) return &items_[*index];
+  const std::string prefix = "PLUGIN_";
+  if (name.rfind(prefix, 0) != 0 || name.size() == prefix.size()) return nullptr;
+  const std::string number = name.substr(prefix.size());
+  if (number.find_first_not_of("0123456789") != std::string::npos || number.size() > 5) return nullptr;
+  const DWORD position = static_cast<DWORD>(std::stoul(number));
+  if (position == 0 || position > build_->PluginItemCount()) return nullptr;
+  return &build_->PluginItems()[position - 1];
+}
+
+LONG PropertiesSession::NotifyItem(WORD reason, OPTITEM& item, LONG oldSelection) {
+  OEMCUIPPARAM& common = build_->Parameters();
+  if (!build_->Succeeded() || common.OEMCUIPCallback == nullptr) return CPSUICB_ACTION_NONE;
+  CPSUICBPARAM callback{};
+  callback.cbSize = sizeof callback;
+  callback.Reason = reason;
+  callback.pOptItem = items_.Items();
+  callback.cOptItem = static_cast<WORD>(items_.Count());
+  callback.pCurItem = &item;
+  callback.OldSel = oldSelection;
+  const LONG action = common.OEMCUIPCallback(&callback, &common);
+  if (action == CPSUICB_ACTION_OPTIF_CHANGED) MarkDriverPageChanged();
+  return action;
+}
+
+void PropertiesSession::KeepInstalledOptions() {
+  if (kind_ == PropertiesKind::kPrinter)
+    driver_.KeepInstalledOptions(InstalledFromPrinterItems(driver_.Options().model, items_));
+}
+
 void PropertiesSession::CallApplyNow() {
   OEMCUIPPARAM& common = build_->Parameters();
   if (!build_->Succeeded() || common.OEMCUIPCallback == nullptr) return;
@@ -101,6 +133,7 @@ void PropertiesSession::Destroy(LONG result) {
 bool PropertiesSession::PressOk() {
   if (sheet_.PageCount() > 0 && !sheet_.PressOk()) return false;
   CallApplyNow();
+  KeepInstalledOptions();
   Destroy(CPSUI_OK);
   return true;
 }
@@ -110,6 +143,7 @@ bool PropertiesSession::PressApply() {
   if (!applied) return false;
   driverPageChanged_ = false;
   CallApplyNow();
+  KeepInstalledOptions();
   return true;
 }
 

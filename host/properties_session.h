@@ -48,6 +48,15 @@ class PropertiesSession {
   // Marks the driver's own page changed, as it does when the user picks one of its items.
   void MarkDriverPageChanged();
 
+  // An item of the sheet by name: a driver item by its keyword or standard name, the
+  // plug-in's items as PLUGIN_1, PLUGIN_2, …; null when there is none.
+  OPTITEM* FindItem(const std::string& name);
+  // Calls the plug-in's callback for an item as the driver does: CPSUICB_REASON_SEL_CHANGED
+  // when the user changed its selection or pressed it (a push button), OPTITEM_SETFOCUS
+  // when it takes the focus. Answers the plug-in's CPSUICB_ACTION, NONE without a callback;
+  // a change it reports marks the driver's page changed.
+  LONG NotifyItem(WORD reason, OPTITEM& item, LONG oldSelection);
+
   // The user's buttons. OK and Apply answer false when a page refused to be left or
   // applied (the sheet then stays as it was, and the driver's callback is not called);
   // Apply also when no page, the driver's included, changed since the last apply.
@@ -61,6 +70,10 @@ class PropertiesSession {
   void CallApplyNow();
   void Destroy(LONG result);
 
+  // OK and Apply of the printer properties keep the installable options the items select.
+  void KeepInstalledOptions();
+
+  DriverSession& driver_;
   PluginSession& plugin_;
   PropertiesKind kind_;
   OptionItems items_;

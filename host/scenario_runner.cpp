@@ -16,6 +16,8 @@
 #include "platform/platform.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
+#include "event_statements.h"
+#include "printer_statements.h"
 #include "properties_session.h"
 #include "scenario_script.h"
 
@@ -42,10 +44,11 @@ std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 class ScenarioRun {
  public:
   ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
-      : scenario_(scenario), out_(out), request_(request) {
+      : scenario_(scenario), out_(out), request_(request), printerStatements_(out), eventStatements_(out) {
     request_.readOptions = true;
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
+    request_.printer.networkLibrary = DefaultNetworkLibrary();
   }
 
   // The sheet goes before the driver session whose plug-in it uses.
@@ -93,6 +96,33 @@ class ScenarioRun {
       case StatementKind::kExpectFile: ExpectFile(a[0]); break;
       case StatementKind::kExpectSupportLibraryLoaded: ExpectSupportLibrary(true); break;
       case StatementKind::kExpectSupportLibraryReused: ExpectSupportLibrary(false); break;
+      case StatementKind::kSimulatedPrinter: Simulate(a[0], a[1]); break;
+      case StatementKind::kWithoutNetworkLibrary: Setup(), printer().networkLibrary.reset(); break;
+      case StatementKind::kPressItem: printerStatements_.PressItem(OpenSheet(), a[0]), ReportUpdates(); break;
+      case StatementKind::kFocusItem: printerStatements_.FocusItem(OpenSheet(), a[0]); break;
+      case StatementKind::kExpectItem: printerStatements_.ExpectItem(LatestSheet(), a[0], a[1]); break;
+      case StatementKind::kExpectItemSelection:
+        printerStatements_.ExpectItemSelection(LatestSheet(), a[0], Number(a[1]));
+        break;
+      case StatementKind::kExpectPrinterData:
+        EnsureDriver(), printerStatements_.ExpectPrinterData(driver_->Printer().Handle(), a[0], a[1]);
+        break;
+      case StatementKind::kExpectLibraryCall: printerStatements_.ExpectLibraryCall(DriverFolder(), a[0]); break;
+      case StatementKind::kExpectNoMoreLibraryCalls: printerStatements_.ExpectNoMoreLibraryCalls(DriverFolder()); break;
+      case StatementKind::kPrinterEvent: EnsureDriver(), eventStatements_.SendPrinterEvent(*driver_, a[0]); break;
+      case StatementKind::kSetPrinterData:
+        EnsureDriver(), EventStatements::SetPrinterData(driver_->Printer().Handle(), a[0], a[1], a[2]);
+        break;
+      case StatementKind::kSetDriverFileSecurity: EventStatements::SetFileSecurity(InstalledFile(a[0]), a[1], a[2]); break;
+      case StatementKind::kTakeOwnershipPrivilege: EventStatements::SetTakeOwnershipPrivilege(a[0]); break;
+      case StatementKind::kExpectEventAnswer: eventStatements_.ExpectEventAnswer(a[0]); break;
+      case StatementKind::kExpectDriverFileSecurity:
+        eventStatements_.ExpectFileSecurity(DriverFolder() / a[0], a[1], a[2]);
+        break;
+      case StatementKind::kExpectTakeOwnershipPrivilege: eventStatements_.ExpectTakeOwnershipPrivilege(a[0]); break;
+      case StatementKind::kExpectDriverSetting:
+        EnsureDriver(), printerStatements_.ExpectDriverSetting(*driver_, a[0], a[1]);
+        break;
     }
   }
 
@@ -126,6 +156,23 @@ class ScenarioRun {
     for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
     out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
          << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
+    WriteSimulation();
+  }
+
+  void Simulate(const std::string& key, const std::string& value) {
+    printerStatements_.Simulate(key, value);
+    if (driver_) WriteSimulation();
+  }
+
+  void WriteSimulation() {
+    if (printerStatements_.Simulating())
+      printerStatements_.WriteSimulation(DriverFolder(), driver_->Printer().PrinterName());
+  }
+
+  // The latest sheet, open or closed: its items keep what the plug-in made of them.
+  PropertiesSession& LatestSheet() {
+    if (!sheet_) Fail("no property sheet was opened");
+    return *sheet_;
   }
 
   void Open(PropertiesKind kind) {
@@ -163,8 +210,10 @@ class ScenarioRun {
       const WCHAR* data = type->pOptParam[i].pData;
       const std::string option = data == nullptr || IsIntResource(data) ? std::to_string(i) : ToUtf8(data);
       if (option == choice) {
+        const LONG previous = item.Sel;
         item.Sel = i;
         OpenSheet().MarkDriverPageChanged();
+        OpenSheet().NotifyItem(CPSUICB_REASON_SEL_CHANGED, item, previous);
         out_ << "driver item " << name << " set to \"" << choice << "\" (" << i << ")\n";
         return;
       }
@@ -410,12 +459,15 @@ class ScenarioRun {
   std::size_t reported_ = 0;
   std::size_t checkedUpdates_ = 0;
   std::size_t checkedBoxes_ = 0;
+  PrinterStatements printerStatements_;
+  EventStatements eventStatements_;
 };
 
 // Plays one scenario; true when every step was done and every expectation held.
 bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out, std::ostream& errors) {
   ui::Headless().Scripts().Clear();
   ui::Headless().Shown().Clear();
+  EventStatements::SetTakeOwnershipPrivilege("held");
   out << "== " << scenario.file.string() << "\n";
   int line = 0;
   try {

@@ -56,6 +56,23 @@ const std::vector<Form>& Forms() {
       {K::kExpectFile, {"expect", "file", "<w>"}},
       {K::kExpectSupportLibraryLoaded, {"expect", "support", "library", "loaded"}},
       {K::kExpectSupportLibraryReused, {"expect", "support", "library", "reused"}},
+      {K::kSimulatedPrinter, {"simulated", "printer", "<w>", "<w>"}},
+      {K::kWithoutNetworkLibrary, {"without", "network", "library"}},
+      {K::kPressItem, {"press", "item", "<w>"}},
+      {K::kFocusItem, {"focus", "item", "<w>"}},
+      {K::kExpectItem, {"expect", "item", "<w>", "<w>"}},
+      {K::kExpectItemSelection, {"expect", "item", "<w>", "selection", "<n>"}},
+      {K::kExpectPrinterData, {"expect", "printer", "data", "<w>", "<w>"}},
+      {K::kExpectLibraryCall, {"expect", "library", "call", "<w>"}},
+      {K::kExpectNoMoreLibraryCalls, {"expect", "no", "more", "library", "calls"}},
+      {K::kPrinterEvent, {"printer", "event", "<w>"}},
+      {K::kSetPrinterData, {"printer", "data", "<w>", "<w>", "<w>"}},
+      {K::kSetDriverFileSecurity, {"driver", "file", "<w>", "<w>", "<w>"}},
+      {K::kTakeOwnershipPrivilege, {"take", "ownership", "privilege", "<w>"}},
+      {K::kExpectEventAnswer, {"expect", "event", "answer", "<w>"}},
+      {K::kExpectDriverFileSecurity, {"expect", "driver", "file", "<w>", "<w>", "<w>"}},
+      {K::kExpectTakeOwnershipPrivilege, {"expect", "take", "ownership", "privilege", "<w>"}},
+      {K::kExpectDriverSetting, {"expect", "driver", "setting", "<w>", "<w>"}},
   };
   return forms;
 }

@@ -21,6 +21,12 @@ enum class StatementKind {
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
   kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
   kExpectSupportLibraryReused,
+  // The printer properties and the simulated networked printer.
+  kSimulatedPrinter, kWithoutNetworkLibrary, kPressItem, kFocusItem, kExpectItem, kExpectItemSelection,
+  kExpectPrinterData, kExpectLibraryCall, kExpectNoMoreLibraryCalls,
+  // Printer events and the driver files' security.
+  kPrinterEvent, kSetPrinterData, kSetDriverFileSecurity, kTakeOwnershipPrivilege, kExpectEventAnswer,
+  kExpectDriverFileSecurity, kExpectTakeOwnershipPrivilege, kExpectDriverSetting,
 };
 
 // One action inside an "answer dialog" block.

@@ -74,6 +74,14 @@ BOOL FindDriverFiles(HANDLE printer, WCHAR* configIni) {
   return found;
 }
 
+WString DriverFolder(HANDLE printer) {
+  WCHAR configIni[kConfigIniUnits] = {};
+  if (!FindDriverFiles(printer, configIni) || configIni[0] == 0) return {};
+  const WString path = configIni;
+  const std::size_t separator = path.find_last_of(u"\\/");
+  return separator == WString::npos ? WString() : path.substr(0, separator + 1);
+}
+
 WString ModelSectionName(HANDLE printer) {
   if (capabilityFile[0] == 0) return {};
   const auto model = Spooler().DriverName(printer);

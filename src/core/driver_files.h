@@ -19,6 +19,10 @@ BOOL FindDriverFiles(HANDLE printer, WCHAR* configIni);
 // The process-wide CapabilityFile path; empty when the last search found none.
 const WCHAR* CapabilityFilePath();
 
+// The folder of the driver's ConfigIni, with its final separator; empty when the driver
+// has none. The libraries a model names are looked for there and nowhere else.
+WString DriverFolder(HANDLE printer);
+
 // The printer model's section of the CapabilityFile ([Capability], keyed by the driver's
 // name); empty when the driver, the file or the entry is missing.
 WString ModelSectionName(HANDLE printer);

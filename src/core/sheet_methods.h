@@ -12,6 +12,8 @@ namespace zl {
 HRESULT CommonUIProp(DWORD mode, OEMCUIPPARAM* param);
 HRESULT DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam);
 HRESULT DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam);
+// The printer events: FALSE when the event was handled or ignored, TRUE when it failed.
+BOOL PrinterInitEvent(const WCHAR* printerName, INT event, DWORD flags, LPARAM lParam);
 
 // The answers of IZlDocumentScan: what the latest document build found among the driver's
 // items, per feature.

@@ -103,7 +103,9 @@ HRESULT UiPlugin::DevicePropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lPara
   return GuardResult([&] { return zl::DevicePropertySheets(pPSUIInfo, lParam); });
 }
 
-HRESULT UiPlugin::PrinterEvent(WCHAR*, INT, DWORD, LPARAM) { return E_NOTIMPL; }
+HRESULT UiPlugin::PrinterEvent(WCHAR* pPrinterName, INT iDriverEvent, DWORD dwFlags, LPARAM lParam) {
+  return GuardResult([&] { return PrinterInitEvent(pPrinterName, iDriverEvent, dwFlags, lParam) ? E_FAIL : S_OK; });
+}
 
 HRESULT UiPlugin::QueryColorProfile(HANDLE, OEMUIOBJ*, DEVMODEW*, void*, ULONG ulQueryMode, void* pvProfileData,
                                     ULONG* pcbProfileData, FLONG* pflProfileData) {

@@ -29,16 +29,6 @@ HANDLE AddPage(DocumentContext& context, HMODULE module, WORD templateId, DLGPRO
                                                         reinterpret_cast<LPARAM>(&page), 0));
 }
 
-// The folder of the driver's ConfigIni, with its final separator; empty when the driver
-// has none. The support library is looked for there and nowhere else.
-WString ConfigIniFolder(HANDLE printer) {
-  WCHAR configIni[kConfigIniUnits] = {};
-  if (!FindDriverFiles(printer, configIni) || configIni[0] == 0) return {};
-  const WString path = configIni;
-  const std::size_t separator = path.find_last_of(u"\\/");
-  return separator == WString::npos ? WString() : path.substr(0, separator + 1);
-}
-
 HMODULE SupportLibrary(const WString& folder, const WCHAR* fileName) {
   ModuleState& module = Module();
   if (module.supportLibrary == nullptr) module.supportLibrary = Library().Load((folder + fileName).c_str());
@@ -53,7 +43,7 @@ void AddSupportPage(DocumentContext& context) {
   WCHAR library[kModelValueUnits] = {};
   ReadModelString(printer, u"AskZelURL", url, kModelValueUnits);
   ReadModelString(printer, u"AskZelRES", library, kModelValueUnits);
-  const WString folder = ConfigIniFolder(sheet.hPrinter);
+  const WString folder = DriverFolder(sheet.hPrinter);
   if (url[0] != 0 && library[0] != 0 && !folder.empty()) {
     if (HMODULE support = SupportLibrary(folder, library)) {
       HICON icon = LoadPageIcon(support, IDI_SUPPORT);

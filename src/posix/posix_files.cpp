@@ -1,10 +1,53 @@
 #include "posix/posix_files.h"
 
+#include <sys/stat.h>
+
 #include "posix/atomic_file.h"
+#include "posix/file_security.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
 
 namespace zl::posix {
+namespace {
+
+constexpr DWORD ERROR_INVALID_OWNER = 1307;
+constexpr DWORD ERROR_NOT_ALL_ASSIGNED = 1300;
+constexpr const char* kAdministrators = "Administrators";
+
+// The native path of an existing regular file; empty, with the last error set, otherwise.
+std::string ExistingFile(const WCHAR* path) {
+  if (path == nullptr || *path == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return {};
+  }
+  std::string native = NativePath(path);
+  struct stat status{};
+  if (stat(native.c_str(), &status) != 0) {
+    SetLastError(WindowsErrorFromErrno(errno));
+    return {};
+  }
+  return native;
+}
+
+bool AdministratorsHaveFullControl(const FileSecurity& security) {
+  for (const auto& [account, rights] : security.access)
+    if (account == kAdministrators && (rights & GENERIC_ALL)) return true;
+  return false;
+}
+
+bool MayChangeAccess(const FileSecurity& security) {
+  return security.owner == kAdministrators || AdministratorsHaveFullControl(security);
+}
+
+bool Store(const std::string& path, const FileSecurity& security) {
+  if (const int error = WriteFileSecurity(path, security); error != 0) {
+    SetLastError(WindowsErrorFromErrno(error));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 bool PosixFiles::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
   if (path == nullptr || *path == 0 || (bytes == nullptr && size != 0)) {
@@ -14,6 +57,61 @@ bool PosixFiles::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
   const int error = ReplaceFileAtomically(NativePath(path), {static_cast<const char*>(bytes), size});
   if (error != 0) SetLastError(WindowsErrorFromErrno(error));
   return error == 0;
+}
+
+DWORD PosixFiles::GetAttributes(const WCHAR* path) {
+  const std::string native = ExistingFile(path);
+  return native.empty() ? INVALID_FILE_ATTRIBUTES : ReadFileSecurity(native).attributes;
+}
+
+bool PosixFiles::SetAttributes(const WCHAR* path, DWORD attributes) {
+  const std::string native = ExistingFile(path);
+  if (native.empty()) return false;
+  FileSecurity security = ReadFileSecurity(native);
+  security.attributes = attributes == 0 ? FILE_ATTRIBUTE_NORMAL : attributes;
+  return Store(native, security);
+}
+
+bool PosixFiles::SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) {
+  const std::string native = ExistingFile(path);
+  if (native.empty()) return false;
+  FileSecurity security = ReadFileSecurity(native);
+  if (!MayChangeAccess(security)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  security.access.clear();
+  for (const AccessEntry& entry : entries) security.access.emplace_back(AccountName(entry.account), entry.rights);
+  return Store(native, security);
+}
+
+bool PosixFiles::SetOwner(const WCHAR* path, WellKnownAccount owner) {
+  const std::string native = ExistingFile(path);
+  if (native.empty()) return false;
+  // An administrator may make only the administrators the owner.
+  if (owner != WellKnownAccount::kAdministrators) {
+    SetLastError(ERROR_INVALID_OWNER);
+    return false;
+  }
+  FileSecurity security = ReadFileSecurity(native);
+  if (!MayChangeAccess(security) && !ProcessTakeOwnershipPrivilege().enabled) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return false;
+  }
+  security.owner = AccountName(owner);
+  return Store(native, security);
+}
+
+std::optional<bool> PosixFiles::SetTakeOwnershipPrivilege(bool enabled) {
+  TakeOwnershipPrivilege& privilege = ProcessTakeOwnershipPrivilege();
+  if (!privilege.held) {
+    SetLastError(ERROR_NOT_ALL_ASSIGNED);
+    return std::nullopt;
+  }
+  const bool previous = privilege.enabled;
+  privilege.enabled = enabled;
+  SetLastError(ERROR_SUCCESS);
+  return previous;
 }
 
 }  // namespace zl::posix

@@ -1,5 +1,6 @@
-// The POSIX stand-in for writing whole files: a temporary file beside the file, renamed
-// over it (atomic_file.h).
+// The POSIX stand-in for the driver's files: whole files written through a temporary file
+// renamed over them (atomic_file.h), attributes, owner and access entries kept in a
+// security record beside each file (file_security.h).
 #pragma once
 
 #include "platform/file_port.h"
@@ -9,6 +10,11 @@ namespace zl::posix {
 class PosixFiles final : public FilePort {
  public:
   bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) override;
+  DWORD GetAttributes(const WCHAR* path) override;
+  bool SetAttributes(const WCHAR* path, DWORD attributes) override;
+  bool SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) override;
+  bool SetOwner(const WCHAR* path, WellKnownAccount owner) override;
+  std::optional<bool> SetTakeOwnershipPrivilege(bool enabled) override;
 };
 
 }  // namespace zl::posix

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "posix/atomic_file.h"
+#include "posix/file_security.h"
 #include "posix/ini_encoding.h"
 #include "posix/ini_text.h"
 #include "posix/last_error.h"
@@ -111,8 +112,10 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
 
   const std::string path = NativePath(file);
   std::string bytes;
-  if (const int error = ReadWholeFile(path, bytes); error != 0 && error != ENOENT)
-    return Fail(WindowsErrorFromErrno(error));
+  const int readError = ReadWholeFile(path, bytes);
+  if (readError != 0 && readError != ENOENT) return Fail(WindowsErrorFromErrno(readError));
+  // A read-only file is not written, whatever its folder allows.
+  if (readError == 0 && (ReadFileSecurity(path).attributes & FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
   DecodedIni decoded = DecodeIni(bytes);
   IniText text(std::move(decoded.text));
 

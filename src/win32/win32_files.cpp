@@ -60,3 +60,13 @@ bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
 }
 
 }  // namespace zl::win32
+
+namespace zl::win32 {
+
+DWORD Win32Files::GetAttributes(const WCHAR* path) { return GetFileAttributesW(ApiText(path)); }
+
+bool Win32Files::SetAttributes(const WCHAR* path, DWORD attributes) {
+  return SetFileAttributesW(ApiText(path), attributes) != FALSE;
+}
+
+}  // namespace zl::win32

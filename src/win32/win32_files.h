@@ -1,5 +1,6 @@
-// Whole files through the Windows file functions: a temporary file beside the file, moved
-// over it.
+// The driver's files through the Windows file and security functions: whole files through
+// a temporary file beside the file, moved over it; attributes; access entries and owner
+// (win32_file_security.cpp).
 #pragma once
 
 #include "platform/file_port.h"
@@ -9,6 +10,11 @@ namespace zl::win32 {
 class Win32Files final : public FilePort {
  public:
   bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) override;
+  DWORD GetAttributes(const WCHAR* path) override;
+  bool SetAttributes(const WCHAR* path, DWORD attributes) override;
+  bool SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) override;
+  bool SetOwner(const WCHAR* path, WellKnownAccount owner) override;
+  std::optional<bool> SetTakeOwnershipPrivilege(bool enabled) override;
 };
 
 }  // namespace zl::win32

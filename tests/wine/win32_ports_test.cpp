@@ -66,6 +66,25 @@ TEST(Win32Profile, WritesAndReadsStringsAndIntegers) {
   EXPECT_EQ(Profile().ReadInt(u"Model", u"Compression", 9, ini.Path()), 9u);
 }
 
+// The printer event's file calls on a real file. Wine keeps no access entries, so the
+// rights themselves are checked on the POSIX stand-in; here the calls must reach the file.
+TEST(Win32Files, KeepsAttributesAndTakesSecurityCallsOnRealFiles) {
+  TemporaryIni ini;
+  ASSERT_TRUE(Profile().WriteString(u"S", u"K", u"V", ini.Path()));
+  ASSERT_TRUE(Files().SetAttributes(ini.Path(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
+  EXPECT_EQ(Files().GetAttributes(ini.Path()) & (FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN),
+            FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN);
+  ASSERT_TRUE(Files().SetAttributes(ini.Path(), FILE_ATTRIBUTE_NORMAL));
+  EXPECT_EQ(Files().GetAttributes(u"C:\\no\\such\\file.ini"), INVALID_FILE_ATTRIBUTES);
+  EXPECT_TRUE(Files().SetAccessEntries(ini.Path(), {{WellKnownAccount::kAdministrators, GENERIC_ALL},
+                                                    {WellKnownAccount::kLocalSystem, GENERIC_ALL},
+                                                    {WellKnownAccount::kUsers, GENERIC_READ | GENERIC_WRITE}}));
+  // Whatever the token holds, a privilege enabled here goes back to its previous state.
+  if (const std::optional<bool> previous = Files().SetTakeOwnershipPrivilege(true)) {
+    EXPECT_EQ(Files().SetTakeOwnershipPrivilege(*previous), true);
+  }
+}
+
 TEST(Win32Library, LoadsFindsAndNamesModules) {
   HMODULE plugin = Library().Load(u"zlui.dll");
   ASSERT_NE(plugin, nullptr);
