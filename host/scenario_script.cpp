@@ -10,6 +10,7 @@ namespace {
 
 // A statement form: literal words, and placeholders for what varies.
 //   <n>   a whole number    <w>  any word or quoted text    <n…>  one or more numbers
+//   <w…>  one or more words or quoted texts
 struct Form {
   StatementKind kind;
   std::vector<std::string> pattern;
@@ -49,10 +50,25 @@ const std::vector<Form>& Forms() {
       {K::kExpectDevmode, {"expect", "devmode", "<w>", "<w>"}},
       {K::kExpectMessageBox, {"expect", "message", "box", "<w>"}},
       {K::kExpectBeeps, {"expect", "beeps", "<n>"}},
+      {K::kExpectIniAbsent, {"expect", "ini", "<w>", "<w>", "<w>", "absent"}},
       {K::kExpectIni, {"expect", "ini", "<w>", "<w>", "<w>", "<w>"}},
       {K::kExpectFile, {"expect", "file", "<w>"}},
       {K::kExpectSupportLibraryLoaded, {"expect", "support", "library", "loaded"}},
       {K::kExpectSupportLibraryReused, {"expect", "support", "library", "reused"}},
+      {K::kWriteIni, {"write", "ini", "<w>", "<w>", "<w>", "<w>"}},
+      {K::kCurrentOverlays, {"current", "overlays", "none"}},
+      {K::kCurrentOverlays, {"current", "overlays", "<n…>"}},
+      {K::kSelectRows, {"select", "<n>", "rows", "none"}},
+      {K::kSelectRows, {"select", "<n>", "rows", "<n…>"}},
+      {K::kFocus, {"focus", "<n>"}},
+      {K::kDoubleClickRow, {"double-click", "<n>", "row", "<n>"}},
+      {K::kPaste, {"paste", "<n>", "<w>"}},
+      {K::kSelectAllText, {"select", "all", "<n>"}},
+      {K::kWithoutPermission, {"without", "permission"}},
+      {K::kExpectRows, {"expect", "rows", "<n>", "none"}},
+      {K::kExpectRows, {"expect", "rows", "<n>", "<w…>"}},
+      {K::kExpectSelected, {"expect", "selected", "<n>", "none"}},
+      {K::kExpectSelected, {"expect", "selected", "<n>", "<n…>"}},
   };
   return forms;
 }
@@ -60,7 +76,8 @@ const std::vector<Form>& Forms() {
 // The actions of an "answer dialog" block and how many arguments each takes.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& DialogForms() {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> forms = {
-      {"click", {"<n>"}}, {"type", {"<n>", "<w>"}}, {"choose", {"<n>", "<n>"}}, {"enter", {}}, {"escape", {}}};
+      {"click", {"<n>"}}, {"type", {"<n>", "<w>"}}, {"choose", {"<n>", "<n>"}}, {"enter", {}}, {"escape", {}},
+      {"paste", {"<n>", "<w>"}}, {"select", {"all", "<n>"}}};
   return forms;
 }
 
@@ -74,7 +91,7 @@ struct LineError {
   std::string message;
 };
 
-// Splits a line into words and quoted texts ("…", with \" and \\); "#" outside quotes
+// Splits a line into words and quoted texts ("…", with \", \\ and \n); "#" outside quotes
 // starts a comment.
 std::vector<Token> Tokenize(const std::string& line) {
   std::vector<Token> tokens;
@@ -90,6 +107,11 @@ std::vector<Token> Tokenize(const std::string& line) {
       for (++i;; ++i) {
         if (i >= line.size()) throw LineError{"unterminated quoted text"};
         if (line[i] == '"') break;
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+          token.text += '\n';
+          ++i;
+          continue;
+        }
         if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
         token.text += line[i];
       }
@@ -117,10 +139,10 @@ std::optional<std::vector<std::string>> Match(const std::vector<std::string>& pa
   std::vector<std::string> arguments;
   std::size_t t = first;
   for (const std::string& part : pattern) {
-    if (part == "<n…>") {
+    if (part == "<n…>" || part == "<w…>") {
       if (t >= tokens.size()) return std::nullopt;
       for (; t < tokens.size(); ++t) {
-        if (!IsNumber(tokens[t])) return std::nullopt;
+        if (part == "<n…>" && !IsNumber(tokens[t])) return std::nullopt;
         arguments.push_back(tokens[t].text);
       }
       continue;
@@ -185,7 +207,7 @@ DialogStep ParseDialogStep(const std::vector<Token>& tokens) {
     if (auto arguments = Match(pattern, tokens, 1)) return {verb, *arguments};
     throw LineError{"cannot read this \"" + verb + "\" step of the dialog"};
   }
-  throw LineError{"\"" + tokens[0].text + "\" is no step of a dialog (click, type, choose, enter, escape, end)"};
+  throw LineError{"\"" + tokens[0].text + "\" is no step of a dialog (click, type, paste, select all, choose, enter, escape, end)"};
 }
 
 }  // namespace

@@ -21,6 +21,9 @@ enum class StatementKind {
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
   kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
   kExpectSupportLibraryReused,
+  // The overlay store and list views.
+  kWriteIni, kCurrentOverlays, kSelectRows, kFocus, kDoubleClickRow, kPaste, kExpectRows, kExpectSelected,
+  kExpectIniAbsent, kSelectAllText, kWithoutPermission,
 };
 
 // One action inside an "answer dialog" block.
