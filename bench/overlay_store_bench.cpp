@@ -1,8 +1,8 @@
 // Benchmarks of the overlay store on the POSIX stand-ins: saving and loading catalogs of
 // 0, 8 and 32 overlays (each with three forms, custom pages and a full form-name history)
-// in the driver's ConfigIni. The save runs as one batch of the profile port (one atomic
-// replacement of the file); "Unbatched" runs the same calls with each write replacing the
-// file on its own, as before the batch, for comparison. The files live in the temporary
+// in the driver's ConfigIni. Each runs as one batch of the profile port (one parse of the
+// file, one atomic replacement); "Unbatched" runs the same calls one by one, each read
+// parsing the file and each write replacing it, as before the batch, for comparison. The files live in the temporary
 // folder (TMPDIR), whose disk sets the price of the flush.
 // Run: build/native/bin/overlay_store_bench (not part of ctest).
 #include <benchmark/benchmark.h>
@@ -102,20 +102,28 @@ void Save(benchmark::State& state, bool batched) {
 void SaveCatalog(benchmark::State& state) { Save(state, true); }
 void SaveCatalogUnbatched(benchmark::State& state) { Save(state, false); }
 
-void LoadCatalog(benchmark::State& state) {
+void Load(benchmark::State& state, bool batched) {
   BenchFolder folder;
   WString file = folder.File("ZL.INI");
   Catalog catalog(file, static_cast<int>(state.range(0)));
   SaveOverlayCatalog(catalog.context);
+  ProfilePort* real = platform().profile;
+  UnbatchedProfile unbatched(*real);
+  if (!batched) platform().profile = &unbatched;
   for (auto _ : state) {
     LoadOverlayCatalog(catalog.context);
     benchmark::DoNotOptimize(catalog.context.overlayCatalog);
   }
+  platform().profile = real;
 }
+
+void LoadCatalog(benchmark::State& state) { Load(state, true); }
+void LoadCatalogUnbatched(benchmark::State& state) { Load(state, false); }
 
 BENCHMARK(SaveCatalog)->Arg(0)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveCatalogUnbatched)->Arg(0)->Arg(8)->Arg(32)->Unit(benchmark::kMillisecond);
 BENCHMARK(LoadCatalog)->Arg(0)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
+BENCHMARK(LoadCatalogUnbatched)->Arg(0)->Arg(8)->Arg(32)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
