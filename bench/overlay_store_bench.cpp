@@ -6,11 +6,10 @@
 // folder (TMPDIR), whose disk sets the price of the flush.
 // Run: build/native/bin/overlay_store_bench (not part of ctest).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench_folder.h"
 #include "common/utf8.h"
 #include "core/private_devmode.h"
 #include "core/wide_text.h"
@@ -19,25 +18,7 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using namespace zl;
-
-// A folder of its own, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "overlay_store_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  WString File(const std::string& name) const { return FromUtf8((path_ / name).string()); }
-
- private:
-  fs::path path_;
-};
 
 // The process's profile port without batches: every write replaces the file.
 class UnbatchedProfile final : public ProfilePort {
@@ -88,7 +69,7 @@ struct Catalog {
 };
 
 void Save(benchmark::State& state, bool batched) {
-  BenchFolder folder;
+  zl::bench::BenchFolder folder("overlay_store_bench");
   WString file = folder.File("ZL.INI");
   Catalog catalog(file, static_cast<int>(state.range(0)));
   ProfilePort* real = platform().profile;
@@ -103,7 +84,7 @@ void SaveCatalog(benchmark::State& state) { Save(state, true); }
 void SaveCatalogUnbatched(benchmark::State& state) { Save(state, false); }
 
 void Load(benchmark::State& state, bool batched) {
-  BenchFolder folder;
+  zl::bench::BenchFolder folder("overlay_store_bench");
   WString file = folder.File("ZL.INI");
   Catalog catalog(file, static_cast<int>(state.range(0)));
   SaveOverlayCatalog(catalog.context);
