@@ -5,38 +5,19 @@
 // the price of the flush.
 // Run: build/native/bin/profile_bench (not part of ctest).
 #include <benchmark/benchmark.h>
-#include <stdlib.h>
 
-#include <filesystem>
 #include <string>
 
+#include "bench_folder.h"
 #include "common/utf8.h"
 #include "posix/private_profile.h"
 
 namespace {
 
-namespace fs = std::filesystem;
 using zl::posix::PrivateProfile;
 
-// A folder of its own, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "profile_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  std::u16string File(const std::string& name) const { return zl::FromUtf8((path_ / name).string()); }
-
- private:
-  fs::path path_;
-};
-
 void SingleWrite(benchmark::State& state) {
-  BenchFolder folder;
+  zl::bench::BenchFolder folder("profile_bench");
   const std::u16string file = folder.File("config.ini");
   PrivateProfile profile;
   profile.WriteString(u"OverlaySetting", u"Count", u"0", file.c_str());
@@ -50,7 +31,7 @@ void SingleWrite(benchmark::State& state) {
 BENCHMARK(SingleWrite)->Unit(benchmark::kMillisecond);
 
 void OverlayCatalog(benchmark::State& state) {
-  BenchFolder folder;
+  zl::bench::BenchFolder folder("profile_bench");
   const std::u16string file = folder.File("config.ini");
   PrivateProfile profile;
   constexpr const char16_t* kKeys[] = {u"Overlay_Name", u"Overlay_File", u"Overlay_Page", u"Overlay_Position",

@@ -32,7 +32,9 @@ struct AddedPage {
 class PropertiesSession {
  public:
   // The driver session must outlive this; its private DEVMODE is the document's.
-  PropertiesSession(DriverSession& driver, PropertiesKind kind);
+  // sheetFlags are the OEMUIPSPARAM's dwFlags (DM_NOPERMISSION for a user who may change
+  // nothing).
+  PropertiesSession(DriverSession& driver, PropertiesKind kind, DWORD sheetFlags = 0);
   // Ends the sheet as the driver does when it goes (DESTROY) if OK or Cancel did not.
   ~PropertiesSession();
   PropertiesSession(const PropertiesSession&) = delete;

@@ -19,6 +19,7 @@
 #include "event_statements.h"
 #include "printer_statements.h"
 #include "properties_session.h"
+#include "scenario_list_steps.h"
 #include "scenario_script.h"
 
 namespace zl::host {
@@ -123,6 +124,24 @@ class ScenarioRun {
       case StatementKind::kExpectDriverSetting:
         EnsureDriver(), printerStatements_.ExpectDriverSetting(*driver_, a[0], a[1]);
         break;
+      case StatementKind::kWriteIni:
+        WriteIniStep(InstalledFile(a[0]), a[1], a[2], a[3]);
+        out_ << a[0] << " [" << a[1] << "] " << a[2] << " set to \"" << a[3] << "\"\n";
+        break;
+      case StatementKind::kCurrentOverlays: SetCurrentOverlays(DevmodeBeforeOpening(), a); break;
+      case StatementKind::kSelectRows:
+        SelectRowsStep(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()});
+        break;
+      case StatementKind::kFocus: FocusStep(CurrentPage(), Number(a[0])); break;
+      case StatementKind::kDoubleClickRow: DoubleClickRowStep(CurrentPage(), Number(a[0]), Number(a[1])); break;
+      case StatementKind::kPaste: Act(ui::PasteText(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "paste into", a[0]); break;
+      case StatementKind::kExpectRows: out_ << ExpectRows(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n"; break;
+      case StatementKind::kExpectSelected:
+        out_ << ExpectSelected(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
+        break;
+      case StatementKind::kSelectAllText: Act(ui::SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
+      case StatementKind::kWithoutPermission: sheetFlags_ |= DM_NOPERMISSION; break;
+      case StatementKind::kExpectIniAbsent: out_ << ExpectIniAbsent(DriverFolder() / a[0], a[1], a[2]) << "\n"; break;
     }
   }
 
@@ -180,7 +199,7 @@ class ScenarioRun {
     EnsureDriver();
     sheet_.reset();
     const std::size_t loadsBefore = libraryLoads_.LoadsOf(kSupportFileName);
-    sheet_ = std::make_unique<PropertiesSession>(*driver_, kind);
+    sheet_ = std::make_unique<PropertiesSession>(*driver_, kind, sheetFlags_);
     if (!sheet_->PluginFailure().empty())
       out_ << sheet_->PluginFailure() << "; the driver goes on without the plug-in's pages\n";
     out_ << (kind == PropertiesKind::kDocument ? "document" : "printer") << " properties open; pages:";
@@ -261,6 +280,8 @@ class ScenarioRun {
       if (step.verb == "choose") actions.push_back(ui::UserAction::Choosing(Number(a[0]), Number(a[1])));
       if (step.verb == "enter") actions.push_back(ui::UserAction::PressingEnter());
       if (step.verb == "escape") actions.push_back(ui::UserAction::PressingEscape());
+      if (step.verb == "select") actions.push_back(ui::UserAction::SelectingAllText(Number(a[0])));
+      if (step.verb == "paste") actions.push_back(ui::UserAction::Pasting(Number(a[0]), FromUtf8(a[1])));
     }
     ui::QueueDialog(static_cast<UINT>(Number(statement.arguments[0])), std::move(actions));
   }
@@ -402,6 +423,13 @@ class ScenarioRun {
     return path;
   }
 
+  // The private DEVMODE the next opening hands to the plug-in; only while no sheet is open.
+  std::vector<unsigned char>& DevmodeBeforeOpening() {
+    if (sheet_ && !sheet_->Closed()) Fail("the document's settings change only while no property sheet is open");
+    EnsureDriver();
+    return driver_->Devmode();
+  }
+
   void RemoveDriverFile(const std::string& file) {
     std::error_code error;
     if (!fs::remove(InstalledFile(file), error)) Fail("cannot remove " + file + ": " + error.message());
@@ -450,6 +478,7 @@ class ScenarioRun {
   std::ostream& out_;
   DriverSessionRequest request_;
   std::vector<std::string> refused_;
+  DWORD sheetFlags_ = 0;  // the OEMUIPSPARAM flags of the sheets opened from now on
 
   LibraryLoads libraryLoads_;
   std::unique_ptr<DriverSession> driver_;

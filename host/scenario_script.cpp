@@ -52,6 +52,7 @@ const std::vector<Form>& Forms() {
       {K::kExpectDevmode, {"expect", "devmode", "<w>", "<w>"}},
       {K::kExpectMessageBox, {"expect", "message", "box", "<w>"}},
       {K::kExpectBeeps, {"expect", "beeps", "<n>"}},
+      {K::kExpectIniAbsent, {"expect", "ini", "<w>", "<w>", "<w>", "absent"}},
       {K::kExpectIni, {"expect", "ini", "<w>", "<w>", "<w>", "<w>"}},
       {K::kExpectFile, {"expect", "file", "<w>"}},
       {K::kExpectSupportLibraryLoaded, {"expect", "support", "library", "loaded"}},
@@ -73,6 +74,20 @@ const std::vector<Form>& Forms() {
       {K::kExpectDriverFileSecurity, {"expect", "driver", "file", "<w>", "<w>", "<w>"}},
       {K::kExpectTakeOwnershipPrivilege, {"expect", "take", "ownership", "privilege", "<w>"}},
       {K::kExpectDriverSetting, {"expect", "driver", "setting", "<w>", "<w>"}},
+      {K::kWriteIni, {"write", "ini", "<w>", "<w>", "<w>", "<w>"}},
+      {K::kCurrentOverlays, {"current", "overlays", "none"}},
+      {K::kCurrentOverlays, {"current", "overlays", "<n…>"}},
+      {K::kSelectRows, {"select", "<n>", "rows", "none"}},
+      {K::kSelectRows, {"select", "<n>", "rows", "<n…>"}},
+      {K::kFocus, {"focus", "<n>"}},
+      {K::kDoubleClickRow, {"double-click", "<n>", "row", "<n>"}},
+      {K::kPaste, {"paste", "<n>", "<w>"}},
+      {K::kSelectAllText, {"select", "all", "<n>"}},
+      {K::kWithoutPermission, {"without", "permission"}},
+      {K::kExpectRows, {"expect", "rows", "<n>", "none"}},
+      {K::kExpectRows, {"expect", "rows", "<n>", "<w…>"}},
+      {K::kExpectSelected, {"expect", "selected", "<n>", "none"}},
+      {K::kExpectSelected, {"expect", "selected", "<n>", "<n…>"}},
   };
   return forms;
 }
@@ -80,7 +95,8 @@ const std::vector<Form>& Forms() {
 // The actions of an "answer dialog" block and how many arguments each takes.
 const std::vector<std::pair<std::string, std::vector<std::string>>>& DialogForms() {
   static const std::vector<std::pair<std::string, std::vector<std::string>>> forms = {
-      {"click", {"<n>"}}, {"type", {"<n>", "<w>"}}, {"choose", {"<n>", "<n>"}}, {"enter", {}}, {"escape", {}}};
+      {"click", {"<n>"}}, {"type", {"<n>", "<w>"}}, {"choose", {"<n>", "<n>"}}, {"enter", {}}, {"escape", {}},
+      {"paste", {"<n>", "<w>"}}, {"select", {"all", "<n>"}}};
   return forms;
 }
 
@@ -94,7 +110,7 @@ struct LineError {
   std::string message;
 };
 
-// Splits a line into words and quoted texts ("…", with \" and \\); "#" outside quotes
+// Splits a line into words and quoted texts ("…", with \", \\ and \n); "#" outside quotes
 // starts a comment.
 std::vector<Token> Tokenize(const std::string& line) {
   std::vector<Token> tokens;
@@ -110,6 +126,11 @@ std::vector<Token> Tokenize(const std::string& line) {
       for (++i;; ++i) {
         if (i >= line.size()) throw LineError{"unterminated quoted text"};
         if (line[i] == '"') break;
+        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
+          token.text += '\n';
+          ++i;
+          continue;
+        }
         if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == '"' || line[i + 1] == '\\')) ++i;
         token.text += line[i];
       }
@@ -205,7 +226,7 @@ DialogStep ParseDialogStep(const std::vector<Token>& tokens) {
     if (auto arguments = Match(pattern, tokens, 1)) return {verb, *arguments};
     throw LineError{"cannot read this \"" + verb + "\" step of the dialog"};
   }
-  throw LineError{"\"" + tokens[0].text + "\" is no step of a dialog (click, type, choose, enter, escape, end)"};
+  throw LineError{"\"" + tokens[0].text + "\" is no step of a dialog (click, type, paste, select all, choose, enter, escape, end)"};
 }
 
 }  // namespace

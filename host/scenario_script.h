@@ -27,6 +27,9 @@ enum class StatementKind {
   // Printer events and the driver files' security.
   kPrinterEvent, kSetPrinterData, kSetDriverFileSecurity, kTakeOwnershipPrivilege, kExpectEventAnswer,
   kExpectDriverFileSecurity, kExpectTakeOwnershipPrivilege, kExpectDriverSetting,
+  // The overlay store and list views.
+  kWriteIni, kCurrentOverlays, kSelectRows, kFocus, kDoubleClickRow, kPaste, kExpectRows, kExpectSelected,
+  kExpectIniAbsent, kSelectAllText, kWithoutPermission,
 };
 
 // One action inside an "answer dialog" block.

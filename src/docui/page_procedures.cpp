@@ -29,10 +29,6 @@ INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM, LPARAM l
   return KeepContext(page, message, lParam);
 }
 
-INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
-  return KeepContext(page, message, lParam);
-}
-
 INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
   return KeepContext(page, message, lParam);
 }

@@ -67,5 +67,6 @@ static_assert(sizeof(WCHAR) == 2);
 
 // A dialog procedure: answers non-zero when it handled the message.
 using DLGPROC = INT_PTR(ZL_STDCALL*)(HWND, UINT, WPARAM, LPARAM);
+using WNDPROC = LRESULT(ZL_STDCALL*)(HWND, UINT, WPARAM, LPARAM);
 
 }  // namespace zl

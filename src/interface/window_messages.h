@@ -239,6 +239,7 @@ inline constexpr INT GWL_STYLE = -16;
 inline constexpr INT GWL_EXSTYLE = -20;
 inline constexpr INT GWLP_ID = -12;
 inline constexpr INT GWLP_USERDATA = -21;
+inline constexpr INT GWLP_WNDPROC = -4;
 inline constexpr INT DWLP_MSGRESULT = 0;
 inline constexpr INT DWLP_DLGPROC = static_cast<INT>(sizeof(LRESULT));
 inline constexpr INT DWLP_USER = DWLP_DLGPROC + static_cast<INT>(sizeof(DLGPROC));

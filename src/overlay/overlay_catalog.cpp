@@ -67,6 +67,26 @@ PrivateDevmode* DocumentDevmode(const DocumentContext& context) {
 
 bool IsBlank(WCHAR c) { return c == u' ' || c == u'\t'; }
 
+// The store's reads or writes as one batch of the profile port: one parse of the file for
+// a load, one atomic replacement for a save.
+class ProfileBatch {
+ public:
+  ProfileBatch() { Profile().BeginBatch(); }
+  ~ProfileBatch() {
+    if (!ended_) Profile().EndBatch();
+  }
+  ProfileBatch(const ProfileBatch&) = delete;
+  ProfileBatch& operator=(const ProfileBatch&) = delete;
+
+  bool End() {
+    ended_ = true;
+    return Profile().EndBatch();
+  }
+
+ private:
+  bool ended_ = false;
+};
+
 }  // namespace
 
 WString StoredName(const WCHAR* name, std::size_t capacity) {
@@ -86,6 +106,7 @@ bool LoadOverlayCatalog(DocumentContext& context) {
   if (catalog == nullptr) return false;
   context.overlayCatalog = catalog;
   const WCHAR* file = context.configIniPath;
+  ProfileBatch batch;
 
   catalog->historyCount = ReadCount(kSettingSection, u"History_Num", kMaxFormNameHistory, file);
   for (std::size_t i = 0; i < catalog->historyCount; ++i)
@@ -110,9 +131,12 @@ bool SaveOverlayCatalog(DocumentContext& context) {
   const OverlayCatalog* catalog = context.overlayCatalog;
   if (context.overlaysReleased || catalog == nullptr) return true;
   const WCHAR* file = context.configIniPath;
+  ProfileBatch batch;
+  // The first failure ends the save: the counts, written last, then still describe the
+  // sections as they were, and the last error still tells why.
   bool written = true;
   auto write = [&](const WCHAR* section, const WString& key, const WCHAR* value) {
-    written = Profile().WriteString(section, key.c_str(), value, file) && written;
+    written = written && Profile().WriteString(section, key.c_str(), value, file);
   };
 
   for (std::size_t i = 0; i < catalog->historyCount; ++i)
@@ -129,7 +153,7 @@ bool SaveOverlayCatalog(DocumentContext& context) {
   }
   write(kSettingSection, u"History_Num", Decimal(catalog->historyCount).c_str());
   write(kSettingSection, u"Overlay_Num", Decimal(catalog->definedCount).c_str());
-  return written;
+  return batch.End() && written;
 }
 
 void StoreCurrentOverlays(DocumentContext& context) {

@@ -39,7 +39,7 @@ bool LoadOverlayCatalog(DocumentContext& context);
 
 // Writes the catalog and the definitions to the ConfigIni, the counts last, so that a
 // reader never sees a count larger than the sections written. Nothing is written once the
-// records are released. False when a write failed.
+// records are released. False when a write failed; the save stops there.
 bool SaveOverlayCatalog(DocumentContext& context);
 
 // Writes the current overlays into the private DEVMODE, 255 in the places left free.

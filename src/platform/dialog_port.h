@@ -39,7 +39,9 @@ class DialogPort {
   virtual LRESULT SendToItem(HWND dialog, INT id, UINT message, WPARAM wParam, LPARAM lParam) = 0;
   virtual bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
   // GetWindowLongPtrW and SetWindowLongPtrW (GWL_*, GWLP_*, DWLP_*); the setter answers
-  // the previous value.
+  // the previous value. Setting GWLP_WNDPROC subclasses the window: its messages go to the
+  // new procedure, which hands what it does not handle to the previous one with
+  // CallWindowProcedure.
   virtual LONG_PTR WindowData(HWND window, INT index) = 0;
   virtual LONG_PTR SetWindowData(HWND window, INT index, LONG_PTR value) = 0;
 
@@ -81,6 +83,12 @@ class DialogPort {
   virtual bool WindowRect(HWND window, UiRect* rect) = 0;
   virtual bool ClientRect(HWND window, UiRect* rect) = 0;
   virtual bool ToClient(HWND window, UiPoint* point) = 0;
+
+  // ---- Subclassing ----------------------------------------------------------------------
+
+  // CallWindowProcW: hands a message to a window procedure that a subclass replaced.
+  virtual LRESULT CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
+                                      LPARAM lParam) = 0;
 
  protected:
   ~DialogPort() = default;

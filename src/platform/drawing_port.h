@@ -17,6 +17,21 @@ struct UiPaletteEntry {
   BYTE flags = 0;
 };
 
+// What a paint of a window works with, laid out as the system's PAINTSTRUCT.
+struct UiPaint {
+  HDC dc = nullptr;
+  BOOL erase = 0;  // the background still needs erasing
+  UiRect area;         // the part of the client area to draw
+  BOOL restore = 0;
+  BOOL incrementalUpdate = 0;
+  BYTE reserved[32] = {};
+};
+
+// GetClipBox's answers.
+inline constexpr INT kRegionError = 0;
+inline constexpr INT kNullRegion = 1;
+inline constexpr INT kSimpleRegion = 2;
+
 class DrawingPort {
  public:
   // GetDC and ReleaseDC.
@@ -42,6 +57,17 @@ class DrawingPort {
   // A one-pixel solid pen of colour, MoveToEx to the first point and LineTo each further
   // point (the last point is not drawn); the DC's pen is restored and the pen deleted.
   virtual bool DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) = 0;
+
+  // BeginPaint: a DC clipped to the window's update area, which from then on counts as
+  // drawn; paint->area is that area in client coordinates. EndPaint releases the DC.
+  virtual HDC BeginPaint(HWND window, UiPaint* paint) = 0;
+  virtual bool EndPaint(HWND window, const UiPaint* paint) = 0;
+  // GetClipBox: the smallest rectangle around what dc may draw on, in the window's client
+  // coordinates; answers kNullRegion, kSimpleRegion or kRegionError.
+  virtual INT ClipBox(HDC dc, UiRect* rect) = 0;
+  // InvalidateRect: adds rect (the whole client area when null) to the window's update
+  // area, so that the window is sent WM_PAINT; erase asks for the background first.
+  virtual bool InvalidateRect(HWND window, const UiRect* rect, bool erase) = 0;
 
  protected:
   ~DrawingPort() = default;

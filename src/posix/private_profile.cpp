@@ -75,13 +75,14 @@ DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const W
     return CopyDefault(fallback, out, capacity);
   }
 
-  std::string bytes;
-  if (const int error = ReadWholeFile(NativePath(file), bytes); error != 0) {
-    SetLastError(WindowsErrorFromErrno(error));
+  HeldFile scratch;
+  const HeldFile& held = Load(NativePath(file), scratch);
+  if (held.readError != 0) {
+    SetLastError(WindowsErrorFromErrno(held.readError));
     if (section == nullptr) return CopyList({}, out, capacity);
     return CopyDefault(fallback, out, capacity);
   }
-  const IniText text(DecodeIni(bytes).text);
+  const IniText& text = held.text;
   if (section == nullptr) return CopyList(text.SectionNames(), out, capacity);
   if (key == nullptr) {
     const std::vector<WStringView> keys = text.KeyNames(TrimBlanks(section));
@@ -111,26 +112,59 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   if (!IsValidSectionName(sectionName) || !IsValidKeyName(keyName)) return Fail(ERROR_INVALID_PARAMETER);
 
   const std::string path = NativePath(file);
-  std::string bytes;
-  const int readError = ReadWholeFile(path, bytes);
-  if (readError != 0 && readError != ENOENT) return Fail(WindowsErrorFromErrno(readError));
+  HeldFile scratch;
+  HeldFile& held = Load(path, scratch);
+  if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
   // A read-only file is not written, whatever its folder allows.
-  if (readError == 0 && (ReadFileSecurity(path).attributes & FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
-  DecodedIni decoded = DecodeIni(bytes);
-  IniText text(std::move(decoded.text));
+  if (held.readError == 0 && (ReadFileSecurity(path).attributes & FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
 
   bool changed = true;
   if (key == nullptr)
-    changed = text.RemoveSection(sectionName);
+    changed = held.text.RemoveSection(sectionName);
   else if (value == nullptr)
-    changed = text.RemoveKey(sectionName, keyName);
+    changed = held.text.RemoveKey(sectionName, keyName);
   else
-    text.Set(sectionName, keyName, value);
+    held.text.Set(sectionName, keyName, value);
   if (!changed) return true;
+  // A file that did not exist is there from now on, for the batch's reads too.
+  held.readError = 0;
+  held.changed = true;
+  return batchDepth_ > 0 || Store(path, held);
+}
 
-  if (const int error = ReplaceFileAtomically(path, EncodeIni(text.Text(), decoded.encoding)); error != 0)
+PrivateProfile::HeldFile& PrivateProfile::Load(const std::string& path, HeldFile& scratch) {
+  if (batchDepth_ > 0)
+    if (const auto found = batch_.find(path); found != batch_.end()) return found->second;
+  std::string bytes;
+  scratch.readError = ReadWholeFile(path, bytes);
+  DecodedIni decoded = DecodeIni(scratch.readError == 0 ? bytes : std::string());
+  scratch.text = IniText(std::move(decoded.text));
+  scratch.encoding = decoded.encoding;
+  if (batchDepth_ == 0) return scratch;
+  return batch_.emplace(path, std::move(scratch)).first->second;
+}
+
+bool PrivateProfile::Store(const std::string& path, const HeldFile& file) {
+  if (const int error = ReplaceFileAtomically(path, EncodeIni(file.text.Text(), file.encoding)); error != 0)
     return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : WindowsErrorFromErrno(error));
   return true;
+}
+
+void PrivateProfile::BeginBatch() { ++batchDepth_; }
+
+bool PrivateProfile::EndBatch() {
+  if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
+  bool stored = true;
+  DWORD firstError = 0;
+  for (const auto& [path, file] : batch_) {
+    if (file.changed && !Store(path, file) && stored) {
+      stored = false;
+      firstError = LastError();
+    }
+  }
+  batch_.clear();
+  if (!stored) SetLastError(firstError);
+  return stored;
 }
 
 }  // namespace zl::posix

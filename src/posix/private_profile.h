@@ -7,7 +7,12 @@
 // atomically. Failures set the thread's last error (last_error.h).
 #pragma once
 
+#include <map>
+#include <string>
+
 #include "platform/profile_port.h"
+#include "posix/ini_encoding.h"
+#include "posix/ini_text.h"
 
 namespace zl::posix {
 
@@ -35,6 +40,26 @@ class PrivateProfile final : public ProfilePort {
   // file could not give back (ini_text.h); ERROR_PATH_NOT_FOUND when the folder is
   // missing; ERROR_ACCESS_DENIED when the file cannot be read or the folder not written.
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override;
+
+  // Within a batch each file is read and parsed once, and written once at the end.
+  void BeginBatch() override;
+  bool EndBatch() override;
+
+ private:
+  // A file as the batch holds it: its parse, or the error of reading it.
+  struct HeldFile {
+    int readError = 0;
+    IniText text{WString()};
+    IniEncoding encoding = IniEncoding::kUtf8;
+    bool changed = false;
+  };
+  // The file as the calls see it: the batch's copy, or a fresh read into scratch.
+  HeldFile& Load(const std::string& path, HeldFile& scratch);
+  // Writes a changed file atomically; false with the last error set when it cannot.
+  static bool Store(const std::string& path, const HeldFile& file);
+
+  int batchDepth_ = 0;
+  std::map<std::string, HeldFile> batch_;
 };
 
 }  // namespace zl::posix

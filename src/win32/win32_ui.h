@@ -43,6 +43,7 @@ class Win32Dialogs final : public DialogPort {
   bool ClientRect(HWND window, UiRect* rect) override;
   bool ToClient(HWND window, UiPoint* point) override;
   void DetachInputMethod(HWND window) override;
+  LRESULT CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 };
 
 // Defined in win32_ui_shown.cpp.
@@ -77,6 +78,10 @@ class Win32Drawing final : public DrawingPort {
   bool DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) override;
   bool DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) override;
   bool DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) override;
+  HDC BeginPaint(HWND window, UiPaint* paint) override;
+  bool EndPaint(HWND window, const UiPaint* paint) override;
+  INT ClipBox(HDC dc, UiRect* rect) override;
+  bool InvalidateRect(HWND window, const UiRect* rect, bool erase) override;
 };
 
 }  // namespace zl::win32

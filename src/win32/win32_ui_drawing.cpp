@@ -2,6 +2,7 @@
 // transparent colour and pen lines.
 #include "win32/win32_ui.h"
 
+#include <cstddef>
 #include <cstdlib>
 #include <cstring>
 #include <vector>
@@ -166,6 +167,35 @@ bool Win32Drawing::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, 
   for (UINT i = 1; drawn && i < count; ++i) drawn = LineTo(target, points[i].x, points[i].y) != FALSE;
   SelectObject(target, previous);
   return drawn;
+}
+
+// The port's paint record is the system's PAINTSTRUCT.
+static_assert(sizeof(UiPaint) == sizeof(::PAINTSTRUCT));
+static_assert(offsetof(UiPaint, erase) == offsetof(::PAINTSTRUCT, fErase));
+static_assert(offsetof(UiPaint, area) == offsetof(::PAINTSTRUCT, rcPaint));
+static_assert(offsetof(UiPaint, reserved) == offsetof(::PAINTSTRUCT, rgbReserved));
+
+HDC Win32Drawing::BeginPaint(HWND window, UiPaint* paint) {
+  if (paint == nullptr) return nullptr;
+  return ::BeginPaint(As<::HWND>(window), reinterpret_cast<::PAINTSTRUCT*>(paint));
+}
+
+bool Win32Drawing::EndPaint(HWND window, const UiPaint* paint) {
+  return paint != nullptr && ::EndPaint(As<::HWND>(window), reinterpret_cast<const ::PAINTSTRUCT*>(paint)) != FALSE;
+}
+
+INT Win32Drawing::ClipBox(HDC dc, UiRect* rect) {
+  ::RECT box{};
+  if (rect == nullptr) return kRegionError;
+  const int region = GetClipBox(As<::HDC>(dc), &box);
+  *rect = {box.left, box.top, box.right, box.bottom};
+  return region;
+}
+
+bool Win32Drawing::InvalidateRect(HWND window, const UiRect* rect, bool erase) {
+  if (rect == nullptr) return ::InvalidateRect(As<::HWND>(window), nullptr, erase) != FALSE;
+  const ::RECT area{rect->left, rect->top, rect->right, rect->bottom};
+  return ::InvalidateRect(As<::HWND>(window), &area, erase) != FALSE;
 }
 
 }  // namespace zl::win32

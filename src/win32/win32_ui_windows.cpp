@@ -122,4 +122,9 @@ bool Win32Dialogs::ToClient(HWND window, UiPoint* point) {
 
 void Win32Dialogs::DetachInputMethod(HWND window) { ImmAssociateContext(As<::HWND>(window), nullptr); }
 
+LRESULT Win32Dialogs::CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
+                                          LPARAM lParam) {
+  return CallWindowProcW(reinterpret_cast<::WNDPROC>(procedure), As<::HWND>(window), message, wParam, lParam);
+}
+
 }  // namespace zl::win32

@@ -448,6 +448,47 @@ TEST_F(ProfileFileTest, WriteIntoMissingFolderFails) {
   EXPECT_TRUE(FolderEntries().empty());
 }
 
+// --- Batches ---------------------------------------------------------------------------
+
+TEST_F(ProfileFileTest, ABatchWritesEachFileOnceAtItsEndAndReadsItsOwnWrites) {
+  WriteBytes("test.ini", "[A]\r\nx=1\r\n");
+  profile_.BeginBatch();
+  EXPECT_TRUE(Write(u"A", u"x", u"2"));
+  EXPECT_TRUE(Write(u"B", u"y", u"3", "other.ini"));
+  profile_.BeginBatch();  // nested: only the outermost end writes
+  EXPECT_TRUE(Write(u"A", u"z", u"4"));
+  EXPECT_TRUE(profile_.EndBatch());
+  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=1\r\n");
+  EXPECT_EQ(Read(u"A", u"x"), u"2");
+  EXPECT_EQ(Read(u"B", u"y", u"<default>", "other.ini"), u"3");
+  // A file changed on the disk meanwhile is not read again: the batch holds its parse.
+  WriteBytes("test.ini", "[A]\r\nx=9\r\n");
+  EXPECT_EQ(Read(u"A", u"x"), u"2");
+  EXPECT_TRUE(profile_.EndBatch());
+  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=2\r\nz=4\r\n");
+  EXPECT_EQ(ReadBytes("other.ini"), "[B]\r\ny=3\r\n");
+  EXPECT_EQ(Read(u"A", u"x"), u"2");
+}
+
+TEST_F(ProfileFileTest, ABatchThatCannotWriteAFileSaysSoAtItsEndAndWritesTheOthers) {
+  profile_.BeginBatch();
+  EXPECT_TRUE(Write(u"A", u"x", u"1", "missing/test.ini"));
+  EXPECT_TRUE(Write(u"A", u"x", u"1"));
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(profile_.EndBatch());
+  EXPECT_EQ(LastError(), ERROR_PATH_NOT_FOUND);
+  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
+  EXPECT_TRUE(profile_.EndBatch());  // an end without a batch changes nothing
+}
+
+TEST_F(ProfileFileTest, ABatchOnlyReadingWritesNothing) {
+  profile_.BeginBatch();
+  EXPECT_EQ(Read(u"A", u"x"), u"<default>");
+  EXPECT_TRUE(Write(u"A", u"x", nullptr));  // deleting from a missing file
+  EXPECT_TRUE(profile_.EndBatch());
+  EXPECT_TRUE(FolderEntries().empty());
+}
+
 TEST_F(ProfileFileTest, WriteLeavesNoTemporaryFileAndKeepsMode) {
   WriteBytes("test.ini", "[A]\r\nx=1\r\n");
   ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0640), 0);

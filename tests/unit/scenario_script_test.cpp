@@ -21,6 +21,22 @@ TEST(ScenarioScript, ReadsStatementsWithTheirLinesAndArguments) {
   EXPECT_EQ(scenario.statements[5].arguments, (std::vector<std::string>{"113", "800"}));
 }
 
+// Words that are placeholders in one form and literals in another: a bare "none" or
+// "absent" is the literal, a quoted one a text.
+TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
+  const Scenario scenario = ParseScenario(
+      "expect ini A.INI S K absent\nexpect ini A.INI S K \"absent\"\nexpect rows 1057 none\n"
+      "expect rows 1057 \"none\" \"a|b\"\nexpect message box \"one\\ntwo\"\n",
+      "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 5u);
+  EXPECT_EQ(scenario.statements[0].kind, StatementKind::kExpectIniAbsent);
+  EXPECT_EQ(scenario.statements[1].kind, StatementKind::kExpectIni);
+  EXPECT_EQ(scenario.statements[1].arguments.back(), "absent");
+  EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"1057"}));
+  EXPECT_EQ(scenario.statements[3].arguments, (std::vector<std::string>{"1057", "none", "a|b"}));
+  EXPECT_EQ(scenario.statements[4].arguments, (std::vector<std::string>{"one\ntwo"}));
+}
+
 TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
   struct Case {
     const char* text;
@@ -38,6 +54,8 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"answer dialog 202\n  click 1\n", "s.zls:1: the dialog's steps have no \"end\" line"},
       {"answer dialog 202\n  jump\nend\n", "s.zls:2: \"jump\" is no step of a dialog"},
       {"expect pages 113 eight\n", "s.zls:1: cannot read this \"expect\" statement"},
+      {"select 1057 rows 1 two\n", "s.zls:1: cannot read this \"select\" statement"},
+      {"current overlays\n", "s.zls:1: cannot read this \"current\" statement"},
   };
   for (const Case& c : cases) {
     try {

@@ -174,6 +174,7 @@ LONG_PTR HeadlessUi::WindowData(HWND window, INT index) {
     case GWL_EXSTYLE: return found->ExStyle();
     case GWLP_ID: return found->Id();
     case GWLP_USERDATA: return found->UserData();
+    case GWLP_WNDPROC: return reinterpret_cast<LONG_PTR>(WindowProcedure(*found));
     default: break;
   }
   if (dialog != nullptr && index == DWLP_MSGRESULT) return dialog->MessageResult();
@@ -193,6 +194,7 @@ LONG_PTR HeadlessUi::SetWindowData(HWND window, INT index, LONG_PTR value) {
     case GWL_EXSTYLE: found->SetExStyle(static_cast<DWORD>(value)); break;
     case GWLP_ID: found->SetId(static_cast<INT>(value)); break;
     case GWLP_USERDATA: found->SetUserData(value); break;
+    case GWLP_WNDPROC: Subclass(*found, reinterpret_cast<WNDPROC>(value)); break;
     default:
       if (dialog != nullptr && index == DWLP_MSGRESULT) dialog->SetMessageResult(value);
       else if (dialog != nullptr && index == DWLP_DLGPROC) dialog->SetProcedure(reinterpret_cast<DLGPROC>(value));
@@ -222,6 +224,7 @@ HWND HeadlessUi::Focus() { return windows_.Focus(); }
 void HeadlessUi::PumpMessages() {
   WindowManager::Scope scope(windows_);
   windows_.DeliverPosted();
+  windows_.SendPaintMessages();
   for (HWND root : windows_.TakeInvalidated())
     if (windows_.IsVisible(root)) Paint(root);
 }

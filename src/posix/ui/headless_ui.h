@@ -62,6 +62,8 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   bool WindowRect(HWND window, UiRect* rect) override;
   bool ClientRect(HWND window, UiRect* rect) override;
   bool ToClient(HWND window, UiPoint* point) override;
+  // Subclassing (headless_ui_subclass.cpp).
+  LRESULT CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
 
   // What the user is shown (headless_ui_shown.cpp).
   INT ShowMessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style) override;
@@ -87,6 +89,11 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   bool DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) override;
   bool DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) override;
   bool DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) override;
+  // Painting (headless_ui_painting.cpp).
+  HDC BeginPaint(HWND window, UiPaint* paint) override;
+  bool EndPaint(HWND window, const UiPaint* paint) override;
+  INT ClipBox(HDC dc, UiRect* rect) override;
+  bool InvalidateRect(HWND window, const UiRect* rect, bool erase) override;
 
   // ---- The toolkit, for user actions, property sheets, tests and the host ---------------
   WindowManager& Windows() { return windows_; }
@@ -110,6 +117,9 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   const DialogTemplate* FindTemplate(HMODULE module, UINT templateId, const ModuleResources** resources);
   void RunScript(HWND dialog, UINT templateId, bool& scripted);
   void Record(ShownEvent event) { transcript_.Add(std::move(event)); }
+  // GWLP_WNDPROC: the subclass in front of the window, or the toolkit's class procedure.
+  static WNDPROC WindowProcedure(const Window& window);
+  static void Subclass(Window& window, WNDPROC procedure);
 
   WindowManager windows_;
   Transcript transcript_;

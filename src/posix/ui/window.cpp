@@ -45,6 +45,9 @@ LRESULT Window::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return CopyText(text_, wParam, lParam);
     case WM_GETTEXTLENGTH:
       return static_cast<LRESULT>(text_.size());
+    case WM_PAINT:
+      Validate();
+      return 0;
     case WM_HELP:
     case WM_CONTEXTMENU:
       // Passed on to the parent of a child window or the owner of a pop-up.
@@ -72,7 +75,23 @@ LRESULT Window::NotifyParent(NMHDR& header) {
   return manager_.Dispatch(parent_, WM_NOTIFY, static_cast<WPARAM>(id_), reinterpret_cast<LPARAM>(&header));
 }
 
-void Window::Invalidate() { manager_.Invalidate(handle_); }
+void Window::Invalidate() { manager_.InvalidateArea(handle_, nullptr, true); }
+
+void Window::AddUpdateArea(const gfx::Rect& area, bool erase) {
+  if (area.Empty()) return;
+  if (updateArea_.Empty()) {
+    updateArea_ = area;
+  } else {
+    updateArea_ = {std::min(updateArea_.left, area.left), std::min(updateArea_.top, area.top),
+                   std::max(updateArea_.right, area.right), std::max(updateArea_.bottom, area.bottom)};
+  }
+  eraseRequested_ = eraseRequested_ || erase;
+}
+
+void Window::Validate() {
+  updateArea_ = {};
+  eraseRequested_ = false;
+}
 
 LRESULT CopyText(WStringView text, WPARAM capacity, LPARAM buffer) {
   auto* out = reinterpret_cast<WCHAR*>(buffer);

@@ -31,7 +31,8 @@ class Window {
   Window& operator=(const Window&) = delete;
 
   // The window procedure. The base answers what DefWindowProc answers for the messages
-  // the toolkit models: text, and context help passed on to the parent.
+  // the toolkit models: text, context help passed on to the parent, and WM_PAINT, which
+  // validates the update area.
   virtual LRESULT Receive(UINT message, WPARAM wParam, LPARAM lParam);
   // Called once the window is registered and placed among its parent's children.
   virtual void OnCreate() {}
@@ -56,6 +57,17 @@ class Window {
   void SetUserData(LONG_PTR value) { userData_ = value; }
   bool InputMethodDetached() const { return inputMethodDetached_; }
   void DetachInputMethod() { inputMethodDetached_ = true; }
+
+  // The procedure a subclass put in front of Receive (GWLP_WNDPROC); null when none.
+  WNDPROC Subclass() const { return subclass_; }
+  void SetSubclass(WNDPROC procedure) { subclass_ = procedure; }
+
+  // The part of the client area waiting for WM_PAINT (empty when none), and whether its
+  // background is to be erased first. Validate marks it all drawn.
+  const gfx::Rect& UpdateArea() const { return updateArea_; }
+  bool EraseRequested() const { return eraseRequested_; }
+  void AddUpdateArea(const gfx::Rect& area, bool erase);
+  void Validate();
 
   // Children in z-order, which for a dialog is template order.
   const std::vector<HWND>& Children() const { return children_; }
@@ -88,6 +100,9 @@ class Window {
   gfx::Rect rect_;
   LONG_PTR userData_ = 0;
   bool inputMethodDetached_ = false;
+  WNDPROC subclass_ = nullptr;
+  gfx::Rect updateArea_;
+  bool eraseRequested_ = false;
   bool destroyed_ = false;
   std::vector<HWND> children_;
 };

@@ -2,6 +2,7 @@
 
 #include "posix/last_error.h"
 #include "posix/ui/ui_errors.h"
+#include "posix/ui/window_geometry.h"
 
 namespace zl::posix::ui {
 
@@ -30,6 +31,17 @@ Window* WindowManager::Find(HWND handle) const {
 }
 
 LRESULT WindowManager::Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
+  Window* window = Find(handle);
+  if (window == nullptr) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return 0;
+  }
+  Scope scope(*this);
+  if (const WNDPROC subclass = window->Subclass()) return subclass(handle, message, wParam, lParam);
+  return window->Receive(message, wParam, lParam);
+}
+
+LRESULT WindowManager::DispatchToClass(HWND handle, UINT message, WPARAM wParam, LPARAM lParam) {
   Window* window = Find(handle);
   if (window == nullptr) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
@@ -175,6 +187,35 @@ HWND WindowManager::PaintRoot(HWND handle) const {
 
 void WindowManager::Invalidate(HWND handle) {
   if (const HWND root = PaintRoot(handle)) invalidated_.insert(root);
+}
+
+bool WindowManager::InvalidateArea(HWND handle, const gfx::Rect* area, bool erase) {
+  Window* window = Find(handle);
+  if (window == nullptr) {
+    SetLastError(ERROR_INVALID_WINDOW_HANDLE);
+    return false;
+  }
+  const Insets insets = NonClientInsets(*window);
+  const gfx::Rect client{0, 0, window->Rect().Width() - insets.left - insets.right,
+                         window->Rect().Height() - insets.top - insets.bottom};
+  window->AddUpdateArea(area != nullptr ? gfx::Intersect(*area, client) : client, erase);
+  Invalidate(handle);
+  return true;
+}
+
+void WindowManager::SendPaintMessages() {
+  std::vector<HWND> waiting;
+  for (const auto& [handle, window] : windows_)
+    if (!window->UpdateArea().Empty() && IsVisible(handle)) waiting.push_back(handle);
+  Scope scope(*this);
+  for (HWND handle : waiting) {
+    Window* window = Find(handle);
+    if (window == nullptr || window->UpdateArea().Empty()) continue;
+    Dispatch(handle, WM_PAINT, 0, 0);
+    // A procedure that draws nothing and passes nothing on leaves the area as it was;
+    // the message loop then gives up on it, as it would not send WM_PAINT forever.
+    if (Window* painted = Find(handle)) painted->Validate();
+  }
 }
 
 std::vector<HWND> WindowManager::TakeInvalidated() {

@@ -52,9 +52,12 @@ class WindowManager {
     return dynamic_cast<T*>(Find(handle));
   }
 
-  // SendMessage: the window's procedure, at once; 0 with ERROR_INVALID_WINDOW_HANDLE for
-  // an unknown window.
+  // SendMessage: the window's procedure (its subclass when it has one), at once; 0 with
+  // ERROR_INVALID_WINDOW_HANDLE for an unknown window.
   LRESULT Dispatch(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
+  // The window's own procedure, behind any subclass: what the toolkit's class procedure
+  // answers.
+  LRESULT DispatchToClass(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   // PostMessage, and the message loop's delivery of what was posted, in order.
   bool Post(HWND handle, UINT message, WPARAM wParam, LPARAM lParam);
   void DeliverPosted();
@@ -75,6 +78,12 @@ class WindowManager {
   // The dialog (or other top window) whose picture shows the window.
   HWND PaintRoot(HWND handle) const;
   void Invalidate(HWND handle);
+  // InvalidateRect: adds the area (client coordinates; the whole client area when null) to
+  // the window's update area and notes its dialog for drawing.
+  bool InvalidateArea(HWND handle, const gfx::Rect* area, bool erase);
+  // WM_PAINT to every visible window with an update area, as the message loop sends it
+  // when idle.
+  void SendPaintMessages();
   // The windows noted as needing drawing, emptied.
   std::vector<HWND> TakeInvalidated();
 

@@ -1,0 +1,20 @@
+// The Overlay page's parts that its procedure and its commands share.
+#pragma once
+
+#include "docui/document_context.h"
+
+namespace zl {
+
+// The document context the page keeps in its window data; null before WM_INITDIALOG.
+DocumentContext* OverlayPageContext(HWND page);
+
+// Enables the buttons by the state of the lists (nothing without permission).
+void UpdateOverlayButtons(HWND page, const DocumentContext& context);
+
+// WM_COMMAND: answers TRUE for a handled command.
+INT_PTR OverlayPageCommand(HWND page, DocumentContext& context, WORD id, WORD code);
+
+// Whether the sheet was opened without permission to change anything.
+bool WithoutPermission(const DocumentContext& context);
+
+}  // namespace zl
