@@ -22,6 +22,8 @@ struct PrinterSetupRequest {
   // The support resource library to install beside the driver's files when the driver's
   // capability file names one (an "AskZelRES" key); none: installed as the folder has it.
   std::optional<std::filesystem::path> supportLibrary;
+  // The printer's attributes (PRINTER_ATTRIBUTE_SHARED, _NETWORK …), set when installing.
+  DWORD attributes = 0;
 };
 
 // A folder of our own, removed with everything in it when this goes.

@@ -7,7 +7,7 @@
 
 namespace zl::host {
 
-PropertiesSession::PropertiesSession(DriverSession& driver, PropertiesKind kind)
+PropertiesSession::PropertiesSession(DriverSession& driver, PropertiesKind kind, DWORD sheetFlags)
     : plugin_(driver.Plugin()),
       kind_(kind),
       items_(kind == PropertiesKind::kDocument
@@ -28,6 +28,7 @@ PropertiesSession::PropertiesSession(DriverSession& driver, PropertiesKind kind)
   sheetParameters_.hModule = plugin_.Library();
   sheetParameters_.hOEMHeap = build_->Heap();
   sheetParameters_.pOEMDM = devmode;
+  sheetParameters_.dwFlags = sheetFlags;
 
   info_.cbSize = sizeof info_;
   info_.Version = PROPSHEETUI_INFO_VERSION;

@@ -32,7 +32,8 @@ struct AddedPage {
 class PropertiesSession {
  public:
   // The driver session must outlive this; its private DEVMODE is the document's.
-  PropertiesSession(DriverSession& driver, PropertiesKind kind);
+  // sheetFlags: the sheet parameters' dwFlags (DM_NOPERMISSION for a user without rights).
+  PropertiesSession(DriverSession& driver, PropertiesKind kind, DWORD sheetFlags = 0);
   // Ends the sheet as the driver does when it goes (DESTROY) if OK or Cancel did not.
   ~PropertiesSession();
   PropertiesSession(const PropertiesSession&) = delete;

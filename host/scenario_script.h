@@ -21,12 +21,11 @@ enum class StatementKind {
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
   kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
   kExpectSupportLibraryReused,
-};
-
-// One action inside an "answer dialog" block.
-struct DialogStep {
-  std::string verb;  // click, type, choose, enter, escape
-  std::vector<std::string> arguments;
+  // Added for the job options: the printer and the user, what the user does, what must hold.
+  kPrinterShared, kPrinterNetwork, kSystemVersion, kWithoutPermission,
+  kPaste, kAskHelp, kRightClick, kEnter, kEscape,
+  kExpectFocus, kExpectSelection, kExpectEntries, kExpectSelectedEntry, kExpectMessageBoxDetails, kExpectHelp,
+  kExpectShellOpen, kExpectNoShellOpen, kSelectText, kGoToPageRefused, kPressOkRefused, kSnapshot,
 };
 
 struct Statement {
@@ -35,7 +34,8 @@ struct Statement {
   // The statement's variable parts, in order: numbers and words as written, quoted texts
   // without their quotes.
   std::vector<std::string> arguments;
-  std::vector<DialogStep> dialogSteps;  // kAnswerDialog only
+  // kAnswerDialog only: what the user does and what must hold inside the dialog.
+  std::vector<Statement> dialogStatements;
 };
 
 struct Scenario {

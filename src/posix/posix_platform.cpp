@@ -59,4 +59,13 @@ bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName) {
   return Instance().spooler.AddPrinter(printerName, driverName);
 }
 
+bool ReportOsVersion(DWORD major, DWORD minor) {
+  Instance().system.ReportVersion({major, minor});
+  return true;
+}
+
+bool SetPrinterAttributes(const WCHAR* printerName, DWORD attributes) {
+  return Instance().spooler.SetAttributes(printerName, attributes);
+}
+
 }  // namespace zl
