@@ -174,6 +174,9 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (!InstallPrinter(printerName_.c_str(), driver_->name.c_str()))
       throw HostError("cannot add printer \"" + request.printerName + "\" (error " +
                       std::to_string(System().LastError()) + ")");
+    if (request.attributes != 0 && !SetPrinterAttributes(printerName_.c_str(), request.attributes))
+      throw HostError("cannot set the attributes of printer \"" + request.printerName + "\" (error " +
+                      std::to_string(System().LastError()) + ")");
     handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
   }
   if (handle_ == nullptr)

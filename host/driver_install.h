@@ -27,6 +27,8 @@ struct PrinterSetupRequest {
   // The network-extension library to install beside the driver's files when the driver's
   // capability file names one (a "NetExtDLL" key).
   std::optional<std::filesystem::path> networkLibrary;
+  // The printer's attributes (PRINTER_ATTRIBUTE_SHARED, _NETWORK …), set when installing.
+  DWORD attributes = 0;
 };
 
 // A folder of our own, removed with everything in it when this goes.

@@ -15,10 +15,14 @@
 #include "library_loads.h"
 #include "platform/platform.h"
 #include "posix/ui/headless_ui.h"
+#include "posix/ui/paint_context.h"
+#include "posix/ui/painter.h"
 #include "posix/ui/user_actions.h"
 #include "event_statements.h"
 #include "printer_statements.h"
 #include "properties_session.h"
+#include "platform/installation.h"
+#include "scenario_checks.h"
 #include "scenario_list_steps.h"
 #include "scenario_script.h"
 
@@ -30,6 +34,7 @@ namespace {
 // A step that could not be done or an expectation that did not hold, at the current line.
 struct StepFailure {
   std::string message;
+  int line = 0;  // the line inside a dialog block; 0: the statement's own
 };
 
 [[noreturn]] void Fail(const std::string& message) { throw StepFailure{message}; }
@@ -50,6 +55,7 @@ class ScenarioRun {
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
     request_.printer.networkLibrary = DefaultNetworkLibrary();
+    ReportOsVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
   }
 
   // The sheet goes before the driver session whose plug-in it uses.
@@ -97,6 +103,46 @@ class ScenarioRun {
       case StatementKind::kExpectFile: ExpectFile(a[0]); break;
       case StatementKind::kExpectSupportLibraryLoaded: ExpectSupportLibrary(true); break;
       case StatementKind::kExpectSupportLibraryReused: ExpectSupportLibrary(false); break;
+      case StatementKind::kPrinterShared: Setup(), printer().attributes |= PRINTER_ATTRIBUTE_SHARED; break;
+      case StatementKind::kPrinterNetwork: Setup(), printer().attributes |= PRINTER_ATTRIBUTE_NETWORK; break;
+      case StatementKind::kSystemVersion: SystemVersion(a[0]); break;
+      case StatementKind::kWithoutPermission: sheetFlags_ |= DM_NOPERMISSION; break;
+      case StatementKind::kPaste:
+        Act(ui::PasteText(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "paste into", a[0]);
+        break;
+      case StatementKind::kAskHelp: Act(ui::AskHelp(CurrentPage(), Number(a[0])), "ask help for", a[0]); break;
+      case StatementKind::kRightClick: Act(ui::RightClick(CurrentPage(), Number(a[0])), "right-click", a[0]); break;
+      case StatementKind::kEnter: Act(ui::PressEnter(CurrentPage()), "press Enter in", "the dialog"); break;
+      case StatementKind::kEscape: Act(ui::PressEscape(CurrentPage()), "press Esc in", "the dialog"); break;
+      case StatementKind::kExpectFocus: out_ << CheckFocus(CurrentPage(), Number(a[0])) << "\n"; break;
+      case StatementKind::kExpectSelection:
+        out_ << CheckSelection(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])) << "\n";
+        break;
+      case StatementKind::kExpectEntries:
+        out_ << CheckEntries(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
+        break;
+      case StatementKind::kExpectSelectedEntry: out_ << CheckSelectedEntry(CurrentPage(), Number(a[0]), a[1]) << "\n"; break;
+      case StatementKind::kExpectMessageBoxDetails:
+        out_ << CheckMessageBox(NextShown<ui::MessageBoxShown>(checkedBoxes_, "message box"), a[0], a[1], a[2]) << "\n";
+        break;
+      case StatementKind::kExpectHelp:
+        out_ << CheckHelp(NextShown<ui::HelpShown>(checkedHelp_, "help"), Number(a[0]), a[1]) << "\n";
+        break;
+      case StatementKind::kExpectShellOpen: ExpectShellOpen(a[0]); break;
+      case StatementKind::kExpectNoShellOpen: ExpectNoShellOpen(); break;
+      case StatementKind::kGoToPageRefused:
+        if (OpenSheet().Sheet().SelectPage(PageIndex(Number(a[0]))))
+          Mismatch("the current page to refuse to be left", "page " + a[0] + " shown");
+        out_ << "page " << a[0] << " refused\n";
+        break;
+      case StatementKind::kPressOkRefused:
+        if (OpenSheet().PressOk()) Mismatch("a page to refuse OK", "the sheet closed");
+        out_ << "OK refused; the sheet stays open\n";
+        break;
+      case StatementKind::kSnapshot: Snapshot(a[0]); break;
+      case StatementKind::kSelectText:
+        Act(ui::SelectText(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])), "select in", a[0]);
+        break;
       case StatementKind::kSimulatedPrinter: Simulate(a[0], a[1]); break;
       case StatementKind::kWithoutNetworkLibrary: Setup(), printer().networkLibrary.reset(); break;
       case StatementKind::kPressItem: printerStatements_.PressItem(OpenSheet(), a[0]), ReportUpdates(); break;
@@ -134,14 +180,17 @@ class ScenarioRun {
         break;
       case StatementKind::kFocus: FocusStep(CurrentPage(), Number(a[0])); break;
       case StatementKind::kDoubleClickRow: DoubleClickRowStep(CurrentPage(), Number(a[0]), Number(a[1])); break;
-      case StatementKind::kPaste: Act(ui::PasteText(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "paste into", a[0]); break;
       case StatementKind::kExpectRows: out_ << ExpectRows(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n"; break;
-      case StatementKind::kExpectSelected:
+      case StatementKind::kExpectSelectedRows:
         out_ << ExpectSelected(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
         break;
       case StatementKind::kSelectAllText: Act(ui::SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
-      case StatementKind::kWithoutPermission: sheetFlags_ |= DM_NOPERMISSION; break;
       case StatementKind::kExpectIniAbsent: out_ << ExpectIniAbsent(DriverFolder() / a[0], a[1], a[2]) << "\n"; break;
+    }
+    if (dialogFailure_) {
+      StepFailure failure = *dialogFailure_;
+      dialogFailure_.reset();
+      throw failure;
     }
   }
 
@@ -253,7 +302,10 @@ class ScenarioRun {
     out_ << "page " << templateId << "\n";
   }
 
+  // The window the user works in: the modal dialog of the block being played, else the
+  // sheet's current page.
   HWND CurrentPage() {
+    if (dialog_ != nullptr) return dialog_;
     PropertiesSession& sheet = OpenSheet();
     HWND page = sheet.Sheet().PageWindow(sheet.Sheet().CurrentPage());
     if (page == nullptr) Fail("the sheet shows no page");
@@ -271,19 +323,64 @@ class ScenarioRun {
     return IDOK;
   }
 
-  static void QueueDialog(const Statement& statement) {
-    std::vector<ui::UserAction> actions;
-    for (const DialogStep& step : statement.dialogSteps) {
-      const auto& a = step.arguments;
-      if (step.verb == "click") actions.push_back(ui::UserAction::Clicking(Number(a[0])));
-      if (step.verb == "type") actions.push_back(ui::UserAction::Typing(Number(a[0]), FromUtf8(a[1])));
-      if (step.verb == "choose") actions.push_back(ui::UserAction::Choosing(Number(a[0]), Number(a[1])));
-      if (step.verb == "enter") actions.push_back(ui::UserAction::PressingEnter());
-      if (step.verb == "escape") actions.push_back(ui::UserAction::PressingEscape());
-      if (step.verb == "select") actions.push_back(ui::UserAction::SelectingAllText(Number(a[0])));
-      if (step.verb == "paste") actions.push_back(ui::UserAction::Pasting(Number(a[0]), FromUtf8(a[1])));
-    }
-    ui::QueueDialog(static_cast<UINT>(Number(statement.arguments[0])), std::move(actions));
+  // The block's statements run while the dialog is open, inside the plug-in's call that
+  // opened it; a failure among them is kept (the dialog is then closed as the user would,
+  // with Esc) and reported once that call is back.
+  void QueueDialog(const Statement& statement) {
+    const std::vector<Statement>* steps = &statement.dialogStatements;
+    ui::QueueDialog(static_cast<UINT>(Number(statement.arguments[0])), [this, steps](HWND dialog) {
+      const HWND outer = dialog_;
+      dialog_ = dialog;
+      for (const Statement& step : *steps) {
+        try {
+          Do(step);
+        } catch (const StepFailure& failure) {
+          if (!dialogFailure_) dialogFailure_ = StepFailure{failure.message, failure.line != 0 ? failure.line : step.line};
+        } catch (const std::exception& error) {
+          if (!dialogFailure_) dialogFailure_ = StepFailure{error.what(), step.line};
+        }
+        if (dialogFailure_ || ui::Headless().DialogEnded(dialog)) break;
+      }
+      dialog_ = outer;
+    });
+  }
+
+  // The current page or dialog as the user sees it now, as a PNG file; a relative path is
+  // taken from the folder zlhost runs in.
+  void Snapshot(const std::string& file) {
+    if (ui::DialogFont() == nullptr) Fail("no CJK font for the dialog texts; install fonts-wqy-microhei");
+    const HWND window = CurrentPage();
+    ui::Headless().PumpMessages();
+    const posix::gfx::Picture picture = ui::RenderDialog(ui::Headless(), window);
+    std::string error;
+    if (!picture.SavePng(file, &error)) Fail("cannot write " + file + ": " + error);
+    out_ << "snapshot: " << file << " (" << picture.Width() << " x " << picture.Height() << " pixels)\n";
+  }
+
+  void SystemVersion(const std::string& version) {
+    const std::size_t dot = version.find('.');
+    ReportOsVersion(static_cast<DWORD>(std::stoul(version.substr(0, dot))),
+                    static_cast<DWORD>(std::stoul(version.substr(dot + 1))));
+  }
+
+  // The next event of a kind that the scenario has not checked yet.
+  template <typename Event>
+  Event NextShown(std::size_t& checked, const std::string& what) {
+    const auto shown = ui::Headless().Shown().All<Event>();
+    if (checked >= shown.size()) Fail("expected a further " + what + ", found none");
+    return shown[checked++];
+  }
+
+  void ExpectShellOpen(const std::string& address) {
+    const ui::ShellOpened opened = NextShown<ui::ShellOpened>(checkedShellOpens_, "shell open");
+    if (ToUtf8(opened.file) != address) Mismatch("shell open \"" + address + "\"", Text(opened.file));
+    out_ << "shell open: " << Text(opened.file) << "\n";
+  }
+
+  void ExpectNoShellOpen() {
+    const auto shown = ui::Headless().Shown().All<ui::ShellOpened>();
+    if (checkedShellOpens_ < shown.size()) Mismatch("no shell open", "shell open " + Text(shown[checkedShellOpens_].file));
+    out_ << "no shell open\n";
   }
 
   void PressOk() {
@@ -445,6 +542,7 @@ class ScenarioRun {
   }
 
   void ReinstallDriverWithout(const std::vector<std::string>& files) {
+    if (files.empty()) Fail("name the files the driver is installed again without");
     if (sheet_ && !sheet_->Closed()) Fail("the driver is installed again only while no property sheet is open");
     EnsureDriver();
     driver_->Printer().ReinstallWithout(files);
@@ -478,7 +576,6 @@ class ScenarioRun {
   std::ostream& out_;
   DriverSessionRequest request_;
   std::vector<std::string> refused_;
-  DWORD sheetFlags_ = 0;  // the OEMUIPSPARAM flags of the sheets opened from now on
 
   LibraryLoads libraryLoads_;
   std::unique_ptr<DriverSession> driver_;
@@ -490,6 +587,11 @@ class ScenarioRun {
   std::size_t checkedBoxes_ = 0;
   PrinterStatements printerStatements_;
   EventStatements eventStatements_;
+  std::size_t checkedHelp_ = 0;
+  std::size_t checkedShellOpens_ = 0;
+  DWORD sheetFlags_ = 0;
+  HWND dialog_ = nullptr;  // the modal dialog whose block is being played
+  std::optional<StepFailure> dialogFailure_;
 };
 
 // Plays one scenario; true when every step was done and every expectation held.
@@ -508,7 +610,8 @@ bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::os
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
     run.Finish();
   } catch (const StepFailure& failure) {
-    errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << failure.message << "\n";
+    errors << "zlhost: " << scenario.file.string() << ":" << (failure.line != 0 ? failure.line : line) << ": "
+           << failure.message << "\n";
     return false;
   } catch (const std::exception& error) {
     errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << error.what() << "\n";

@@ -1,5 +1,6 @@
 #include "scenario_script.h"
 
+#include <algorithm>
 #include <cctype>
 #include <fstream>
 #include <optional>
@@ -9,8 +10,8 @@ namespace zl::host {
 namespace {
 
 // A statement form: literal words, and placeholders for what varies.
-//   <n>   a whole number    <w>  any word or quoted text
-//   <n…>  one or more numbers    <w…>  one or more words or quoted texts
+//   <n>   a whole number    <w>  any word or quoted text    <n…>  one or more numbers
+//   <w…>  the words and quoted texts to the end of the line, none or more
 struct Form {
   StatementKind kind;
   std::vector<std::string> pattern;
@@ -57,6 +58,27 @@ const std::vector<Form>& Forms() {
       {K::kExpectFile, {"expect", "file", "<w>"}},
       {K::kExpectSupportLibraryLoaded, {"expect", "support", "library", "loaded"}},
       {K::kExpectSupportLibraryReused, {"expect", "support", "library", "reused"}},
+      {K::kPrinterShared, {"printer", "shared"}},
+      {K::kPrinterNetwork, {"printer", "network"}},
+      {K::kSystemVersion, {"system", "version", "<w>"}},
+      {K::kWithoutPermission, {"user", "without", "permission"}},
+      {K::kPaste, {"paste", "<n>", "<w>"}},
+      {K::kAskHelp, {"help", "<n>"}},
+      {K::kRightClick, {"right", "click", "<n>"}},
+      {K::kEnter, {"enter"}},
+      {K::kEscape, {"escape"}},
+      {K::kExpectFocus, {"expect", "focus", "<n>"}},
+      {K::kExpectSelection, {"expect", "selection", "<n>", "<n>", "<n>"}},
+      {K::kExpectEntries, {"expect", "entries", "<n>", "<w…>"}},
+      {K::kExpectSelectedEntry, {"expect", "selected", "<n>", "<w>"}},
+      {K::kExpectMessageBoxDetails, {"expect", "message", "box", "<w>", "caption", "<w>", "icon", "<w>"}},
+      {K::kExpectHelp, {"expect", "help", "<n>", "<w>"}},
+      {K::kExpectShellOpen, {"expect", "shell", "open", "<w>"}},
+      {K::kExpectNoShellOpen, {"expect", "no", "shell", "open"}},
+      {K::kSelectText, {"select", "<n>", "<n>", "<n>"}},
+      {K::kGoToPageRefused, {"page", "<n>", "refused"}},
+      {K::kPressOkRefused, {"press", "ok", "refused"}},
+      {K::kSnapshot, {"snapshot", "<w>"}},
       {K::kSimulatedPrinter, {"simulated", "printer", "<w>", "<w>"}},
       {K::kWithoutNetworkLibrary, {"without", "network", "library"}},
       {K::kPressItem, {"press", "item", "<w>"}},
@@ -81,23 +103,33 @@ const std::vector<Form>& Forms() {
       {K::kSelectRows, {"select", "<n>", "rows", "<n…>"}},
       {K::kFocus, {"focus", "<n>"}},
       {K::kDoubleClickRow, {"double-click", "<n>", "row", "<n>"}},
-      {K::kPaste, {"paste", "<n>", "<w>"}},
       {K::kSelectAllText, {"select", "all", "<n>"}},
-      {K::kWithoutPermission, {"without", "permission"}},
       {K::kExpectRows, {"expect", "rows", "<n>", "none"}},
       {K::kExpectRows, {"expect", "rows", "<n>", "<w…>"}},
-      {K::kExpectSelected, {"expect", "selected", "<n>", "none"}},
-      {K::kExpectSelected, {"expect", "selected", "<n>", "<n…>"}},
+      {K::kExpectSelectedRows, {"expect", "selected", "rows", "<n>", "none"}},
+      {K::kExpectSelectedRows, {"expect", "selected", "rows", "<n>", "<n…>"}},
   };
   return forms;
 }
 
-// The actions of an "answer dialog" block and how many arguments each takes.
-const std::vector<std::pair<std::string, std::vector<std::string>>>& DialogForms() {
-  static const std::vector<std::pair<std::string, std::vector<std::string>>> forms = {
-      {"click", {"<n>"}}, {"type", {"<n>", "<w>"}}, {"choose", {"<n>", "<n>"}}, {"enter", {}}, {"escape", {}},
-      {"paste", {"<n>", "<w>"}}, {"select", {"all", "<n>"}}};
-  return forms;
+// Where a statement may stand: outside dialog blocks, inside them, or in both.
+enum class Place { kTopLevel, kDialog, kBoth };
+
+Place PlaceOf(StatementKind kind) {
+  using K = StatementKind;
+  switch (kind) {
+    case K::kClick: case K::kType: case K::kChoose: case K::kPaste: case K::kAskHelp: case K::kRightClick:
+    case K::kSelectText: case K::kSnapshot:
+    case K::kAnswerMessageBox: case K::kExpectControl: case K::kExpectText: case K::kExpectMessageBox:
+    case K::kExpectBeeps: case K::kExpectFocus: case K::kExpectSelection: case K::kExpectEntries:
+    case K::kExpectSelectedEntry: case K::kExpectMessageBoxDetails: case K::kExpectHelp: case K::kExpectShellOpen:
+    case K::kExpectNoShellOpen: case K::kExpectDevmode: case K::kExpectIni:
+    case K::kSelectRows: case K::kFocus: case K::kDoubleClickRow: case K::kSelectAllText: case K::kExpectRows:
+    case K::kExpectSelectedRows: case K::kExpectIniAbsent:
+      return Place::kBoth;
+    case K::kEnter: case K::kEscape: return Place::kDialog;
+    default: return Place::kTopLevel;
+  }
 }
 
 struct Token {
@@ -158,10 +190,14 @@ std::optional<std::vector<std::string>> Match(const std::vector<std::string>& pa
   std::vector<std::string> arguments;
   std::size_t t = first;
   for (const std::string& part : pattern) {
-    if (part == "<n…>" || part == "<w…>") {
+    if (part == "<w…>") {  // zero or more words or texts, to the end of the line
+      for (; t < tokens.size(); ++t) arguments.push_back(tokens[t].text);
+      continue;
+    }
+    if (part == "<n…>") {
       if (t >= tokens.size()) return std::nullopt;
       for (; t < tokens.size(); ++t) {
-        if (part == "<n…>" && !IsNumber(tokens[t])) return std::nullopt;
+        if (!IsNumber(tokens[t])) return std::nullopt;
         arguments.push_back(tokens[t].text);
       }
       continue;
@@ -212,6 +248,21 @@ void CheckValues(const Statement& statement) {
       oneOf(statement.arguments[1], {"enabled", "disabled", "visible", "hidden", "checked", "unchecked", "absent"},
             "control state");
       break;
+    case StatementKind::kExpectHelp: oneOf(statement.arguments[1], {"wm_help", "contextmenu"}, "help command"); break;
+    case StatementKind::kExpectMessageBoxDetails:
+      oneOf(statement.arguments[2], {"none", "error", "warning", "information", "question"}, "icon");
+      break;
+    case StatementKind::kSystemVersion: {
+      const std::string& version = statement.arguments[0];
+      const std::size_t dot = version.find('.');
+      const auto digits = [](const std::string& part) {
+        return !part.empty() && part.size() <= 4 &&
+               std::all_of(part.begin(), part.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); });
+      };
+      if (dot == std::string::npos || !digits(version.substr(0, dot)) || !digits(version.substr(dot + 1)))
+        throw LineError{"system version needs MAJOR.MINOR, not \"" + version + "\""};
+      break;
+    }
     case StatementKind::kInstalled:
       if (statement.arguments[0].find('=') == std::string::npos || statement.arguments[0].front() == '=')
         throw LineError{"installed needs KEYWORD=CHOICE, not \"" + statement.arguments[0] + "\""};
@@ -220,13 +271,15 @@ void CheckValues(const Statement& statement) {
   }
 }
 
-DialogStep ParseDialogStep(const std::vector<Token>& tokens) {
-  for (const auto& [verb, pattern] : DialogForms()) {
-    if (tokens[0].quoted || tokens[0].text != verb) continue;
-    if (auto arguments = Match(pattern, tokens, 1)) return {verb, *arguments};
-    throw LineError{"cannot read this \"" + verb + "\" step of the dialog"};
+Statement ParseStatement(const std::vector<Token>& tokens, int number) {
+  for (const Form& form : Forms()) {
+    if (auto arguments = Match(form.pattern, tokens)) {
+      Statement statement{form.kind, number, std::move(*arguments), {}};
+      CheckValues(statement);
+      return statement;
+    }
   }
-  throw LineError{"\"" + tokens[0].text + "\" is no step of a dialog (click, type, paste, select all, choose, enter, escape, end)"};
+  throw LineError{Unknown(tokens)};
 }
 
 }  // namespace
@@ -243,25 +296,22 @@ Scenario ParseScenario(const std::string& text, const std::filesystem::path& nam
       const std::vector<Token> tokens = Tokenize(line);
       if (tokens.empty()) continue;
       if (openDialog != nullptr) {
-        if (!tokens[0].quoted && tokens[0].text == "end" && tokens.size() == 1)
+        if (!tokens[0].quoted && tokens[0].text == "end" && tokens.size() == 1) {
           openDialog = nullptr;
-        else
-          openDialog->dialogSteps.push_back(ParseDialogStep(tokens));
+          continue;
+        }
+        Statement step = ParseStatement(tokens, number);
+        if (PlaceOf(step.kind) == Place::kTopLevel)
+          throw LineError{"\"" + tokens[0].text + "\" is no step of a dialog (what the user does in it, expect …, end)"};
+        openDialog->dialogStatements.push_back(std::move(step));
         continue;
       }
-      const Form* found = nullptr;
-      std::optional<std::vector<std::string>> arguments;
-      for (const Form& form : Forms()) {
-        if ((arguments = Match(form.pattern, tokens))) {
-          found = &form;
-          break;
-        }
-      }
-      if (found == nullptr) throw LineError{Unknown(tokens)};
-      Statement statement{found->kind, number, std::move(*arguments), {}};
-      CheckValues(statement);
+      Statement statement = ParseStatement(tokens, number);
+      if (PlaceOf(statement.kind) == Place::kDialog)
+        throw LineError{"\"" + tokens[0].text + "\" belongs inside an answer dialog block"};
+      const StatementKind kind = statement.kind;
       scenario.statements.push_back(std::move(statement));
-      if (found->kind == StatementKind::kAnswerDialog) {
+      if (kind == StatementKind::kAnswerDialog) {
         openDialog = &scenario.statements.back();
         dialogLine = number;
       }

@@ -21,6 +21,11 @@ enum class StatementKind {
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
   kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
   kExpectSupportLibraryReused,
+  // Added for the job options: the printer and the user, what the user does, what must hold.
+  kPrinterShared, kPrinterNetwork, kSystemVersion, kWithoutPermission,
+  kPaste, kAskHelp, kRightClick, kEnter, kEscape,
+  kExpectFocus, kExpectSelection, kExpectEntries, kExpectSelectedEntry, kExpectMessageBoxDetails, kExpectHelp,
+  kExpectShellOpen, kExpectNoShellOpen, kSelectText, kGoToPageRefused, kPressOkRefused, kSnapshot,
   // The printer properties and the simulated networked printer.
   kSimulatedPrinter, kWithoutNetworkLibrary, kPressItem, kFocusItem, kExpectItem, kExpectItemSelection,
   kExpectPrinterData, kExpectLibraryCall, kExpectNoMoreLibraryCalls,
@@ -28,14 +33,8 @@ enum class StatementKind {
   kPrinterEvent, kSetPrinterData, kSetDriverFileSecurity, kTakeOwnershipPrivilege, kExpectEventAnswer,
   kExpectDriverFileSecurity, kExpectTakeOwnershipPrivilege, kExpectDriverSetting,
   // The overlay store and list views.
-  kWriteIni, kCurrentOverlays, kSelectRows, kFocus, kDoubleClickRow, kPaste, kExpectRows, kExpectSelected,
-  kExpectIniAbsent, kSelectAllText, kWithoutPermission,
-};
-
-// One action inside an "answer dialog" block.
-struct DialogStep {
-  std::string verb;  // click, type, choose, enter, escape
-  std::vector<std::string> arguments;
+  kWriteIni, kCurrentOverlays, kSelectRows, kFocus, kDoubleClickRow, kExpectRows, kExpectSelectedRows,
+  kExpectIniAbsent, kSelectAllText,
 };
 
 struct Statement {
@@ -44,7 +43,8 @@ struct Statement {
   // The statement's variable parts, in order: numbers and words as written, quoted texts
   // without their quotes.
   std::vector<std::string> arguments;
-  std::vector<DialogStep> dialogSteps;  // kAnswerDialog only
+  // kAnswerDialog only: what the user does and what must hold inside the dialog.
+  std::vector<Statement> dialogStatements;
 };
 
 struct Scenario {

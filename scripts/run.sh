@@ -14,4 +14,5 @@ echo "== zlhost devmode default"
 "$host" devmode default
 echo
 echo "== zlhost run samples/demo.zls"
-"$host" run samples/demo.zls
+mkdir -p build/native/snapshots
+(cd build/native/snapshots && "../../../$host" run ../../../samples/demo.zls)

@@ -38,6 +38,10 @@ struct DocumentContext {
 
   WCHAR* configIniPath;  // the ConfigIni buffer of the CommonUIProp call that built this
   HANDLE supportPage;
+
+  // The Job Options page's own state, set afresh when the page is built.
+  BOOL jobPinIdle;          // no Job PIN dialog opened by a job-type choice is open
+  BOOL heldJobTypesOffered; // cleared when such a dialog is cancelled, set again by "normal"
 };
 
 }  // namespace zl

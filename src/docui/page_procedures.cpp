@@ -21,15 +21,7 @@ INT_PTR KeepContext(HWND page, UINT message, LPARAM lParam) {
 
 }  // namespace
 
-INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
-  return KeepContext(page, message, lParam);
-}
-
 INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
-  return KeepContext(page, message, lParam);
-}
-
-INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM, LPARAM lParam) {
   return KeepContext(page, message, lParam);
 }
 

@@ -27,6 +27,12 @@ struct DriverInstall {
 bool InstallPrinterDriver(const DriverInstall& driver);
 // Adds a printer that uses an installed driver, or points the printer of that name at it.
 bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName);
+// Sets the Attributes (PRINTER_ATTRIBUTE_*) of an installed printer.
+bool SetPrinterAttributes(const WCHAR* printerName, DWORD attributes);
+
+// Makes the operating system report this version to the plug-in; false where the platform
+// reports its own.
+bool ReportOsVersion(DWORD major, DWORD minor);
 
 // Copies an ICC profile (a full path) into the colour directory and registers it, as the
 // system's InstallColorProfile does; false with the last error set when it cannot.

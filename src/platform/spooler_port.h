@@ -13,6 +13,8 @@ inline constexpr DWORD PRINTER_ALL_ACCESS = 0x000F000C;
 inline constexpr DWORD REG_SZ = 1;
 inline constexpr DWORD REG_BINARY = 3;
 inline constexpr DWORD REG_DWORD = 4;
+inline constexpr DWORD PRINTER_ATTRIBUTE_SHARED = 0x00000008;
+inline constexpr DWORD PRINTER_ATTRIBUTE_NETWORK = 0x00000010;
 
 // The environment whose driver directory the plug-in stores and builds paths from: the one
 // the plug-in itself is built for, where its driver's files are installed. The POSIX
@@ -46,6 +48,10 @@ class SpoolerPort {
   // Printer data; both answer a Windows error code (ERROR_SUCCESS on success).
   virtual DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) = 0;
   virtual DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) = 0;
+
+  // The Attributes of the printer's level-2 information (PRINTER_ATTRIBUTE_*); nothing
+  // when they cannot be read.
+  virtual std::optional<DWORD> PrinterAttributes(HANDLE printer) = 0;
 
  protected:
   ~SpoolerPort() = default;

@@ -61,4 +61,13 @@ bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName) {
 
 bool InstallColourProfile(const WCHAR* path) { return Instance().colour.Install(path); }
 
+bool ReportOsVersion(DWORD major, DWORD minor) {
+  Instance().system.ReportVersion({major, minor});
+  return true;
+}
+
+bool SetPrinterAttributes(const WCHAR* printerName, DWORD attributes) {
+  return Instance().spooler.SetAttributes(printerName, attributes);
+}
+
 }  // namespace zl

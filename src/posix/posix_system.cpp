@@ -47,7 +47,7 @@ DWORD PosixSystem::TickCount() {
   return static_cast<DWORD>(now.tv_sec * 1000 + now.tv_nsec / 1000000);
 }
 
-std::optional<OsVersion> PosixSystem::Version() { return OsVersion{10, 0}; }
+std::optional<OsVersion> PosixSystem::Version() { return version_; }
 
 DWORD PosixSystem::LastError() { return posix::LastError(); }
 

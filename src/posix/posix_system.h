@@ -8,14 +8,18 @@ namespace zl::posix {
 class PosixSystem final : public SystemPort {
  public:
   DWORD TickCount() override;
-  // The stand-in reports a current Windows version, 10.0.
+  // The stand-in reports a current Windows version, 10.0, unless told another.
   std::optional<OsVersion> Version() override;
+  void ReportVersion(OsVersion version) { version_ = version; }
   DWORD LastError() override;
   void SetLastError(DWORD error) override;
   // The ANSI code page of the stand-in is the Simplified Chinese one (GBK); characters it
   // lacks become '?'.
   std::string ToAnsi(WStringView text) override;
   WString FromAnsi(std::string_view text) override;
+
+ private:
+  OsVersion version_{10, 0};
 };
 
 }  // namespace zl::posix

@@ -320,4 +320,22 @@ bool PrinterStore::AddPrinter(const WCHAR* printerName, const WCHAR* driverName)
          WriteValue(file, u"Printer", u"Environment", kDriverEnvironment);
 }
 
+std::optional<DWORD> PrinterStore::PrinterAttributes(HANDLE printer) {
+  const OpenedPrinter* opened = Opened(printer);
+  if (opened == nullptr) return std::nullopt;
+  PrivateProfile profile;
+  const WString path = FromUtf8(opened->file);
+  return static_cast<DWORD>(profile.ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
+}
+
+bool PrinterStore::SetAttributes(const WCHAR* printerName, DWORD attributes) {
+  const std::string file = PrinterFile(printerName);
+  if (root_.empty() || ::access(file.c_str(), W_OK) != 0) {
+    SetLastError(ERROR_INVALID_PRINTER_NAME);
+    return false;
+  }
+  const std::string number = std::to_string(attributes);
+  return WriteValue(file, u"Printer", u"Attributes", WString(number.begin(), number.end()));
+}
+
 }  // namespace zl::posix

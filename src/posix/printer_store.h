@@ -43,10 +43,13 @@ class PrinterStore final : public SpoolerPort {
   std::optional<WString> DriverDirectory(const WCHAR* environment, DWORD capacityUnits) override;
   DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) override;
   DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) override;
+  // [Printer] Attributes of the printer's file; 0 when it has none.
+  std::optional<DWORD> PrinterAttributes(HANDLE printer) override;
 
   // The store's own installation, which the host reaches through platform/installation.h.
   bool AddPrinterDriver(const DriverInstall& driver);
   bool AddPrinter(const WCHAR* printerName, const WCHAR* driverName);
+  bool SetAttributes(const WCHAR* printerName, DWORD attributes);
 
  private:
   struct OpenedPrinter;

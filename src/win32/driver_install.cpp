@@ -159,6 +159,27 @@ bool InstallPrinter(const WCHAR* printerName, const WCHAR* driverName) {
   return true;
 }
 
+bool SetPrinterAttributes(const WCHAR* printerName, DWORD attributes) {
+  PRINTER_DEFAULTSW defaults{nullptr, nullptr, PRINTER_ALL_ACCESS};
+  ::HANDLE printer = nullptr;
+  if (printerName == nullptr || OpenPrinterW(ApiText(printerName), &printer, &defaults) == FALSE) return false;
+  ::DWORD needed = 0;
+  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  std::vector<BYTE> buffer(needed, 0);
+  bool changed = needed != 0 && GetPrinterW(printer, 2, buffer.data(), needed, &needed) != FALSE;
+  if (changed) {
+    reinterpret_cast<PRINTER_INFO_2W*>(buffer.data())->Attributes = attributes;
+    changed = SetPrinterW(printer, 2, buffer.data(), 0) != FALSE;
+  }
+  const DWORD error = GetLastError();
+  ::ClosePrinter(printer);
+  ::SetLastError(error);
+  return changed;
+}
+
+// Windows reports its own version.
+bool ReportOsVersion(DWORD, DWORD) { return false; }
+
 // Windows has the system's spooler; there is no store of our own to choose.
 bool UsePrinterStore(const std::string&) { return false; }
 

@@ -99,4 +99,13 @@ DWORD Win32Spooler::SetPrinterData(HANDLE printer, const WCHAR* name, const Prin
                          static_cast<::DWORD>(value.bytes.size()));
 }
 
+std::optional<DWORD> Win32Spooler::PrinterAttributes(HANDLE printer) {
+  ::DWORD needed = 0;
+  GetPrinterW(printer, 2, nullptr, 0, &needed);
+  if (needed < sizeof(PRINTER_INFO_2W)) return std::nullopt;
+  std::vector<BYTE> buffer(needed, 0);
+  if (GetPrinterW(printer, 2, buffer.data(), needed, &needed) == FALSE) return std::nullopt;
+  return reinterpret_cast<const PRINTER_INFO_2W*>(buffer.data())->Attributes;
+}
+
 }  // namespace zl::win32

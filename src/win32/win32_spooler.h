@@ -17,6 +17,7 @@ class Win32Spooler final : public SpoolerPort {
   std::optional<WString> DriverDirectory(const WCHAR* environment, DWORD capacityUnits) override;
   DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) override;
   DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) override;
+  std::optional<DWORD> PrinterAttributes(HANDLE printer) override;
 };
 
 }  // namespace zl::win32

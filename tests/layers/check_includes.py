@@ -35,6 +35,7 @@ RULES = {
     "docui": (PORTABLE + ["core", "docui"], STANDARD),
     "prnui": (PORTABLE + ["core", "docui", "prnui"], STANDARD),
     "overlay": (PORTABLE + ["core", "docui", "overlay"], STANDARD),
+    "jobopt": (PORTABLE + ["core", "docui", "jobopt"], STANDARD),
     "colour": (PORTABLE + ["core", "colour"], STANDARD),
     "posix": (["interface", "platform", "common", "posix"], ANY),
     "win32": (["interface", "platform", "common", "win32"], ANY),

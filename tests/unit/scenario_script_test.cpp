@@ -9,14 +9,17 @@ namespace {
 TEST(ScenarioScript, ReadsStatementsWithTheirLinesAndArguments) {
   const Scenario scenario = ParseScenario(
       "# a comment\n\ndriver sample\nopen document properties\ntype 1021 \"ab \\\"c\\\"\"  # typed\n"
-      "answer dialog 202\n  click 1\n  enter\nend\nexpect update DMPUB_NUP 2 mode 0\nexpect pages 113 800\n",
+      "answer dialog 202\n  click 1\n  expect focus 1008\n  enter\nend\nexpect update DMPUB_NUP 2 mode 0\nexpect pages 113 800\n",
       "s.zls");
   ASSERT_EQ(scenario.statements.size(), 6u);
   EXPECT_EQ(scenario.statements[0].kind, StatementKind::kDriverSample);
   EXPECT_EQ(scenario.statements[1].line, 4);
   EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"1021", "ab \"c\""}));
-  ASSERT_EQ(scenario.statements[3].dialogSteps.size(), 2u);
-  EXPECT_EQ(scenario.statements[3].dialogSteps[1].verb, "enter");
+  const std::vector<Statement>& steps = scenario.statements[3].dialogStatements;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_EQ(steps[1].kind, StatementKind::kExpectFocus);
+  EXPECT_EQ(steps[1].line, 8);
+  EXPECT_EQ(steps[2].kind, StatementKind::kEnter);
   EXPECT_EQ(scenario.statements[4].arguments, (std::vector<std::string>{"DMPUB_NUP", "2", "0"}));
   EXPECT_EQ(scenario.statements[5].arguments, (std::vector<std::string>{"113", "800"}));
 }
@@ -52,7 +55,11 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"installed ZLHDD\n", "s.zls:1: installed needs KEYWORD=CHOICE"},
       {"expect control 5 shiny\n", "s.zls:1: control state \"shiny\" is not one of"},
       {"answer dialog 202\n  click 1\n", "s.zls:1: the dialog's steps have no \"end\" line"},
-      {"answer dialog 202\n  jump\nend\n", "s.zls:2: \"jump\" is no step of a dialog"},
+      {"answer dialog 202\n  jump\nend\n", "s.zls:2: unknown statement \"jump\""},
+      {"answer dialog 202\n  press ok\nend\n", "s.zls:2: \"press\" is no step of a dialog"},
+      {"enter\n", "s.zls:1: \"enter\" belongs inside an answer dialog block"},
+      {"system version 5\n", "s.zls:1: system version needs MAJOR.MINOR"},
+      {"expect help 1514 popup\n", "s.zls:1: help command \"popup\" is not one of wm_help, contextmenu"},
       {"expect pages 113 eight\n", "s.zls:1: cannot read this \"expect\" statement"},
       {"select 1057 rows 1 two\n", "s.zls:1: cannot read this \"select\" statement"},
       {"current overlays\n", "s.zls:1: cannot read this \"current\" statement"},

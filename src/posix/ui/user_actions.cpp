@@ -209,7 +209,6 @@ bool Perform(HWND dialog, const UserAction& action) {
     case UserAction::Kind::kClick: return Click(dialog, action.control);
     case UserAction::Kind::kType: return TypeText(dialog, action.control, action.text);
     case UserAction::Kind::kPaste: return PasteText(dialog, action.control, action.text);
-    case UserAction::Kind::kSelectAllText: return SelectText(dialog, action.control, 0, -1);
     case UserAction::Kind::kChoose: return ChooseEntry(dialog, action.control, first);
     case UserAction::Kind::kSelectRows: return SelectListRows(dialog, action.control, action.rows);
     case UserAction::Kind::kDoubleClickRow: return DoubleClickListRow(dialog, action.control, first);

@@ -44,7 +44,7 @@ bool RightClick(HWND dialog, INT id);
 // One action in a list, for scripts of modal dialogs.
 struct UserAction {
   enum class Kind {
-    kClick, kType, kPaste, kChoose, kSelectRows, kDoubleClickRow, kSpin, kEnter, kEscape, kClose, kSelectAllText
+    kClick, kType, kPaste, kChoose, kSelectRows, kDoubleClickRow, kSpin, kEnter, kEscape, kClose
   };
   Kind kind = Kind::kClick;
   INT control = 0;
@@ -61,7 +61,6 @@ struct UserAction {
   static UserAction PressingEnter() { return {Kind::kEnter, 0, {}, {}}; }
   static UserAction PressingEscape() { return {Kind::kEscape, 0, {}, {}}; }
   static UserAction Closing() { return {Kind::kClose, 0, {}, {}}; }
-  static UserAction SelectingAllText(INT id) { return {Kind::kSelectAllText, id, {}, {}}; }
 };
 
 bool Perform(HWND dialog, const UserAction& action);
