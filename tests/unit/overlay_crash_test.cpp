@@ -1,0 +1,140 @@
+// A save of the overlay store killed at any moment: a child process saves a full catalog
+// over and over, alternating two generations of every value, and is killed (SIGKILL) at
+// random moments until 1,000 saves have completed. After each kill the ConfigIni must load
+// whole, every key holding the one generation or the other, never a mix.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <thread>
+
+#include "core/private_devmode.h"
+#include "core/wide_text.h"
+#include "overlay/overlay_catalog.h"
+#include "platform/platform.h"
+#include "test_printer.h"
+#include "test_text.h"
+
+namespace zl {
+namespace {
+
+using testing::U8;
+using testing::W;
+
+constexpr int kSaves = 1000;
+
+// A document context on a ConfigIni, with the catalog as the last load left it.
+struct Store {
+  explicit Store(const WString& file) : path(file) {
+    devmode.currentOverlays[0] = kNoOverlay;
+    sheet.pOEMDM = &devmode;
+    context.sheetParameters = &sheet;
+    context.configIniPath = path.data();
+  }
+  ~Store() { ReleaseOverlayCatalog(context); }
+
+  WString path;
+  PrivateDevmode devmode{};
+  OEMUIPSPARAM sheet{};
+  DocumentContext context{};
+};
+
+std::string Text(const WCHAR* text, std::size_t units) { return U8(WString(text, BoundedLength(text, units))); }
+
+// Every value of a full catalog in generation g ('A' or 'B').
+void FillGeneration(DocumentContext& context, char g) {
+  LoadOverlayCatalog(context);
+  OverlayCatalog& catalog = *context.overlayCatalog;
+  for (std::size_t i = 0; i < kMaxFormNameHistory; ++i)
+    CopyTruncated(catalog.history[i], kOverlayNameUnits, W(std::string(1, g) + "h" + std::to_string(i)));
+  catalog.historyCount = kMaxFormNameHistory;
+  for (std::size_t j = 0; j < kMaxOverlayDefinitions; ++j) {
+    auto* definition = new OverlayDefinition{};
+    CopyTruncated(definition->name, kOverlayNameUnits, W(std::string(1, g) + "o" + std::to_string(j)));
+    definition->pageMode = g == 'A' ? kCustomPages : kOddPages;
+    CopyTruncated(definition->customPages, kCustomPagesUnits, W(g == 'A' ? "1-3" : "5,7"));
+    definition->formCount = g == 'A' ? 3 : 2;
+    for (std::size_t k = 0; k < definition->formCount; ++k)
+      CopyTruncated(definition->formNames[k], kOverlayNameUnits, W(std::string(1, g) + "f" + std::to_string(k)));
+    context.overlayDefinitions[j] = definition;
+  }
+  catalog.definedCount = kMaxOverlayDefinitions;
+}
+
+// Saves generations A and B by turns, one byte down the pipe after each save, until killed.
+[[noreturn]] void SaveForever(const WString& file, int pipe) {
+  Store a(file), b(file);
+  FillGeneration(a.context, 'A');
+  FillGeneration(b.context, 'B');
+  for (bool first = true;; first = !first) {
+    if (!SaveOverlayCatalog(first ? a.context : b.context)) _exit(2);
+    const char done = 1;
+    if (write(pipe, &done, 1) != 1) _exit(3);
+  }
+}
+
+// The generation of every value the file gives back: 'A', 'B', or '?' for a mix or a hole.
+char LoadedGeneration(const WString& file) {
+  Store store(file);
+  if (!LoadOverlayCatalog(store.context)) return '?';
+  const OverlayCatalog& catalog = *store.context.overlayCatalog;
+  if (catalog.definedCount != kMaxOverlayDefinitions || catalog.historyCount != kMaxFormNameHistory) return '?';
+  const char g = Text(catalog.history[0], kOverlayNameUnits).front();
+  for (std::size_t i = 0; i < kMaxFormNameHistory; ++i)
+    if (Text(catalog.history[i], kOverlayNameUnits) != std::string(1, g) + "h" + std::to_string(i)) return '?';
+  for (std::size_t j = 0; j < kMaxOverlayDefinitions; ++j) {
+    const OverlayDefinition& definition = *store.context.overlayDefinitions[j];
+    const bool isA = g == 'A';
+    if (Text(definition.name, kOverlayNameUnits) != std::string(1, g) + "o" + std::to_string(j) ||
+        definition.pageMode != (isA ? kCustomPages : kOddPages) ||
+        Text(definition.customPages, kCustomPagesUnits) != (isA ? "1-3" : "5,7") ||
+        definition.formCount != (isA ? 3 : 2))
+      return '?';
+    for (std::size_t k = 0; k < definition.formCount; ++k)
+      if (Text(definition.formNames[k], kOverlayNameUnits) != std::string(1, g) + "f" + std::to_string(k)) return '?';
+  }
+  return g;
+}
+
+TEST(OverlayCrashTest, AKilledSaveLeavesTheOldOrTheNewCatalogWhole) {
+  testing::TestStore scratch;
+  std::filesystem::create_directories(scratch.Scratch());
+  const WString file = W((scratch.Scratch() / "ZL.INI").string());
+  std::mt19937 random(20261215);
+  std::uniform_int_distribution<int> delayMicroseconds(0, 150000);
+  int saves = 0;
+  int kills = 0;
+  while (saves < kSaves) {
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+      close(fds[0]);
+      SaveForever(file, fds[1]);
+    }
+    close(fds[1]);
+    std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
+    kill(child, SIGKILL);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself with " << WEXITSTATUS(status);
+    char done[4096];
+    for (ssize_t got; (got = read(fds[0], done, sizeof done)) > 0;) saves += static_cast<int>(got);
+    close(fds[0]);
+    ++kills;
+    if (std::filesystem::exists(scratch.Scratch() / "ZL.INI")) {
+      const char generation = LoadedGeneration(file);
+      ASSERT_TRUE(generation == 'A' || generation == 'B') << "after kill " << kills << " and " << saves << " saves";
+    }
+  }
+  EXPECT_GE(kills, 2);
+}
+
+}  // namespace
+}  // namespace zl
