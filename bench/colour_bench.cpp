@@ -4,13 +4,13 @@
 // Run: build/native/bin/colour_bench (not part of ctest).
 #include <benchmark/benchmark.h>
 #include <lcms2.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <filesystem>
 #include <string>
 #include <vector>
 
+#include "bench_folder.h"
 #include "colour/crd_file.h"
 #include "common/utf8.h"
 #include "platform/platform.h"
@@ -23,23 +23,6 @@ const fs::path kInput = "/usr/share/color/icc/sRGB.icc";
 const fs::path kOutput = "/usr/share/color/icc/ghostscript/default_cmyk.icc";
 const fs::path kPsicc = "/usr/bin/psicc";
 
-// A folder of its own, removed at the end.
-class BenchFolder {
- public:
-  BenchFolder() {
-    std::string pattern = (fs::temp_directory_path() / "colour_bench.XXXXXX").string();
-    if (mkdtemp(pattern.data()) != nullptr) path_ = pattern;
-  }
-  ~BenchFolder() {
-    std::error_code ignored;
-    fs::remove_all(path_, ignored);
-  }
-  fs::path File(const std::string& name) const { return path_ / name; }
-
- private:
-  fs::path path_;
-};
-
 // Our intent index (0 perceptual, 1 saturation, 2 relative, 3 absolute) as psicc's -t.
 int PsiccIntent(int intentIndex) {
   static const int kIntents[] = {0, 2, 1, 3};
@@ -48,8 +31,8 @@ int PsiccIntent(int intentIndex) {
 
 void DataFile(benchmark::State& state) {
   const int intent = static_cast<int>(state.range(0));
-  BenchFolder folder;
-  const std::u16string file = zl::FromUtf8(folder.File("crd.dat").string());
+  zl::bench::BenchFolder folder("colour_bench");
+  const std::u16string file = folder.File("crd.dat");
   const std::u16string input = zl::FromUtf8(kInput.string());
   const std::u16string output = zl::FromUtf8(kOutput.string());
   zl::HANDLE heap = zl::Heap().Create();
@@ -74,8 +57,8 @@ std::string PostScript(cmsHPROFILE profile, int intent, bool rendering) {
 // What psicc does for both profiles, without starting a process: open, generate, write.
 void LittleCmsCalls(benchmark::State& state) {
   const int intent = PsiccIntent(static_cast<int>(state.range(0)));
-  BenchFolder folder;
-  const std::string file = folder.File("psicc.ps").string();
+  zl::bench::BenchFolder folder("colour_bench");
+  const std::string file = zl::ToUtf8(folder.File("psicc.ps"));
   for (auto _ : state) {
     cmsHPROFILE input = cmsOpenProfileFromFile(kInput.c_str(), "r");
     cmsHPROFILE output = cmsOpenProfileFromFile(kOutput.c_str(), "r");
@@ -97,10 +80,10 @@ void PsiccProgram(benchmark::State& state) {
     state.SkipWithError("psicc is not installed (liblcms2-utils)");
     return;
   }
-  BenchFolder folder;
+  zl::bench::BenchFolder folder("colour_bench");
   const std::string command = kPsicc.string() + " -i" + kInput.string() + " -o" + kOutput.string() + " -t" +
                               std::to_string(PsiccIntent(static_cast<int>(state.range(0)))) + " " +
-                              folder.File("psicc.ps").string() + " >/dev/null 2>&1";
+                              zl::ToUtf8(folder.File("psicc.ps")) + " >/dev/null 2>&1";
   for (auto _ : state)
     if (std::system(command.c_str()) != 0) state.SkipWithError("psicc failed");
 }

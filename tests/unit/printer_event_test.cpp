@@ -41,6 +41,7 @@ class RecordingSpooler final : public SpoolerPort {
     ++writes;
     return refuseWrites ? ERROR_ACCESS_DENIED : real_->SetPrinterData(printer, name, value);
   }
+  std::optional<DWORD> PrinterAttributes(HANDLE printer) override { return real_->PrinterAttributes(printer); }
 
   int openings = 0, closings = 0, writes = 0;
   bool refuseWrites = false;
