@@ -23,11 +23,9 @@ const fs::path kInput = "/usr/share/color/icc/sRGB.icc";
 const fs::path kOutput = "/usr/share/color/icc/ghostscript/default_cmyk.icc";
 const fs::path kPsicc = "/usr/bin/psicc";
 
-// Our intent index (0 perceptual, 1 saturation, 2 relative, 3 absolute) as psicc's -t.
-int PsiccIntent(int intentIndex) {
-  static const int kIntents[] = {0, 2, 1, 3};
-  return kIntents[intentIndex];
-}
+// Our intent index as psicc's -t and Little CMS number intents, which is the system's
+// numbering that the plug-in asks the colour system for.
+int PsiccIntent(int intentIndex) { return static_cast<int>(zl::CrdIntent(intentIndex)); }
 
 void DataFile(benchmark::State& state) {
   const int intent = static_cast<int>(state.range(0));
