@@ -244,7 +244,7 @@ class ScenarioRun {
   }
 
   void Open(PropertiesKind kind) {
-    if (sheet_ && !sheet_->Closed()) Fail("a property sheet is still open (press ok or cancel first)");
+    RequireNoOpenSheet("a property sheet is still open (press ok or cancel first)");
     EnsureDriver();
     sheet_.reset();
     const std::size_t loadsBefore = libraryLoads_.LoadsOf(kSupportFileName);
@@ -260,6 +260,11 @@ class ScenarioRun {
     }
     out_ << "\n";
     if (showsSupport) supportLoads_.push_back(libraryLoads_.LoadsOf(kSupportFileName) - loadsBefore);
+  }
+
+  // Fails with message while a property sheet is open.
+  void RequireNoOpenSheet(const std::string& message) const {
+    if (sheet_ && !sheet_->Closed()) Fail(message);
   }
 
   PropertiesSession& OpenSheet() {
@@ -513,7 +518,7 @@ class ScenarioRun {
   // The installed driver's file name, which must exist; only while no sheet is open. The
   // driver is installed first if no sheet was opened yet.
   fs::path InstalledFile(const std::string& file) {
-    if (sheet_ && !sheet_->Closed()) Fail("the driver's files change only while no property sheet is open");
+    RequireNoOpenSheet("the driver's files change only while no property sheet is open");
     EnsureDriver();
     const fs::path path = DriverFolder() / file;
     if (!fs::is_regular_file(path)) Fail("the installed driver has no file " + file);
@@ -522,7 +527,7 @@ class ScenarioRun {
 
   // The private DEVMODE the next opening hands to the plug-in; only while no sheet is open.
   std::vector<unsigned char>& DevmodeBeforeOpening() {
-    if (sheet_ && !sheet_->Closed()) Fail("the document's settings change only while no property sheet is open");
+    RequireNoOpenSheet("the document's settings change only while no property sheet is open");
     EnsureDriver();
     return driver_->Devmode();
   }
@@ -543,7 +548,7 @@ class ScenarioRun {
 
   void ReinstallDriverWithout(const std::vector<std::string>& files) {
     if (files.empty()) Fail("name the files the driver is installed again without");
-    if (sheet_ && !sheet_->Closed()) Fail("the driver is installed again only while no property sheet is open");
+    RequireNoOpenSheet("the driver is installed again only while no property sheet is open");
     EnsureDriver();
     driver_->Printer().ReinstallWithout(files);
     out_ << "driver installed again without";
