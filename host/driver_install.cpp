@@ -24,16 +24,6 @@ void Install(const DriverInstall& driver) {
                     std::to_string(System().LastError()) + ")");
 }
 
-// The colour profiles that come with a driver are installed with it, as its INF has them.
-void InstallProfilesOf(const fs::path& folder) {
-  std::error_code error;
-  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-    std::string extension = entry.path().extension().string();
-    std::transform(extension.begin(), extension.end(), extension.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    if (extension == ".icc" || extension == ".icm") InstallProfile(entry.path());
-  }
-}
 
 fs::path NewTemporaryFolder(const std::string& prefix) {
   std::random_device random;
@@ -58,6 +48,13 @@ bool HasExtension(const fs::path& file, const char* extension) {
   std::string actual = file.extension().string();
   std::transform(actual.begin(), actual.end(), actual.begin(), [](unsigned char c) { return std::tolower(c); });
   return actual == extension;
+}
+
+// The colour profiles that come with a driver are installed with it, as its INF has them.
+void InstallProfilesOf(const fs::path& folder) {
+  std::error_code error;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, error))
+    if (HasExtension(entry.path(), ".icc") || HasExtension(entry.path(), ".icm")) InstallProfile(entry.path());
 }
 
 // Puts ppd in place of the folder's own PPD, under that PPD's name: the plug-in finds the
