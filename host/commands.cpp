@@ -11,6 +11,7 @@
 #include "host_error.h"
 #include "options.h"
 #include "platform/platform.h"
+#include "ppd_model_command.h"
 #include "render_command.h"
 #include "scan_command.h"
 #include "scenario_runner.h"
@@ -34,6 +35,7 @@ constexpr const char* kUsage =
     "      --ppd FILE    install the bundled sample driver with FILE as its PPD\n"
     "      --installed KEYWORD=CHOICE,...  set the printer's installable options\n"
     "      --json        print the result as one JSON object\n"
+    "  ppd-model PPD... --into DIR        write the PPDs' models for the Windows build (read through ZL_PPD_MODELS)\n"
     "  render DIALOG_ID --png FILE        draw a dialog or page of the resources as a PNG picture\n"
     "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
     "  run FILE...                        play scenario files (docs/scenarios.md) and print what happened\n"
@@ -189,7 +191,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into"});
   const Options options(arguments, valueFlags, {"--json", "--help"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
@@ -200,6 +202,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "devmode") return DevModeCommand(options, out);
   if (command == "profile") return ProfileCommand(options, out);
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
+  if (command == "ppd-model") return PpdModelCommand(options, out);
   if (command == "render") return RenderCommand(options, out);
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
