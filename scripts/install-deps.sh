@@ -22,6 +22,11 @@ windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest
   wine64 xvfb xauth
 )
+# 32-bit Wine runs the x86 build where the machine has the i386 architecture (and a kernel
+# that runs 32-bit programs: tests/wine/runs_32bit.sh).
+if dpkg --print-foreign-architectures | grep -qx i386; then
+  windows_packages+=(wine32:i386)
+fi
 
 packages=("${native_packages[@]}")
 if [ "${1:-native}" = all ]; then

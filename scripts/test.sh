@@ -13,10 +13,13 @@ for preset in native sanitize fuzz; do
   ctest --preset "$preset"
 done
 
-# The x86 DLL is built and its exports checked; the machine has no 32-bit Wine to run it.
-# The x64 DLL and host also run under Wine, in a prefix the first test makes.
+# The x64 DLL and host run under Wine, in a prefix the first test makes; the x86 ones run
+# under 32-bit Wine where the machine runs 32-bit programs, else they are only built and
+# checked without running (exports, imports, record layouts at compile time), which the
+# line below says.
 for preset in mingw-x86 mingw-x64; do
   echo "== $preset"
+  [ "$preset" = mingw-x86 ] && { tests/wine/runs_32bit.sh || true; }
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   ctest --preset "$preset"

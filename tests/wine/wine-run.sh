@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Runs a Windows program under 64-bit Wine, in a Wine prefix of its own that is made on
-# first use. CTest calls it as the cross-compiling emulator of the x64 build.
+# Runs a Windows program under 64-bit Wine (32-bit Wine with --arch x86), in a Wine prefix
+# of its own that is made on first use. CTest calls it as the cross-compiling emulator of
+# the x64 build, and of the x86 build where the machine runs 32-bit programs.
 #
-# Usage: [ZL_WINE_DISPLAY=xvfb] wine-run.sh --prefix DIR PROGRAM [ARGUMENTS...]
+# Usage: [ZL_WINE_DISPLAY=xvfb] wine-run.sh [--arch x86] --prefix DIR PROGRAM [ARGUMENTS...]
 #
 # Most tests need no display: DISPLAY is cleared so that a developer's desktop is never
 # used, and the prefix is made without the Mono and Gecko installers, which would ask
@@ -11,8 +12,17 @@
 # process of that prefix are stopped when it ends.
 set -euo pipefail
 
+arch=x64
+if [ "${1:-}" = --arch ]; then
+  arch=${2:-}
+  shift 2 || true
+fi
+if [ "$arch" != x64 ] && [ "$arch" != x86 ]; then
+  echo "wine-run: --arch must be x64 or x86, not '$arch'" >&2
+  exit 2
+fi
 if [ "${1:-}" != --prefix ] || [ $# -lt 3 ]; then
-  echo "usage: wine-run.sh --prefix DIR PROGRAM [ARGUMENTS...]" >&2
+  echo "usage: wine-run.sh [--arch x86] --prefix DIR PROGRAM [ARGUMENTS...]" >&2
   exit 2
 fi
 prefix=$2
@@ -28,8 +38,13 @@ fi
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+if [ "$arch" = x86 ]; then
+  # A prefix of 32-bit Windows, for the 32-bit loader of the wine32 package.
+  wine=/usr/lib/wine/wine
+  export WINEARCH=win32
+fi
 if [ ! -x "$wine" ]; then
-  echo "wine-run: 64-bit Wine is missing (scripts/install-deps.sh all installs it)" >&2
+  echo "wine-run: $arch Wine is missing ($wine; scripts/install-deps.sh all installs it)" >&2
   exit 1
 fi
 
