@@ -8,7 +8,7 @@
 #include "platform/platform.h"
 #include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
-#include "posix/ui/user_actions.h"
+#include "user_interface.h"
 
 namespace zl::host {
 namespace ui = posix::ui;
@@ -38,25 +38,21 @@ std::string Quoted(const std::vector<std::string>& rows) {
 
 }  // namespace
 
-void SelectRowsStep(HWND page, INT id, const std::vector<std::string>& rows) {
+void SelectRowsStep(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows) {
   std::vector<INT> numbers;
   for (const std::string& row : rows) numbers.push_back(Number(row));
   ListView(page, id);
-  if (!ui::SelectListRows(page, id, numbers))
+  if (!ui.SelectRows(page, id, numbers))
     Fail("cannot select rows " + Joined(rows, " ") + " of control " + std::to_string(id) + " (disabled or no such row)");
 }
 
-void FocusStep(HWND page, INT id) {
-  const HWND control = Dialogs().DialogItem(page, id);
-  if (control == nullptr || !ui::Headless().Windows().IsReachable(control))
-    Fail("cannot focus control " + std::to_string(id) + " (absent, hidden or disabled)");
-  Dialogs().SetFocus(control);
-  ui::Headless().PumpMessages();
+void FocusStep(UserInterface& ui, HWND page, INT id) {
+  if (!ui.Focus(page, id)) Fail("cannot focus control " + std::to_string(id) + " (absent, hidden or disabled)");
 }
 
-void DoubleClickRowStep(HWND page, INT id, INT row) {
+void DoubleClickRowStep(UserInterface& ui, HWND page, INT id, INT row) {
   ListView(page, id);
-  if (!ui::DoubleClickListRow(page, id, row))
+  if (!ui.DoubleClickRow(page, id, row))
     Fail("cannot double-click row " + std::to_string(row) + " of control " + std::to_string(id));
 }
 

@@ -9,13 +9,14 @@
 #include <vector>
 
 #include "interface/win_types.h"
+#include "user_interface.h"
 
 namespace zl::host {
 
 // "select ID rows N…" (no rows: a click beside them), "focus ID", "double-click ID row N".
-void SelectRowsStep(HWND page, INT id, const std::vector<std::string>& rows);
-void FocusStep(HWND page, INT id);
-void DoubleClickRowStep(HWND page, INT id, INT row);
+void SelectRowsStep(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows);
+void FocusStep(UserInterface& ui, HWND page, INT id);
+void DoubleClickRowStep(UserInterface& ui, HWND page, INT id, INT row);
 
 // "expect rows ID "CELL|CELL" …": each row's cells, every column, joined by '|'; no texts
 // for no rows. Answers the transcript line.

@@ -25,6 +25,7 @@
 #include "scenario_checks.h"
 #include "scenario_list_steps.h"
 #include "scenario_script.h"
+#include "user_interface.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -77,13 +78,13 @@ class ScenarioRun {
       case StatementKind::kOpenPrinter: Open(PropertiesKind::kPrinter); break;
       case StatementKind::kSetDriverItem: SetDriverItem(a[0], a[1]); break;
       case StatementKind::kGoToPage: GoToPage(Number(a[0])); break;
-      case StatementKind::kClick: Act(ui::Click(CurrentPage(), Number(a[0])), "click", a[0]); break;
-      case StatementKind::kType: Act(ui::TypeText(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "type into", a[0]); break;
+      case StatementKind::kClick: Act(ui_->Click(CurrentPage(), Number(a[0])), "click", a[0]); break;
+      case StatementKind::kType: Act(ui_->Type(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "type into", a[0]); break;
       case StatementKind::kChoose:
-        Act(ui::ChooseEntry(CurrentPage(), Number(a[0]), Number(a[1])), "choose an entry of", a[0]);
+        Act(ui_->Choose(CurrentPage(), Number(a[0]), Number(a[1])), "choose an entry of", a[0]);
         break;
       case StatementKind::kAnswerDialog: QueueDialog(statement); break;
-      case StatementKind::kAnswerMessageBox: ui::QueueMessageBoxAnswer(Answer(a[0])); break;
+      case StatementKind::kAnswerMessageBox: ui_->AnswerNextMessageBox(Answer(a[0])); break;
       case StatementKind::kPressOk: PressOk(); break;
       case StatementKind::kPressApply: PressApply(); break;
       case StatementKind::kPressCancel: PressCancel(); break;
@@ -108,12 +109,12 @@ class ScenarioRun {
       case StatementKind::kSystemVersion: SystemVersion(a[0]); break;
       case StatementKind::kWithoutPermission: sheetFlags_ |= DM_NOPERMISSION; break;
       case StatementKind::kPaste:
-        Act(ui::PasteText(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "paste into", a[0]);
+        Act(ui_->Paste(CurrentPage(), Number(a[0]), FromUtf8(a[1])), "paste into", a[0]);
         break;
-      case StatementKind::kAskHelp: Act(ui::AskHelp(CurrentPage(), Number(a[0])), "ask help for", a[0]); break;
-      case StatementKind::kRightClick: Act(ui::RightClick(CurrentPage(), Number(a[0])), "right-click", a[0]); break;
-      case StatementKind::kEnter: Act(ui::PressEnter(CurrentPage()), "press Enter in", "the dialog"); break;
-      case StatementKind::kEscape: Act(ui::PressEscape(CurrentPage()), "press Esc in", "the dialog"); break;
+      case StatementKind::kAskHelp: Act(ui_->AskHelp(CurrentPage(), Number(a[0])), "ask help for", a[0]); break;
+      case StatementKind::kRightClick: Act(ui_->RightClick(CurrentPage(), Number(a[0])), "right-click", a[0]); break;
+      case StatementKind::kEnter: Act(ui_->PressEnter(CurrentPage()), "press Enter in", "the dialog"); break;
+      case StatementKind::kEscape: Act(ui_->PressEscape(CurrentPage()), "press Esc in", "the dialog"); break;
       case StatementKind::kExpectFocus: out_ << CheckFocus(CurrentPage(), Number(a[0])) << "\n"; break;
       case StatementKind::kExpectSelection:
         out_ << CheckSelection(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])) << "\n";
@@ -141,7 +142,7 @@ class ScenarioRun {
         break;
       case StatementKind::kSnapshot: Snapshot(a[0]); break;
       case StatementKind::kSelectText:
-        Act(ui::SelectText(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])), "select in", a[0]);
+        Act(ui_->SelectText(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])), "select in", a[0]);
         break;
       case StatementKind::kSimulatedPrinter: Simulate(a[0], a[1]); break;
       case StatementKind::kWithoutNetworkLibrary: Setup(), printer().networkLibrary.reset(); break;
@@ -176,15 +177,15 @@ class ScenarioRun {
         break;
       case StatementKind::kCurrentOverlays: SetCurrentOverlays(DevmodeBeforeOpening(), a); break;
       case StatementKind::kSelectRows:
-        SelectRowsStep(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()});
+        SelectRowsStep(*ui_, CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()});
         break;
-      case StatementKind::kFocus: FocusStep(CurrentPage(), Number(a[0])); break;
-      case StatementKind::kDoubleClickRow: DoubleClickRowStep(CurrentPage(), Number(a[0]), Number(a[1])); break;
+      case StatementKind::kFocus: FocusStep(*ui_, CurrentPage(), Number(a[0])); break;
+      case StatementKind::kDoubleClickRow: DoubleClickRowStep(*ui_, CurrentPage(), Number(a[0]), Number(a[1])); break;
       case StatementKind::kExpectRows: out_ << ExpectRows(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n"; break;
       case StatementKind::kExpectSelectedRows:
         out_ << ExpectSelected(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
         break;
-      case StatementKind::kSelectAllText: Act(ui::SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
+      case StatementKind::kSelectAllText: Act(ui_->SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
       case StatementKind::kExpectIniAbsent: out_ << ExpectIniAbsent(DriverFolder() / a[0], a[1], a[2]) << "\n"; break;
     }
     if (dialogFailure_) {
@@ -196,8 +197,8 @@ class ScenarioRun {
 
   // What is left undone when the scenario ends: dialogs and answers nobody asked for.
   void Finish() {
-    for (const std::string& error : ui::Headless().Scripts().Errors()) Fail(error);
-    if (!ui::Headless().Scripts().Exhausted()) Fail("a queued dialog or message-box answer was never used");
+    for (const std::string& error : ui_->AnswerErrors()) Fail(error);
+    if (!ui_->AnswersUsed()) Fail("a queued dialog or message-box answer was never used");
   }
 
  private:
@@ -333,7 +334,7 @@ class ScenarioRun {
   // with Esc) and reported once that call is back.
   void QueueDialog(const Statement& statement) {
     const std::vector<Statement>* steps = &statement.dialogStatements;
-    ui::QueueDialog(static_cast<UINT>(Number(statement.arguments[0])), [this, steps](HWND dialog) {
+    ui_->AnswerNextDialog(static_cast<UINT>(Number(statement.arguments[0])), [this, steps](HWND dialog) {
       const HWND outer = dialog_;
       dialog_ = dialog;
       for (const Statement& step : *steps) {
@@ -344,7 +345,7 @@ class ScenarioRun {
         } catch (const std::exception& error) {
           if (!dialogFailure_) dialogFailure_ = StepFailure{error.what(), step.line};
         }
-        if (dialogFailure_ || ui::Headless().DialogEnded(dialog)) break;
+        if (dialogFailure_ || ui_->DialogEnded(dialog)) break;
       }
       dialog_ = outer;
     });
@@ -428,16 +429,16 @@ class ScenarioRun {
 
   void ExpectControl(INT id, const std::string& state) {
     HWND page = CurrentPage();
-    HWND control = Dialogs().DialogItem(page, id);
+    HWND control = ui_->Control(page, id);
     std::string found;
     if (control == nullptr)
       found = "absent";
     else if (state == "enabled" || state == "disabled")
-      found = Dialogs().IsEnabled(control) ? "enabled" : "disabled";
+      found = ui_->IsEnabled(control) ? "enabled" : "disabled";
     else if (state == "visible" || state == "hidden")
-      found = Dialogs().IsVisible(control) ? "visible" : "hidden";
+      found = ui_->IsVisible(control) ? "visible" : "hidden";
     else if (state == "checked" || state == "unchecked")
-      found = Dialogs().ButtonState(page, id) == BST_CHECKED ? "checked" : "unchecked";
+      found = ui_->IsChecked(page, id) ? "checked" : "unchecked";
     else
       found = "present";
     if (found != state) Mismatch("control " + std::to_string(id) + " " + state, found);
@@ -446,11 +447,10 @@ class ScenarioRun {
 
   void ExpectText(INT id, const std::string& text) {
     HWND page = CurrentPage();
-    if (Dialogs().DialogItem(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
-    WCHAR buffer[1024] = {};
-    Dialogs().ItemText(page, id, buffer, 1024);
-    if (ToUtf8(buffer) != text) Mismatch("text \"" + text + "\" in control " + std::to_string(id), Text(buffer));
-    out_ << "control " << id << " text: " << Text(buffer) << "\n";
+    if (ui_->Control(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
+    const WString found = ui_->Text(page, id);
+    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + std::to_string(id), Text(found));
+    out_ << "control " << id << " text: " << Text(found) << "\n";
   }
 
   void ExpectUpdate(const std::vector<std::string>& a) {
@@ -579,6 +579,8 @@ class ScenarioRun {
 
   const Scenario& scenario_;
   std::ostream& out_;
+  // Made first and gone last: the windows and what the user answers in them.
+  std::unique_ptr<UserInterface> ui_ = MakeUserInterface();
   DriverSessionRequest request_;
   std::vector<std::string> refused_;
 
@@ -601,8 +603,6 @@ class ScenarioRun {
 
 // Plays one scenario; true when every step was done and every expectation held.
 bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out, std::ostream& errors) {
-  ui::Headless().Scripts().Clear();
-  ui::Headless().Shown().Clear();
   EventStatements::SetTakeOwnershipPrivilege("held");
   out << "== " << scenario.file.string() << "\n";
   int line = 0;
