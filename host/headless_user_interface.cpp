@@ -1,6 +1,10 @@
 // The user interface of the Linux build: the headless toolkit's windows, driven by its user
 // actions and its scripts for modal dialogs and message boxes.
+#include <algorithm>
+
+#include "interface/window_messages.h"
 #include "platform/platform.h"
+#include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
 #include "user_interface.h"
@@ -57,6 +61,49 @@ class HeadlessUserInterface final : public UserInterface {
     return buffer;
   }
   HWND FocusedControl() override { return Dialogs().Focus(); }
+  INT ControlId(HWND control) override { return static_cast<INT>(Dialogs().WindowData(control, GWLP_ID)); }
+
+  std::pair<DWORD, DWORD> EditSelection(HWND window, INT id) override {
+    DWORD from = 0;
+    DWORD to = 0;
+    Dialogs().SendToItem(window, id, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    return {from, to};
+  }
+
+  std::optional<ListEntries> Entries(HWND window, INT id) override {
+    const HWND control = Dialogs().DialogItem(window, id);
+    const ui::Window* found = ui::Headless().Windows().Find(control);
+    if (found == nullptr) return std::nullopt;
+    const bool combo = found->IsClass(u"ComboBox");
+    if (!combo && !found->IsClass(u"ListBox")) return std::nullopt;
+    const UINT count = combo ? CB_GETCOUNT : LB_GETCOUNT, length = combo ? CB_GETLBTEXTLEN : LB_GETTEXTLEN,
+               text = combo ? CB_GETLBTEXT : LB_GETTEXT, current = combo ? CB_GETCURSEL : LB_GETCURSEL;
+    ListEntries entries;
+    const LRESULT entryCount = Dialogs().Send(control, count, 0, 0);
+    for (LRESULT i = 0; i < entryCount; ++i) {
+      const LRESULT size = Dialogs().Send(control, length, static_cast<WPARAM>(i), 0);
+      WString entry(static_cast<std::size_t>(std::max<LRESULT>(size, 0)) + 1, u'\0');
+      if (size >= 0) Dialogs().Send(control, text, static_cast<WPARAM>(i), reinterpret_cast<LPARAM>(entry.data()));
+      entry.resize(static_cast<std::size_t>(std::max<LRESULT>(size, 0)));
+      entries.texts.push_back(std::move(entry));
+    }
+    entries.selected = static_cast<INT>(Dialogs().Send(control, current, 0, 0));
+    return entries;
+  }
+
+  std::optional<ListRows> Rows(HWND window, INT id) override {
+    const auto* list = ui::Headless().Windows().FindAs<ui::ListViewControl>(Dialogs().DialogItem(window, id));
+    if (list == nullptr) return std::nullopt;
+    ListRows rows;
+    for (std::size_t row = 0; row < list->Rows().size(); ++row) {
+      const auto& cells = list->Rows()[row].cells;
+      std::vector<WString>& into = rows.cells.emplace_back();
+      for (std::size_t column = 0; column < list->Columns().size(); ++column)
+        into.push_back(column < cells.size() ? cells[column] : WString());
+      if ((list->Rows()[row].state & LVIS_SELECTED) != 0) rows.selected.push_back(static_cast<INT>(row));
+    }
+    return rows;
+  }
 };
 
 }  // namespace

@@ -5,7 +5,6 @@
 #include "common/utf8.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
-#include "posix/ui/headless_ui.h"
 
 namespace zl::host {
 namespace {
@@ -17,32 +16,17 @@ namespace {
 std::string Quoted(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
-HWND Control(HWND window, INT id) {
-  const HWND control = Dialogs().DialogItem(window, id);
+HWND Control(UserInterface& ui, HWND window, INT id) {
+  const HWND control = ui.Control(window, id);
   if (control == nullptr) Mismatch("control " + std::to_string(id), "none");
   return control;
 }
 
-// The list messages of the control's kind: a combo box's or a list box's.
-struct ListMessages {
-  UINT count, textLength, text, current;
-};
-
-ListMessages ListMessagesOf(HWND control) {
-  const posix::ui::Window* window = posix::ui::Headless().Windows().Find(control);
-  if (window != nullptr && window->IsClass(u"ComboBox"))
-    return {CB_GETCOUNT, CB_GETLBTEXTLEN, CB_GETLBTEXT, CB_GETCURSEL};
-  if (window != nullptr && window->IsClass(u"ListBox")) return {LB_GETCOUNT, LB_GETTEXTLEN, LB_GETTEXT, LB_GETCURSEL};
-  Mismatch("a combo box or list box", "another kind of control");
-}
-
-WString EntryText(HWND control, const ListMessages& messages, LRESULT index) {
-  const LRESULT length = Dialogs().Send(control, messages.textLength, static_cast<WPARAM>(index), 0);
-  if (length < 0) return {};
-  WString text(static_cast<std::size_t>(length) + 1, u'\0');
-  Dialogs().Send(control, messages.text, static_cast<WPARAM>(index), reinterpret_cast<LPARAM>(text.data()));
-  text.resize(static_cast<std::size_t>(length));
-  return text;
+UserInterface::ListEntries EntriesOf(UserInterface& ui, HWND window, INT id) {
+  Control(ui, window, id);
+  std::optional<UserInterface::ListEntries> entries = ui.Entries(window, id);
+  if (!entries) Mismatch("a combo box or list box", "another kind of control");
+  return std::move(*entries);
 }
 
 std::string IconName(UINT style) {
@@ -57,22 +41,18 @@ std::string IconName(UINT style) {
 
 }  // namespace
 
-std::string CheckFocus(HWND window, INT id) {
-  const HWND control = Control(window, id);
-  const HWND focus = Dialogs().Focus();
-  if (focus != control) {
-    const posix::ui::Window* found = posix::ui::Headless().Windows().Find(focus);
+std::string CheckFocus(UserInterface& ui, HWND window, INT id) {
+  const HWND control = Control(ui, window, id);
+  const HWND focus = ui.FocusedControl();
+  if (focus != control)
     Mismatch("the focus on control " + std::to_string(id),
-             found == nullptr ? "no focus" : "the focus on control " + std::to_string(found->Id()));
-  }
+             focus == nullptr ? "no focus" : "the focus on control " + std::to_string(ui.ControlId(focus)));
   return "focus: control " + std::to_string(id);
 }
 
-std::string CheckSelection(HWND window, INT id, INT start, INT end) {
-  Control(window, id);
-  DWORD from = 0;
-  DWORD to = 0;
-  Dialogs().SendToItem(window, id, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+std::string CheckSelection(UserInterface& ui, HWND window, INT id, INT start, INT end) {
+  Control(ui, window, id);
+  const auto [from, to] = ui.EditSelection(window, id);
   const std::string found = std::to_string(from) + "-" + std::to_string(to);
   if (from != static_cast<DWORD>(start) || to != static_cast<DWORD>(end))
     Mismatch("selection " + std::to_string(start) + "-" + std::to_string(end) + " in control " + std::to_string(id),
@@ -80,22 +60,19 @@ std::string CheckSelection(HWND window, INT id, INT start, INT end) {
   return "control " + std::to_string(id) + " selection: " + found;
 }
 
-std::string CheckEntries(HWND window, INT id, const std::vector<std::string>& texts) {
-  const HWND control = Control(window, id);
-  const ListMessages messages = ListMessagesOf(control);
-  const LRESULT count = Dialogs().Send(control, messages.count, 0, 0);
+std::string CheckEntries(UserInterface& ui, HWND window, INT id, const std::vector<std::string>& texts) {
+  const UserInterface::ListEntries entries = EntriesOf(ui, window, id);
   std::string wanted, found;
   for (const std::string& text : texts) wanted += (wanted.empty() ? "" : " ") + Quoted(text);
-  for (LRESULT i = 0; i < count; ++i) found += (found.empty() ? "" : " ") + Quoted(EntryText(control, messages, i));
+  for (const WString& text : entries.texts) found += (found.empty() ? "" : " ") + Quoted(text);
   if (wanted != found) Mismatch("entries " + (wanted.empty() ? "none" : wanted), found.empty() ? "none" : found);
   return "control " + std::to_string(id) + " entries: " + (found.empty() ? "none" : found);
 }
 
-std::string CheckSelectedEntry(HWND window, INT id, const std::string& text) {
-  const HWND control = Control(window, id);
-  const ListMessages messages = ListMessagesOf(control);
-  const LRESULT current = Dialogs().Send(control, messages.current, 0, 0);
-  const std::string found = current < 0 ? "none" : Quoted(EntryText(control, messages, current));
+std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std::string& text) {
+  const UserInterface::ListEntries entries = EntriesOf(ui, window, id);
+  const bool selected = entries.selected >= 0 && static_cast<std::size_t>(entries.selected) < entries.texts.size();
+  const std::string found = selected ? Quoted(entries.texts[static_cast<std::size_t>(entries.selected)]) : "none";
   const std::string wanted = text == "none" ? "none" : Quoted(text);
   if (found != wanted) Mismatch("selected entry " + wanted + " in control " + std::to_string(id), found);
   return "control " + std::to_string(id) + " selected: " + found;

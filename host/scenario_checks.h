@@ -9,16 +9,17 @@
 
 #include "interface/win_types.h"
 #include "posix/ui/transcript.h"
+#include "user_interface.h"
 
 namespace zl::host {
 
-std::string CheckFocus(HWND window, INT id);
+std::string CheckFocus(UserInterface& ui, HWND window, INT id);
 // The edit's selection [start, end); the caret is at its end.
-std::string CheckSelection(HWND window, INT id, INT start, INT end);
+std::string CheckSelection(UserInterface& ui, HWND window, INT id, INT start, INT end);
 // The entries of a combo box or list box, in order.
-std::string CheckEntries(HWND window, INT id, const std::vector<std::string>& texts);
+std::string CheckEntries(UserInterface& ui, HWND window, INT id, const std::vector<std::string>& texts);
 // The text of the selected entry, or "none".
-std::string CheckSelectedEntry(HWND window, INT id, const std::string& text);
+std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std::string& text);
 // caption "default": the system's own; icon none, error, warning, information or question.
 std::string CheckMessageBox(const posix::ui::MessageBoxShown& box, const std::string& text, const std::string& caption,
                             const std::string& icon);

@@ -6,22 +6,19 @@
 #include "common/utf8.h"
 #include "interface/private_devmode.h"
 #include "platform/platform.h"
-#include "posix/ui/controls/list_view.h"
-#include "posix/ui/headless_ui.h"
 #include "user_interface.h"
 
 namespace zl::host {
-namespace ui = posix::ui;
 namespace {
 
 [[noreturn]] void Fail(const std::string& message) { throw std::runtime_error(message); }
 
 INT Number(const std::string& text) { return static_cast<INT>(std::stol(text)); }
 
-const ui::ListViewControl& ListView(HWND page, INT id) {
-  const auto* list = ui::Headless().Windows().FindAs<ui::ListViewControl>(Dialogs().DialogItem(page, id));
-  if (list == nullptr) Fail("control " + std::to_string(id) + " is no list view of the current page");
-  return *list;
+UserInterface::ListRows ListView(UserInterface& ui, HWND page, INT id) {
+  std::optional<UserInterface::ListRows> rows = ui.Rows(page, id);
+  if (!rows) Fail("control " + std::to_string(id) + " is no list view of the current page");
+  return std::move(*rows);
 }
 
 std::string Joined(const std::vector<std::string>& parts, const char* separator) {
@@ -41,7 +38,7 @@ std::string Quoted(const std::vector<std::string>& rows) {
 void SelectRowsStep(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows) {
   std::vector<INT> numbers;
   for (const std::string& row : rows) numbers.push_back(Number(row));
-  ListView(page, id);
+  ListView(ui, page, id);
   if (!ui.SelectRows(page, id, numbers))
     Fail("cannot select rows " + Joined(rows, " ") + " of control " + std::to_string(id) + " (disabled or no such row)");
 }
@@ -51,29 +48,25 @@ void FocusStep(UserInterface& ui, HWND page, INT id) {
 }
 
 void DoubleClickRowStep(UserInterface& ui, HWND page, INT id, INT row) {
-  ListView(page, id);
+  ListView(ui, page, id);
   if (!ui.DoubleClickRow(page, id, row))
     Fail("cannot double-click row " + std::to_string(row) + " of control " + std::to_string(id));
 }
 
-std::string ExpectRows(HWND page, INT id, const std::vector<std::string>& rows) {
-  const ui::ListViewControl& list = ListView(page, id);
+std::string ExpectRows(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows) {
   std::vector<std::string> found;
-  for (const auto& row : list.Rows()) {
+  for (const std::vector<WString>& row : ListView(ui, page, id).cells) {
     std::vector<std::string> cells;
-    for (std::size_t column = 0; column < list.Columns().size(); ++column)
-      cells.push_back(column < row.cells.size() ? ToUtf8(row.cells[column]) : "");
+    for (const WString& cell : row) cells.push_back(ToUtf8(cell));
     found.push_back(Joined(cells, "|"));
   }
   if (found != rows) Fail("expected rows " + Quoted(rows) + " in control " + std::to_string(id) + ", found " + Quoted(found));
   return "control " + std::to_string(id) + " rows: " + Quoted(found);
 }
 
-std::string ExpectSelected(HWND page, INT id, const std::vector<std::string>& rows) {
-  const ui::ListViewControl& list = ListView(page, id);
+std::string ExpectSelected(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows) {
   std::vector<std::string> found;
-  for (std::size_t row = 0; row < list.Rows().size(); ++row)
-    if ((list.Rows()[row].state & LVIS_SELECTED) != 0) found.push_back(std::to_string(row));
+  for (const INT row : ListView(ui, page, id).selected) found.push_back(std::to_string(row));
   std::vector<std::string> wanted;
   for (const std::string& row : rows) wanted.push_back(std::to_string(Number(row)));
   const std::string foundText = found.empty() ? "none" : Joined(found, " ");

@@ -20,9 +20,9 @@ void DoubleClickRowStep(UserInterface& ui, HWND page, INT id, INT row);
 
 // "expect rows ID "CELL|CELL" …": each row's cells, every column, joined by '|'; no texts
 // for no rows. Answers the transcript line.
-std::string ExpectRows(HWND page, INT id, const std::vector<std::string>& rows);
+std::string ExpectRows(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows);
 // "expect selected ID N…": the selected rows in order; none for none.
-std::string ExpectSelected(HWND page, INT id, const std::vector<std::string>& rows);
+std::string ExpectSelected(UserInterface& ui, HWND page, INT id, const std::vector<std::string>& rows);
 
 // "write ini FILE SECTION KEY VALUE" on an installed file of the driver.
 void WriteIniStep(const std::filesystem::path& file, const std::string& section, const std::string& key,

@@ -115,14 +115,14 @@ class ScenarioRun {
       case StatementKind::kRightClick: Act(ui_->RightClick(CurrentPage(), Number(a[0])), "right-click", a[0]); break;
       case StatementKind::kEnter: Act(ui_->PressEnter(CurrentPage()), "press Enter in", "the dialog"); break;
       case StatementKind::kEscape: Act(ui_->PressEscape(CurrentPage()), "press Esc in", "the dialog"); break;
-      case StatementKind::kExpectFocus: out_ << CheckFocus(CurrentPage(), Number(a[0])) << "\n"; break;
+      case StatementKind::kExpectFocus: out_ << CheckFocus(*ui_, CurrentPage(), Number(a[0])) << "\n"; break;
       case StatementKind::kExpectSelection:
-        out_ << CheckSelection(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])) << "\n";
+        out_ << CheckSelection(*ui_, CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])) << "\n";
         break;
       case StatementKind::kExpectEntries:
-        out_ << CheckEntries(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
+        out_ << CheckEntries(*ui_, CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
         break;
-      case StatementKind::kExpectSelectedEntry: out_ << CheckSelectedEntry(CurrentPage(), Number(a[0]), a[1]) << "\n"; break;
+      case StatementKind::kExpectSelectedEntry: out_ << CheckSelectedEntry(*ui_, CurrentPage(), Number(a[0]), a[1]) << "\n"; break;
       case StatementKind::kExpectMessageBoxDetails:
         out_ << CheckMessageBox(NextShown<ui::MessageBoxShown>(checkedBoxes_, "message box"), a[0], a[1], a[2]) << "\n";
         break;
@@ -181,9 +181,9 @@ class ScenarioRun {
         break;
       case StatementKind::kFocus: FocusStep(*ui_, CurrentPage(), Number(a[0])); break;
       case StatementKind::kDoubleClickRow: DoubleClickRowStep(*ui_, CurrentPage(), Number(a[0]), Number(a[1])); break;
-      case StatementKind::kExpectRows: out_ << ExpectRows(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n"; break;
+      case StatementKind::kExpectRows: out_ << ExpectRows(*ui_, CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n"; break;
       case StatementKind::kExpectSelectedRows:
-        out_ << ExpectSelected(CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
+        out_ << ExpectSelected(*ui_, CurrentPage(), Number(a[0]), {a.begin() + 1, a.end()}) << "\n";
         break;
       case StatementKind::kSelectAllText: Act(ui_->SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
       case StatementKind::kExpectIniAbsent: out_ << ExpectIniAbsent(DriverFolder() / a[0], a[1], a[2]) << "\n"; break;

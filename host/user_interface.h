@@ -6,7 +6,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "interface/win_types.h"
@@ -62,6 +64,23 @@ class UserInterface {
   virtual WString Text(HWND window, INT id) = 0;
   // The control that has the keyboard focus; null when none.
   virtual HWND FocusedControl() = 0;
+  virtual INT ControlId(HWND control) = 0;
+  // An edit's selection [start, end); the caret is at its end.
+  virtual std::pair<DWORD, DWORD> EditSelection(HWND window, INT id) = 0;
+  // A combo box's or list box's entries in order, and the selected one (-1: none);
+  // nothing when the control is neither.
+  struct ListEntries {
+    std::vector<WString> texts;
+    INT selected = -1;
+  };
+  virtual std::optional<ListEntries> Entries(HWND window, INT id) = 0;
+  // A list view's rows, each with a cell per column, and the selected rows in order;
+  // nothing when the control is no list view.
+  struct ListRows {
+    std::vector<std::vector<WString>> cells;
+    std::vector<INT> selected;
+  };
+  virtual std::optional<ListRows> Rows(HWND window, INT id) = 0;
 };
 
 // The user interface of this build: the headless toolkit's, or real windows.
