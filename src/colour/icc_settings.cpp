@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "colour/crd_file.h"
+#include "core/profile_batch.h"
 #include "core/wide_text.h"
 #include "platform/platform.h"
 
@@ -55,24 +56,6 @@ bool FileHolds(IccSetting* const* list, WORD count, const WString& file) {
   }
   return true;
 }
-
-// The reads or writes of one load or save as one batch of the profile port.
-class ProfileBatch {
- public:
-  ProfileBatch() { Profile().BeginBatch(); }
-  ~ProfileBatch() {
-    if (!ended_) Profile().EndBatch();
-  }
-  ProfileBatch(const ProfileBatch&) = delete;
-  ProfileBatch& operator=(const ProfileBatch&) = delete;
-  bool End() {
-    ended_ = true;
-    return Profile().EndBatch();
-  }
-
- private:
-  bool ended_ = false;
-};
 
 }  // namespace
 

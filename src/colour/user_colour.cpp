@@ -5,6 +5,7 @@
 
 #include "colour/crd_file.h"
 #include "core/driver_files.h"
+#include "core/profile_batch.h"
 #include "platform/platform.h"
 
 namespace zl {
@@ -57,10 +58,9 @@ WString UserColourFile(HANDLE printer) {
 std::vector<UserColourEntry> ReadUserColourSettings(const WString& file) {
   std::vector<UserColourEntry> entries;
   if (file.empty()) return entries;
-  Profile().BeginBatch();
+  const ProfileBatch batch;
   ReadSection(file, u"Color", 0, entries);
   ReadSection(file, u"Gamma", kUserSettingGamma, entries);
-  Profile().EndBatch();
   return entries;
 }
 
