@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+#include "colour_statements.h"
 #include "common/utf8.h"
 #include "devmode_report.h"
 #include "driver_install.h"
@@ -187,6 +188,20 @@ class ScenarioRun {
         break;
       case StatementKind::kSelectAllText: Act(ui_->SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
       case StatementKind::kExpectIniAbsent: out_ << ExpectIniAbsent(DriverFolder() / a[0], a[1], a[2]) << "\n"; break;
+      case StatementKind::kChooseText: colourStatements_.ChooseText(CurrentPage(), Number(a[0]), a[1]); break;
+      case StatementKind::kAnswerOpenFile: ColourStatements::QueueFileChoice(Relative(a[0])); break;
+      case StatementKind::kCancelOpenFile: ColourStatements::QueueFileChoice(std::nullopt); break;
+      case StatementKind::kExpectOpenFile: colourStatements_.ExpectOpenFile(a[0], a[1], a[2]); break;
+      case StatementKind::kExpectDataFile:
+        EnsureDriver(), colourStatements_.ExpectDataFile(DriverFolder(), driver_->Printer().DriverName(), Number(a[0]), a[1]);
+        break;
+      case StatementKind::kExpectDataFileSize:
+        EnsureDriver(), colourStatements_.ExpectDataFile(DriverFolder(), driver_->Printer().DriverName(), Number(a[0]),
+                                                         "size", a[1]);
+        break;
+      case StatementKind::kExpectWindowsIni: colourStatements_.ExpectWindowsIni(a[0], a[1], a[2], a[3]); break;
+      case StatementKind::kExpectWindowsIniAbsent: colourStatements_.ExpectWindowsIni(a[0], a[1], a[2], std::nullopt); break;
+      case StatementKind::kWriteWindowsIni: EnsureDriver(), colourStatements_.WriteWindowsIni(a[0], a[1], a[2], a[3]); break;
     }
     if (dialogFailure_) {
       StepFailure failure = *dialogFailure_;
@@ -594,6 +609,7 @@ class ScenarioRun {
   std::size_t checkedBoxes_ = 0;
   PrinterStatements printerStatements_;
   EventStatements eventStatements_;
+  ColourStatements colourStatements_{out_};
   std::size_t checkedHelp_ = 0;
   std::size_t checkedShellOpens_ = 0;
   DWORD sheetFlags_ = 0;

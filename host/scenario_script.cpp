@@ -108,6 +108,15 @@ const std::vector<Form>& Forms() {
       {K::kExpectRows, {"expect", "rows", "<n>", "<w…>"}},
       {K::kExpectSelectedRows, {"expect", "selected", "rows", "<n>", "none"}},
       {K::kExpectSelectedRows, {"expect", "selected", "rows", "<n>", "<n…>"}},
+      {K::kChooseText, {"choose", "<n>", "<w>"}},
+      {K::kCancelOpenFile, {"answer", "open", "file", "cancel"}},
+      {K::kAnswerOpenFile, {"answer", "open", "file", "<w>"}},
+      {K::kExpectOpenFile, {"expect", "open", "file", "<w>", "folder", "<w>", "filter", "<w>"}},
+      {K::kExpectDataFileSize, {"expect", "data", "file", "<n>", "size", "<n>"}},
+      {K::kExpectDataFile, {"expect", "data", "file", "<n>", "<w>"}},
+      {K::kExpectWindowsIniAbsent, {"expect", "windows", "ini", "<w>", "<w>", "<w>", "absent"}},
+      {K::kExpectWindowsIni, {"expect", "windows", "ini", "<w>", "<w>", "<w>", "<w>"}},
+      {K::kWriteWindowsIni, {"write", "windows", "ini", "<w>", "<w>", "<w>", "<w>"}},
   };
   return forms;
 }
@@ -126,6 +135,8 @@ Place PlaceOf(StatementKind kind) {
     case K::kExpectNoShellOpen: case K::kExpectDevmode: case K::kExpectIni:
     case K::kSelectRows: case K::kFocus: case K::kDoubleClickRow: case K::kSelectAllText: case K::kExpectRows:
     case K::kExpectSelectedRows: case K::kExpectIniAbsent:
+    case K::kChooseText: case K::kAnswerOpenFile: case K::kCancelOpenFile: case K::kExpectOpenFile:
+    case K::kExpectDataFile: case K::kExpectDataFileSize: case K::kExpectWindowsIni: case K::kExpectWindowsIniAbsent:
       return Place::kBoth;
     case K::kEnter: case K::kEscape: return Place::kDialog;
     default: return Place::kTopLevel;

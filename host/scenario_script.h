@@ -35,6 +35,9 @@ enum class StatementKind {
   // The overlay store and list views.
   kWriteIni, kCurrentOverlays, kSelectRows, kFocus, kDoubleClickRow, kExpectRows, kExpectSelectedRows,
   kExpectIniAbsent, kSelectAllText,
+  // The colour settings: lists by text, the open-file dialog, data files, the Windows directory.
+  kChooseText, kAnswerOpenFile, kCancelOpenFile, kExpectOpenFile, kExpectDataFile, kExpectDataFileSize,
+  kExpectWindowsIni, kExpectWindowsIniAbsent, kWriteWindowsIni,
 };
 
 struct Statement {

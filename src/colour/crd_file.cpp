@@ -111,16 +111,29 @@ DWORD CrdIntent(int intentIndex) {
   }
 }
 
+bool IsPlainName(WStringView name) {
+  return !name.empty() && name.find_first_of(u"/\\:") == WStringView::npos && name.find(u"..") == WStringView::npos;
+}
+
 std::optional<WString> CrdFileName(WStringView driverName, int position) {
-  if (driverName.empty() || position < 0 || position >= kCrdPositions) return std::nullopt;
-  if (driverName.find_first_of(u"/\\:") != WStringView::npos || driverName.find(u"..") != WStringView::npos)
-    return std::nullopt;
+  if (!IsPlainName(driverName) || position < 0 || position >= kCrdPositions) return std::nullopt;
   WString name(driverName);
   name += u"_crd";
   name += static_cast<WCHAR>(u'0' + position / 10);
   name += static_cast<WCHAR>(u'0' + position % 10);
   name += u".dat";
   return name;
+}
+
+std::optional<WString> CrdFilePath(HANDLE printer, int position) {
+  const auto driverName = Spooler().DriverName(printer);
+  if (!driverName) return std::nullopt;
+  const auto fileName = CrdFileName(*driverName, position);
+  if (!fileName) return std::nullopt;
+  WCHAR path[kPathUnits] = {};
+  DWORD size = sizeof path;
+  if (!BuildFolderPath(path, &size, fileName->c_str())) return std::nullopt;
+  return WString(path);
 }
 
 CrdFileBytes BuildCrdFile(HANDLE heap, const WCHAR* inputProfile, const WCHAR* outputProfile, int intentIndex) {
@@ -154,15 +167,9 @@ int WriteCrdFile(const WCHAR* path, HANDLE heap, const WCHAR* inputProfile, cons
 
 int GenerateCrdFile(HANDLE printer, HANDLE heap, int position, const WCHAR* inputProfile, const WCHAR* outputProfile,
                     int intentIndex) {
-  const auto driverName = Spooler().DriverName(printer);
-  if (!driverName) return kCrdNoPath;
-  const auto fileName = CrdFileName(*driverName, position);
-  if (!fileName) return kCrdNoPath;
-  WCHAR path[kPathUnits] = {};
-  DWORD size = sizeof path;
-  if (!BuildFolderPath(path, &size, fileName->c_str())) return kCrdNoPath;
-
-  const int result = WriteCrdFile(path, heap, inputProfile, outputProfile, intentIndex);
+  const auto path = CrdFilePath(printer, position);
+  if (!path) return kCrdNoPath;
+  const int result = WriteCrdFile(path->c_str(), heap, inputProfile, outputProfile, intentIndex);
   if (result == kCrdNoCsaSize || result == kCrdNoCrdSize) ShowLastErrorBox();
   return result;
 }

@@ -33,9 +33,17 @@ inline constexpr int kCrdPositions = 16;
 // perceptual).
 DWORD CrdIntent(int intentIndex);
 
+// A name that stays in the folder it is put in: not empty, no path separator, drive colon
+// or "..".
+bool IsPlainName(WStringView name);
+
 // "<driver>_crdNN.dat" for positions 0–15; nothing when the driver's name is empty or
 // could lead out of the folder (a path separator, a drive colon or "..").
 std::optional<WString> CrdFileName(WStringView driverName, int position);
+
+// The full path of the data file of position for the printer's driver, beside the driver's
+// files; nothing when it cannot be named.
+std::optional<WString> CrdFilePath(HANDLE printer, int position);
 
 struct CrdFileBytes {
   int result = kCrdWritten;

@@ -7,6 +7,7 @@ namespace zl {
 
 // Defined with the Job Options page (jobopt/), which builds on this folder.
 INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+// Defined with the Colour page, in colour/colour_page.cpp.
 INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
 // Defined with the Overlay page, in overlay/overlay_page.cpp.
 INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);

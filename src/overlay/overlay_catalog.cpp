@@ -5,6 +5,7 @@
 #include <new>
 
 #include "core/private_devmode.h"
+#include "core/profile_batch.h"
 #include "core/wide_text.h"
 #include "platform/platform.h"
 
@@ -66,26 +67,6 @@ PrivateDevmode* DocumentDevmode(const DocumentContext& context) {
 }
 
 bool IsBlank(WCHAR c) { return c == u' ' || c == u'\t'; }
-
-// The store's reads or writes as one batch of the profile port: one parse of the file for
-// a load, one atomic replacement for a save.
-class ProfileBatch {
- public:
-  ProfileBatch() { Profile().BeginBatch(); }
-  ~ProfileBatch() {
-    if (!ended_) Profile().EndBatch();
-  }
-  ProfileBatch(const ProfileBatch&) = delete;
-  ProfileBatch& operator=(const ProfileBatch&) = delete;
-
-  bool End() {
-    ended_ = true;
-    return Profile().EndBatch();
-  }
-
- private:
-  bool ended_ = false;
-};
 
 }  // namespace
 

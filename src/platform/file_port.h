@@ -36,6 +36,11 @@ class FilePort {
   // the complete new one: the bytes go to a temporary file beside it, which then takes the
   // file's place. On failure (the last error says why) the old file is as it was.
   virtual bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) = 0;
+  // MoveFileExW with MOVEFILE_REPLACE_EXISTING: the file at from takes the place of the
+  // file at to, whether or not that exists.
+  virtual bool MoveOver(const WCHAR* from, const WCHAR* to) = 0;
+  // DeleteFileW.
+  virtual bool RemoveFile(const WCHAR* path) = 0;
 
   // GetFileAttributesW: INVALID_FILE_ATTRIBUTES when they cannot be read (last error set).
   virtual DWORD GetAttributes(const WCHAR* path) = 0;

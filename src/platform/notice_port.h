@@ -19,6 +19,12 @@ class NoticePort {
   // ShellExecuteW: answers a value above 32 on success.
   virtual INT_PTR OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
                                 const WCHAR* directory, INT show) = 0;
+  // GetOpenFileNameW with OFN_EXPLORER: the open-file dialog over owner, titled title,
+  // opening in folder and offering the filter's pairs (a display text and its patterns, each
+  // ended by a NUL, the list by one more). file (fileUnits long) holds the chosen path on
+  // return; false when the user cancelled or the dialog failed.
+  virtual bool ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter, WCHAR* file,
+                                DWORD fileUnits) = 0;
   // FormatMessageW from the system, in the user's default language, for an error code.
   virtual WString ErrorText(DWORD error) = 0;
 

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstdio>
+
 #include "posix/atomic_file.h"
 #include "posix/file_security.h"
 #include "posix/last_error.h"
@@ -57,6 +60,26 @@ bool PosixFiles::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
   const int error = ReplaceFileAtomically(NativePath(path), {static_cast<const char*>(bytes), size});
   if (error != 0) SetLastError(WindowsErrorFromErrno(error));
   return error == 0;
+}
+
+bool PosixFiles::MoveOver(const WCHAR* from, const WCHAR* to) {
+  const std::string source = ExistingFile(from);
+  if (source.empty()) return false;
+  if (to == nullptr || *to == 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return false;
+  }
+  if (std::rename(source.c_str(), NativePath(to).c_str()) == 0) return true;
+  SetLastError(WindowsErrorFromErrno(errno));
+  return false;
+}
+
+bool PosixFiles::RemoveFile(const WCHAR* path) {
+  const std::string native = ExistingFile(path);
+  if (native.empty()) return false;
+  if (std::remove(native.c_str()) == 0) return true;
+  SetLastError(WindowsErrorFromErrno(errno));
+  return false;
 }
 
 DWORD PosixFiles::GetAttributes(const WCHAR* path) {

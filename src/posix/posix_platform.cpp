@@ -29,6 +29,7 @@ struct PosixPlatform {
   Platform ports{&profile, &spooler, &library, &system, &heap, &ui, &ui, &ui, &ui, &colour, &files};
 
   PosixPlatform() {
+    profile.UseWindowsDirectory([this] { return spooler.WindowsDirectory(); });
     // A process that chose no store uses the one named in the environment, if any.
     if (const char* store = std::getenv("ZL_PRINTER_STORE")) spooler.SetRoot(store);
   }

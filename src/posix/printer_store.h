@@ -5,6 +5,8 @@
 //   STORE/drivers/x64/                  driver directory for "Windows x64"
 //   STORE/drivers/<dir>/3/              the installed driver files (version-3 folder)
 //   STORE/drivers/color/                the colour directory: installed ICC profiles
+//   STORE/windows/                      the Windows directory, where INI files named
+//                                       without a folder lie
 //   STORE/drivers/<dir>/3/<driver>.driver
 //       [Driver] Name, DriverFile, ConfigFile, DataFile, HelpFile (file names in 3/),
 //                DependentFile1 … DependentFileN (file names in 3/, in order)
@@ -35,6 +37,8 @@ class PrinterStore final : public SpoolerPort {
   // Uses the store in root; an empty root means none is chosen, and every call fails.
   void SetRoot(std::string root) { root_ = std::move(root); }
   const std::string& Root() const { return root_; }
+  // The stand-in for the Windows directory; empty when no store is chosen.
+  std::string WindowsDirectory() const { return root_.empty() ? std::string() : root_ + "/windows"; }
 
   HANDLE OpenPrinter(const WCHAR* name, DWORD access) override;
   bool ClosePrinter(HANDLE printer) override;

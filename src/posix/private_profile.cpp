@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -76,7 +77,7 @@ DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const W
   }
 
   HeldFile scratch;
-  const HeldFile& held = Load(NativePath(file), scratch);
+  const HeldFile& held = Load(FilePath(file), scratch);
   if (held.readError != 0) {
     SetLastError(WindowsErrorFromErrno(held.readError));
     if (section == nullptr) return CopyList({}, out, capacity);
@@ -111,7 +112,7 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   const WStringView keyName = key != nullptr ? TrimBlanks(key) : WStringView();
   if (!IsValidSectionName(sectionName) || !IsValidKeyName(keyName)) return Fail(ERROR_INVALID_PARAMETER);
 
-  const std::string path = NativePath(file);
+  const std::string path = FilePath(file);
   HeldFile scratch;
   HeldFile& held = Load(path, scratch);
   if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
@@ -130,6 +131,15 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   held.readError = 0;
   held.changed = true;
   return batchDepth_ > 0 || Store(path, held);
+}
+
+std::string PrivateProfile::FilePath(const WCHAR* file) const {
+  std::string path = NativePath(file);
+  const std::string folder = windowsDirectory_ ? windowsDirectory_() : std::string();
+  if (folder.empty() || path.empty() || path.find('/') != std::string::npos) return path;
+  std::error_code ignored;
+  std::filesystem::create_directories(folder, ignored);
+  return folder + "/" + path;
 }
 
 PrivateProfile::HeldFile& PrivateProfile::Load(const std::string& path, HeldFile& scratch) {

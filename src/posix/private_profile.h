@@ -7,6 +7,7 @@
 // atomically. Failures set the thread's last error (last_error.h).
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 
@@ -45,6 +46,10 @@ class PrivateProfile final : public ProfilePort {
   void BeginBatch() override;
   bool EndBatch() override;
 
+  // A file named without a folder lies in the Windows directory, as the Windows functions
+  // place it; this gives that folder (empty: the name is used as it is).
+  void UseWindowsDirectory(std::function<std::string()> folder) { windowsDirectory_ = std::move(folder); }
+
  private:
   // A file as the batch holds it: its parse, or the error of reading it.
   struct HeldFile {
@@ -53,6 +58,8 @@ class PrivateProfile final : public ProfilePort {
     IniEncoding encoding = IniEncoding::kUtf8;
     bool changed = false;
   };
+  // The native path of a file the plug-in names.
+  std::string FilePath(const WCHAR* file) const;
   // The file as the calls see it: the batch's copy, or a fresh read into scratch.
   HeldFile& Load(const std::string& path, HeldFile& scratch);
   // Writes a changed file atomically; false with the last error set when it cannot.
@@ -60,6 +67,7 @@ class PrivateProfile final : public ProfilePort {
 
   int batchDepth_ = 0;
   std::map<std::string, HeldFile> batch_;
+  std::function<std::string()> windowsDirectory_;
 };
 
 }  // namespace zl::posix

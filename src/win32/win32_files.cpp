@@ -63,6 +63,12 @@ bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
 
 namespace zl::win32 {
 
+bool Win32Files::MoveOver(const WCHAR* from, const WCHAR* to) {
+  return MoveFileExW(ApiText(from), ApiText(to), MOVEFILE_REPLACE_EXISTING) != FALSE;
+}
+
+bool Win32Files::RemoveFile(const WCHAR* path) { return DeleteFileW(ApiText(path)) != FALSE; }
+
 DWORD Win32Files::GetAttributes(const WCHAR* path) { return GetFileAttributesW(ApiText(path)); }
 
 bool Win32Files::SetAttributes(const WCHAR* path, DWORD attributes) {

@@ -10,6 +10,8 @@ namespace zl::win32 {
 class Win32Files final : public FilePort {
  public:
   bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) override;
+  bool MoveOver(const WCHAR* from, const WCHAR* to) override;
+  bool RemoveFile(const WCHAR* path) override;
   DWORD GetAttributes(const WCHAR* path) override;
   bool SetAttributes(const WCHAR* path, DWORD attributes) override;
   bool SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) override;

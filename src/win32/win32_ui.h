@@ -54,6 +54,8 @@ class Win32Notices final : public NoticePort {
   bool ShowHelp(HWND window, const WCHAR* helpFile, UINT command, ULONG_PTR data) override;
   INT_PTR OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
                         const WCHAR* directory, INT show) override;
+  bool ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter, WCHAR* file,
+                        DWORD fileUnits) override;
   WString ErrorText(DWORD error) override;
 };
 

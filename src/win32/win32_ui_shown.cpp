@@ -1,16 +1,31 @@
-// What the user is shown (message boxes, beeps, help, the shell, the system's error texts)
-// through user32 and shell32.
+// What the user is shown (message boxes, beeps, help, the shell, the open-file dialog, the
+// system's error texts) through user32, shell32 and comdlg32.
 #include "win32/win32_ui.h"
 
 #include "win32/win32_handles.h"
 
 // After windows_api.h: it needs the base declarations of <windows.h>.
+#include <commdlg.h>
 #include <shellapi.h>
 
 namespace zl::win32 {
 
 INT Win32Notices::ShowMessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style) {
   return MessageBoxW(As<::HWND>(owner), Api(text), Api(caption), style);
+}
+
+bool Win32Notices::ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter,
+                                    WCHAR* file, DWORD fileUnits) {
+  OPENFILENAMEW dialog{};
+  dialog.lStructSize = sizeof dialog;
+  dialog.hwndOwner = As<::HWND>(owner);
+  dialog.lpstrFilter = Api(filter);
+  dialog.lpstrFile = reinterpret_cast<wchar_t*>(file);
+  dialog.nMaxFile = fileUnits;
+  dialog.lpstrInitialDir = Api(folder);
+  dialog.lpstrTitle = Api(title);
+  dialog.Flags = OFN_EXPLORER;
+  return GetOpenFileNameW(&dialog) != FALSE;
 }
 
 bool Win32Notices::SoundBeep(UINT type) { return MessageBeep(type) != FALSE; }

@@ -1,17 +1,19 @@
 // ICC profiles of any content through the colour port and the data-file generation on
 // top: the input chooses the intent and whether the profile is the input, the output or
-// both, and gives the profile's bytes. The profile is opened and its description read as
-// the ICC settings dialog reads it; then the data file is written over a file that holds
+// both, and gives the profile's bytes. The profile is opened and its description read,
+// through the port and as the ICC setting dialog lists it; then the data file is written over a file that holds
 // earlier content, which a failed generation must leave as it was.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <cstdint>
 #include <fstream>
 #include <iterator>
+#include <span>
 #include <string>
 #include <vector>
 
 #include "colour/crd_file.h"
+#include "colour/profile_description.h"
 #include "common/utf8.h"
 #include "fuzz_check.h"
 #include "platform/platform.h"
@@ -65,6 +67,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const WString target = FromUtf8(dataFile.string());
 
   ReadDescription(profile);
+  const WString description = ProfileDescription(profile.c_str());
+  Require(!description.empty() && description.size() < kDescriptionUnits,
+          "a profile is listed by a description that fits its field, or by its file name");
+  // The same bytes as a description element of any shape, read without the port.
+  const std::span<const BYTE> element(reinterpret_cast<const BYTE*>(profileBytes.data()), profileBytes.size());
+  Require(DescriptionFromElement(element).size() < kDescriptionUnits, "a description element is read within its field");
   static const HANDLE heap = Heap().Create();
   const WCHAR* asInput = role != 1 ? profile.c_str() : nullptr;
   const WCHAR* asOutput = role != 0 ? profile.c_str() : nullptr;

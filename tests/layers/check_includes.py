@@ -36,7 +36,7 @@ RULES = {
     "prnui": (PORTABLE + ["core", "docui", "prnui"], STANDARD),
     "overlay": (PORTABLE + ["core", "docui", "overlay"], STANDARD),
     "jobopt": (PORTABLE + ["core", "docui", "jobopt"], STANDARD),
-    "colour": (PORTABLE + ["core", "colour"], STANDARD),
+    "colour": (PORTABLE + ["core", "docui", "colour"], STANDARD),
     "posix": (["interface", "platform", "common", "posix"], ANY),
     "win32": (["interface", "platform", "common", "win32"], ANY),
 }

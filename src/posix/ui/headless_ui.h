@@ -71,6 +71,8 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   bool ShowHelp(HWND window, const WCHAR* helpFile, UINT command, ULONG_PTR data) override;
   INT_PTR OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
                         const WCHAR* directory, INT show) override;
+  bool ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter, WCHAR* file,
+                        DWORD fileUnits) override;
   WString ErrorText(DWORD error) override;
 
   // Resources of a module (headless_ui_shown.cpp).

@@ -68,6 +68,29 @@ INT_PTR HeadlessUi::OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* fi
   return file == nullptr || *file == 0 ? kShellFileNotFound : kShellOpened;
 }
 
+bool HeadlessUi::ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter,
+                                  WCHAR* file, DWORD fileUnits) {
+  OpenFileShown shown{owner, TextOrEmpty(title), TextOrEmpty(folder), {}, {}};
+  for (const WCHAR* part = filter; part != nullptr && *part != 0; part += std::char_traits<WCHAR>::length(part) + 1)
+    shown.filter += (shown.filter.empty() ? u"" : u"|") + WString(part);
+  WString path;
+  bool chose = false;
+  if (const auto scripted = scripts_.NextFileChoice()) {
+    chose = scripted->has_value();
+    if (chose) path = **scripted;
+  } else {
+    scripts_.AddError("an open-file dialog came with no choice queued; it was cancelled");
+  }
+  // A path longer than the buffer fails, as the system dialog does.
+  if (chose && (file == nullptr || path.size() >= fileUnits)) chose = false;
+  if (chose) {
+    std::copy(path.c_str(), path.c_str() + path.size() + 1, file);
+    shown.chosen = path;
+  }
+  Record(std::move(shown));
+  return chose;
+}
+
 WString HeadlessUi::ErrorText(DWORD error) { return SystemErrorText(error); }
 
 }  // namespace zl::posix::ui

@@ -16,9 +16,17 @@ std::optional<INT> ModalScripts::NextMessageBoxAnswer() {
   return next;
 }
 
+std::optional<std::optional<WString>> ModalScripts::NextFileChoice() {
+  if (fileChoices_.empty()) return std::nullopt;
+  std::optional<WString> next = std::move(fileChoices_.front());
+  fileChoices_.pop_front();
+  return next;
+}
+
 void ModalScripts::Clear() {
   dialogs_.clear();
   answers_.clear();
+  fileChoices_.clear();
   errors_.clear();
 }
 

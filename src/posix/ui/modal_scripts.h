@@ -22,10 +22,14 @@ class ModalScripts {
  public:
   void QueueDialog(DialogScript script) { dialogs_.push_back(std::move(script)); }
   void QueueMessageBoxAnswer(INT answer) { answers_.push_back(answer); }
+  // The next open-file dialog's answer: a path, or none to cancel.
+  void QueueFileChoice(std::optional<WString> path) { fileChoices_.push_back(std::move(path)); }
 
   std::optional<DialogScript> NextDialog();
   std::optional<INT> NextMessageBoxAnswer();
-  bool Exhausted() const { return dialogs_.empty() && answers_.empty(); }
+  // Nothing when no choice was queued.
+  std::optional<std::optional<WString>> NextFileChoice();
+  bool Exhausted() const { return dialogs_.empty() && answers_.empty() && fileChoices_.empty(); }
   // Forgets what is queued and the errors.
   void Clear();
 
@@ -37,6 +41,7 @@ class ModalScripts {
  private:
   std::deque<DialogScript> dialogs_;
   std::deque<INT> answers_;
+  std::deque<std::optional<WString>> fileChoices_;
   std::vector<std::string> errors_;
 };
 

@@ -47,7 +47,15 @@ struct DialogRun {
   INT_PTR result = 0;     // what the dialog ended with
 };
 
-using ShownEvent = std::variant<MessageBoxShown, BeepSounded, HelpShown, ShellOpened, DialogRun>;
+struct OpenFileShown {
+  HWND owner = nullptr;
+  WString title;
+  WString folder;
+  WString filter;             // the filter's texts, joined by '|'
+  std::optional<WString> chosen;  // none: cancelled
+};
+
+using ShownEvent = std::variant<MessageBoxShown, BeepSounded, HelpShown, ShellOpened, DialogRun, OpenFileShown>;
 
 class Transcript {
  public:

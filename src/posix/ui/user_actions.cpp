@@ -237,4 +237,6 @@ void QueueDialog(UINT templateId, std::function<void(HWND dialog)> steps) {
 
 void QueueMessageBoxAnswer(INT answer) { Headless().Scripts().QueueMessageBoxAnswer(answer); }
 
+void QueueFileChoice(std::optional<WString> path) { Headless().Scripts().QueueFileChoice(std::move(path)); }
+
 }  // namespace zl::posix::ui

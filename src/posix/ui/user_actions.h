@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "interface/win_types.h"
@@ -71,5 +72,7 @@ void QueueDialog(UINT templateId, std::vector<UserAction> actions);
 void QueueDialog(UINT templateId, std::function<void(HWND dialog)> steps);
 // Queues the answer (IDOK, IDYES, ...) to the next message box.
 void QueueMessageBoxAnswer(INT answer);
+// Queues the next open-file dialog's answer: a path, or none to cancel.
+void QueueFileChoice(std::optional<WString> path);
 
 }  // namespace zl::posix::ui
