@@ -35,6 +35,10 @@ enum class StatementKind {
   // The overlay store and list views.
   kWriteIni, kCurrentOverlays, kSelectRows, kFocus, kDoubleClickRow, kExpectRows, kExpectSelectedRows,
   kExpectIniAbsent, kSelectAllText,
+  // What an owner-drawn control shows.
+  kExpectBitmap,
+  // The account the process runs as.
+  kRunAsAdministrator, kRunAsOrdinaryUser,
 };
 
 struct Statement {
