@@ -9,6 +9,7 @@
 #include "devmode_report.h"
 #include "driver_session.h"
 #include "host_error.h"
+#include "install_inf_command.h"
 #include "options.h"
 #include "platform/platform.h"
 #include "render_command.h"
@@ -41,6 +42,8 @@ constexpr const char* kUsage =
     "      --input FILE  the input profile (its colour space array)\n"
     "      --output FILE the output profile (its colour rendering dictionary)\n"
     "      --intent N    0 perceptual (default), 1 saturation, 2 relative, 3 absolute colorimetric\n"
+    "  install-inf [INF]                  install a driver from its INF (default: the sample's) and a printer\n"
+    "      --model NAME  the INF's model to install (default: its first)\n"
     "options of the commands that need a printer:\n"
     "  --driver DIR      install the driver in DIR instead of the bundled sample\n"
     "  --store DIR       use (and keep) the printer store in DIR instead of a fresh one\n"
@@ -189,7 +192,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--model"});
   const Options options(arguments, valueFlags, {"--json", "--help"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
@@ -203,6 +206,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "render") return RenderCommand(options, out);
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
+  if (command == "install-inf") return InstallInfCommand(options, out);
   throw HostError("unknown command " + command + " (try --help)");
 }
 
