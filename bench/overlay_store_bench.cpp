@@ -4,21 +4,21 @@
 // file, one atomic replacement); "Unbatched" runs the same calls one by one, each read
 // parsing the file and each write replacing it, as before the batch, for comparison. The files live in the temporary
 // folder (TMPDIR), whose disk sets the price of the flush.
-// Run: build/native/bin/overlay_store_bench (not part of ctest).
+// Run: build/native/bin/overlay_store_bench (not part of ctest);
+// bench/overlay_store_side_by_side.sh puts its figures beside the same calls through Wine's
+// private-profile functions.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "bench_folder.h"
-#include "common/utf8.h"
-#include "core/private_devmode.h"
-#include "core/wide_text.h"
-#include "overlay/overlay_catalog.h"
+#include "overlay_catalog_fixture.h"
 #include "platform/platform.h"
 
 namespace {
 
 using namespace zl;
+using zl::bench::Catalog;
 
 // The process's profile port without batches: every write replaces the file.
 class UnbatchedProfile final : public ProfilePort {
@@ -37,35 +37,6 @@ class UnbatchedProfile final : public ProfilePort {
 
  private:
   ProfilePort& real_;
-};
-
-// A document context with a catalog of `count` overlays, on the ConfigIni `file`.
-struct Catalog {
-  Catalog(WString& file, int count) {
-    devmode.currentOverlays[0] = kNoOverlay;
-    sheet.pOEMDM = &devmode;
-    context.sheetParameters = &sheet;
-    context.configIniPath = file.data();
-    LoadOverlayCatalog(context);
-    OverlayCatalog& catalog = *context.overlayCatalog;
-    for (std::size_t i = 0; i < kMaxFormNameHistory; ++i) RememberFormName(catalog, FromUtf8("Form" + std::to_string(i)).c_str());
-    for (int j = 0; j < count; ++j) {
-      auto* definition = new OverlayDefinition{};
-      CopyTruncated(definition->name, kOverlayNameUnits, FromUtf8("Overlay " + std::to_string(j)));
-      definition->pageMode = kCustomPages;
-      CopyTruncated(definition->customPages, kCustomPagesUnits, u"1-3,5,7-9999");
-      definition->formCount = kMaxOverlayForms;
-      for (std::size_t k = 0; k < kMaxOverlayForms; ++k)
-        CopyTruncated(definition->formNames[k], kOverlayNameUnits, FromUtf8("Form" + std::to_string(k)));
-      context.overlayDefinitions[j] = definition;
-    }
-    catalog.definedCount = static_cast<WORD>(count);
-  }
-  ~Catalog() { ReleaseOverlayCatalog(context); }
-
-  PrivateDevmode devmode{};
-  OEMUIPSPARAM sheet{};
-  DocumentContext context{};
 };
 
 void Save(benchmark::State& state, bool batched) {

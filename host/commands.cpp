@@ -9,6 +9,7 @@
 #include "devmode_report.h"
 #include "driver_session.h"
 #include "host_error.h"
+#include "install_inf_command.h"
 #include "options.h"
 #include "platform/platform.h"
 #include "ppd_model_command.h"
@@ -43,6 +44,8 @@ constexpr const char* kUsage =
     "      --input FILE  the input profile (its colour space array)\n"
     "      --output FILE the output profile (its colour rendering dictionary)\n"
     "      --intent N    0 perceptual (default), 1 saturation, 2 relative, 3 absolute colorimetric\n"
+    "  install-inf [INF]                  install a driver from its INF (default: the sample's) and a printer\n"
+    "      --model NAME  the INF's model to install (default: its first)\n"
     "options of the commands that need a printer:\n"
     "  --driver DIR      install the driver in DIR instead of the bundled sample\n"
     "  --store DIR       use (and keep) the printer store in DIR instead of a fresh one\n"
@@ -191,7 +194,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model"});
   const Options options(arguments, valueFlags, {"--json", "--help"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
@@ -206,6 +209,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "render") return RenderCommand(options, out);
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
+  if (command == "install-inf") return InstallInfCommand(options, out);
   throw HostError("unknown command " + command + " (try --help)");
 }
 

@@ -24,26 +24,6 @@ void Install(const DriverInstall& driver) {
                     std::to_string(System().LastError()) + ")");
 }
 
-
-fs::path NewTemporaryFolder(const std::string& prefix) {
-  std::random_device random;
-  for (int attempt = 0; attempt < 100; ++attempt) {
-    const fs::path folder = fs::temp_directory_path() / (prefix + std::to_string(random() % 1000000000));
-    std::error_code error;
-    if (fs::create_directory(folder, error)) return folder;
-  }
-  throw HostError("cannot create a temporary folder in " + fs::temp_directory_path().string());
-}
-
-fs::path ExtractSampleDriver(const fs::path& folder) {
-  for (const EmbeddedFile& file : SampleDriverFiles()) {
-    std::ofstream out(folder / file.name, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
-    if (!out) throw HostError("cannot write the sample driver into " + folder.string());
-  }
-  return folder;
-}
-
 bool HasExtension(const fs::path& file, const char* extension) {
   std::string actual = file.extension().string();
   std::transform(actual.begin(), actual.end(), actual.begin(), [](unsigned char c) { return std::tolower(c); });
@@ -117,6 +97,25 @@ bool CapabilityNames(const fs::path& folder, const std::string& wantedKey) {
 }
 
 }  // namespace
+
+fs::path NewTemporaryFolder(const std::string& prefix) {
+  std::random_device random;
+  for (int attempt = 0; attempt < 100; ++attempt) {
+    const fs::path folder = fs::temp_directory_path() / (prefix + std::to_string(random() % 1000000000));
+    std::error_code error;
+    if (fs::create_directory(folder, error)) return folder;
+  }
+  throw HostError("cannot create a temporary folder in " + fs::temp_directory_path().string());
+}
+
+fs::path ExtractSampleDriver(const fs::path& folder) {
+  for (const EmbeddedFile& file : SampleDriverFiles()) {
+    std::ofstream out(folder / file.name, std::ios::binary);
+    out.write(reinterpret_cast<const char*>(file.bytes.data()), static_cast<std::streamsize>(file.bytes.size()));
+    if (!out) throw HostError("cannot write the sample driver into " + folder.string());
+  }
+  return folder;
+}
 
 void InstallProfile(const fs::path& profile) {
   if (!InstallColourProfile(FromUtf8(fs::absolute(profile).string()).c_str()))

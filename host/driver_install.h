@@ -75,6 +75,11 @@ class InstalledPrinter {
   HANDLE handle_ = nullptr;
 };
 
+// A new folder of the system's temporary folder, named prefix and a random number.
+std::filesystem::path NewTemporaryFolder(const std::string& prefix);
+// Writes the bundled sample driver's files into folder and answers it.
+std::filesystem::path ExtractSampleDriver(const std::filesystem::path& folder);
+
 // Installs an ICC profile into the colour directory; a HostError when it cannot.
 void InstallProfile(const std::filesystem::path& profile);
 

@@ -149,6 +149,12 @@ void EventStatements::SetTakeOwnershipPrivilege(const std::string& state) {
   posix::ProcessTakeOwnershipPrivilege() = {state != "missing", state == "enabled"};
 }
 
+void EventStatements::RunAsAdministrator(bool administrator) {
+  posix::ProcessUser() = administrator ? posix::ProcessAccount::kAdministrator : posix::ProcessAccount::kOrdinaryUser;
+}
+
+bool EventStatements::RunsAsAdministrator() { return posix::ProcessUser() == posix::ProcessAccount::kAdministrator; }
+
 void EventStatements::ExpectTakeOwnershipPrivilege(const std::string& state) {
   const posix::TakeOwnershipPrivilege privilege = posix::ProcessTakeOwnershipPrivilege();
   const std::string found = !privilege.held ? "missing" : privilege.enabled ? "enabled" : "held";

@@ -32,6 +32,11 @@ class EventStatements {
   static void SetTakeOwnershipPrivilege(const std::string& state);
   void ExpectTakeOwnershipPrivilege(const std::string& state);
 
+  // The process runs as an administrator (the default) or as an ordinary user, whom the
+  // INI writer refuses a file that no access entry lets Users write.
+  static void RunAsAdministrator(bool administrator);
+  static bool RunsAsAdministrator();
+
  private:
   std::ostream& out_;
   std::string lastAnswer_;

@@ -14,6 +14,7 @@
 #include "driver_session.h"
 #include "json_text.h"
 #include "library_loads.h"
+#include "picture_checks.h"
 #include "platform/platform.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/paint_context.h"
@@ -164,6 +165,8 @@ class ScenarioRun {
         break;
       case StatementKind::kSetDriverFileSecurity: EventStatements::SetFileSecurity(InstalledFile(a[0]), a[1], a[2]); break;
       case StatementKind::kTakeOwnershipPrivilege: EventStatements::SetTakeOwnershipPrivilege(a[0]); break;
+      case StatementKind::kRunAsAdministrator: EventStatements::RunAsAdministrator(true); break;
+      case StatementKind::kRunAsOrdinaryUser: EventStatements::RunAsAdministrator(false); break;
       case StatementKind::kExpectEventAnswer: eventStatements_.ExpectEventAnswer(a[0]); break;
       case StatementKind::kExpectDriverFileSecurity:
         eventStatements_.ExpectFileSecurity(DriverFolder() / a[0], a[1], a[2]);
@@ -202,6 +205,10 @@ class ScenarioRun {
       case StatementKind::kExpectWindowsIni: colourStatements_.ExpectWindowsIni(a[0], a[1], a[2], a[3]); break;
       case StatementKind::kExpectWindowsIniAbsent: colourStatements_.ExpectWindowsIni(a[0], a[1], a[2], std::nullopt); break;
       case StatementKind::kWriteWindowsIni: EnsureDriver(), colourStatements_.WriteWindowsIni(a[0], a[1], a[2], a[3]); break;
+      case StatementKind::kExpectBitmap:
+        EnsureDriver();
+        out_ << CheckControlShowsBitmap(CurrentPage(), Number(a[0]), driver_->Plugin().Library(), Number(a[1])) << "\n";
+        break;
     }
     if (dialogFailure_) {
       StepFailure failure = *dialogFailure_;
@@ -236,7 +243,11 @@ class ScenarioRun {
 
   void EnsureDriver() {
     if (driver_) return;
+    // An administrator installs the driver and the printer, whoever then uses them.
+    const bool ordinaryUser = !EventStatements::RunsAsAdministrator();
+    EventStatements::RunAsAdministrator(true);
     driver_ = std::make_unique<DriverSession>(request_);
+    EventStatements::RunAsAdministrator(!ordinaryUser);
     for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
     out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
          << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
@@ -620,6 +631,7 @@ class ScenarioRun {
 // Plays one scenario; true when every step was done and every expectation held.
 bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out, std::ostream& errors) {
   EventStatements::SetTakeOwnershipPrivilege("held");
+  EventStatements::RunAsAdministrator(true);
   out << "== " << scenario.file.string() << "\n";
   int line = 0;
   try {

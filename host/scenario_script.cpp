@@ -46,6 +46,7 @@ const std::vector<Form>& Forms() {
       {K::kExpectPages, {"expect", "pages", "none"}},
       {K::kExpectPages, {"expect", "pages", "<n…>"}},
       {K::kExpectControl, {"expect", "control", "<n>", "<w>"}},
+      {K::kExpectBitmap, {"expect", "control", "<n>", "shows", "bitmap", "<n>"}},
       {K::kExpectText, {"expect", "text", "<n>", "<w>"}},
       {K::kExpectUpdate, {"expect", "update", "<w>", "<n>"}},
       {K::kExpectUpdate, {"expect", "update", "<w>", "<n>", "mode", "<n>"}},
@@ -92,6 +93,8 @@ const std::vector<Form>& Forms() {
       {K::kSetPrinterData, {"printer", "data", "<w>", "<w>", "<w>"}},
       {K::kSetDriverFileSecurity, {"driver", "file", "<w>", "<w>", "<w>"}},
       {K::kTakeOwnershipPrivilege, {"take", "ownership", "privilege", "<w>"}},
+      {K::kRunAsAdministrator, {"run", "as", "administrator"}},
+      {K::kRunAsOrdinaryUser, {"run", "as", "ordinary", "user"}},
       {K::kExpectEventAnswer, {"expect", "event", "answer", "<w>"}},
       {K::kExpectDriverFileSecurity, {"expect", "driver", "file", "<w>", "<w>", "<w>"}},
       {K::kExpectTakeOwnershipPrivilege, {"expect", "take", "ownership", "privilege", "<w>"}},
@@ -137,6 +140,7 @@ Place PlaceOf(StatementKind kind) {
     case K::kExpectSelectedRows: case K::kExpectIniAbsent:
     case K::kChooseText: case K::kAnswerOpenFile: case K::kCancelOpenFile: case K::kExpectOpenFile:
     case K::kExpectDataFile: case K::kExpectDataFileSize: case K::kExpectWindowsIni: case K::kExpectWindowsIniAbsent:
+    case K::kExpectBitmap:
       return Place::kBoth;
     case K::kEnter: case K::kEscape: return Place::kDialog;
     default: return Place::kTopLevel;

@@ -38,6 +38,10 @@ enum class StatementKind {
   // The colour settings: lists by text, the open-file dialog, data files, the Windows directory.
   kChooseText, kAnswerOpenFile, kCancelOpenFile, kExpectOpenFile, kExpectDataFile, kExpectDataFileSize,
   kExpectWindowsIni, kExpectWindowsIniAbsent, kWriteWindowsIni,
+  // What an owner-drawn control shows.
+  kExpectBitmap,
+  // The account the process runs as.
+  kRunAsAdministrator, kRunAsOrdinaryUser,
 };
 
 struct Statement {

@@ -34,6 +34,10 @@ void ClearPluginItems(OEMCUIPPARAM& param) {
 
 DocumentContext* CurrentDocumentContext() { return current; }
 
+bool WithoutPermission(const DocumentContext& context) {
+  return context.sheetParameters != nullptr && (context.sheetParameters->dwFlags & DM_NOPERMISSION) != 0;
+}
+
 void ForgetDocumentContext() { current = nullptr; }
 
 HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {

@@ -56,6 +56,10 @@ DocumentContext* CurrentDocumentContext();
 // own must leave none behind.
 void ForgetDocumentContext();
 
+// Whether the sheet was opened for a user without the right to change the settings
+// (DM_NOPERMISSION): every control of the plug-in's pages is then disabled.
+bool WithoutPermission(const DocumentContext& context);
+
 // The document branch of CommonUIProp. The driver's first call asks how many items the
 // plug-in adds (none); the second builds the document context: it probes whether the
 // printer's data can be written, scans the driver's items and installs the document

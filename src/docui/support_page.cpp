@@ -62,6 +62,9 @@ INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM wParam, 
       case WM_INITDIALOG: {
         const auto* description = reinterpret_cast<const PROPSHEETPAGEW*>(lParam);
         if (description != nullptr) Dialogs().SetWindowData(page, DWLP_USER, description->lParam);
+        const DocumentContext* context = ContextOf(page);
+        if (context != nullptr && WithoutPermission(*context))
+          EnableControlRange(page, IDC_SUPPORT_OPEN, IDC_SUPPORT_OPEN, FALSE);
         DrawPicture(page);
         SetPageActivityFlag(kPluginPageInitialised);
         return FALSE;

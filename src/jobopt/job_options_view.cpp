@@ -202,9 +202,9 @@ void RefreshJobOptionsPage(HWND page, DocumentContext& context) {
     Enable(page, IDC_STAPLE, finisher);
     Dialogs().SendToItem(page, IDC_STAPLE, CB_SETCURSEL, staple, 0);
   }
-  const bool permitted = context.sheetParameters == nullptr || (context.sheetParameters->dwFlags & DM_NOPERMISSION) == 0;
-  EnableControlRange(page, IDC_QUALITY_GROUP, kLastPageControl, permitted ? TRUE : FALSE);
-  EnableControlRange(page, IDC_DEFAULTS, IDC_DEFAULTS, permitted ? TRUE : FALSE);
+  const BOOL permitted = WithoutPermission(context) ? FALSE : TRUE;
+  EnableControlRange(page, IDC_QUALITY_GROUP, kLastPageControl, permitted);
+  EnableControlRange(page, IDC_DEFAULTS, IDC_DEFAULTS, permitted);
 }
 
 void DrawQualityPreview(HWND page, const DocumentContext& context) {

@@ -117,10 +117,6 @@ DocumentContext* OverlayPageContext(HWND page) {
   return reinterpret_cast<DocumentContext*>(Dialogs().WindowData(page, DWLP_USER));
 }
 
-bool WithoutPermission(const DocumentContext& context) {
-  return context.sheetParameters != nullptr && (context.sheetParameters->dwFlags & DM_NOPERMISSION) != 0;
-}
-
 INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
   return GuardValue<INT_PTR>(FALSE, [&]() -> INT_PTR {
     if (message == WM_INITDIALOG) {

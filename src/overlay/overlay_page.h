@@ -14,7 +14,4 @@ void UpdateOverlayButtons(HWND page, const DocumentContext& context);
 // WM_COMMAND: answers TRUE for a handled command.
 INT_PTR OverlayPageCommand(HWND page, DocumentContext& context, WORD id, WORD code);
 
-// Whether the sheet was opened without permission to change anything.
-bool WithoutPermission(const DocumentContext& context);
-
 }  // namespace zl

@@ -52,6 +52,22 @@ FileSecurity ReadFileSecurity(const std::string& path) {
   return security;
 }
 
+ProcessAccount& ProcessUser() {
+  static ProcessAccount account = ProcessAccount::kAdministrator;
+  return account;
+}
+
+bool ProcessMayWrite(const FileSecurity& security) {
+  const bool administrator = ProcessUser() == ProcessAccount::kAdministrator;
+  if (security.access.empty()) return administrator;
+  for (const auto& [account, rights] : security.access) {
+    const bool member = account == AccountName(WellKnownAccount::kUsers) ||
+                        (administrator && account == AccountName(WellKnownAccount::kAdministrators));
+    if (member && (rights & (GENERIC_ALL | GENERIC_WRITE)) != 0) return true;
+  }
+  return false;
+}
+
 int WriteFileSecurity(const std::string& path, const FileSecurity& security) {
   std::string text = "owner=" + security.owner + "\nattributes=" + Hex(security.attributes) + "\n";
   for (const auto& [account, rights] : security.access) text += "access=" + account + ":" + Hex(rights) + "\n";

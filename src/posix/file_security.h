@@ -4,7 +4,7 @@
 // per access-allowed entry. A file without a record is owned by the administrators, has
 // the archive attribute and the folder's inherited access (no entries of its own).
 //
-// The process plays an administrator: it may change a file's access entries when the
+// The process plays an administrator unless told otherwise (ProcessUser): it may change a file's access entries when the
 // administrators own the file or have full control of it, and take its ownership when it
 // may change its entries or has enabled the take-ownership privilege.
 #pragma once
@@ -30,6 +30,17 @@ const char* AccountName(WellKnownAccount account);
 FileSecurity ReadFileSecurity(const std::string& path);
 // Replaces the record atomically; answers 0 or an errno value.
 int WriteFileSecurity(const std::string& path, const FileSecurity& security);
+
+// The account the process runs as, which tests and the host may set: an administrator (the
+// default; a member of Administrators and of Users) or an ordinary user (of Users only).
+enum class ProcessAccount { kAdministrator, kOrdinaryUser };
+ProcessAccount& ProcessUser();
+
+// Whether the process may write the file's data, as Windows decides it: an access entry of
+// the file's own for an account the process belongs to grants write or full control. A
+// file without entries of its own has the access its folder passes on: in the driver's
+// folder, full control for administrators and reading only for ordinary users.
+bool ProcessMayWrite(const FileSecurity& security);
 
 // The process token's take-ownership privilege, which tests and the host may set.
 struct TakeOwnershipPrivilege {

@@ -116,8 +116,10 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   HeldFile scratch;
   HeldFile& held = Load(path, scratch);
   if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
-  // A read-only file is not written, whatever its folder allows.
-  if (held.readError == 0 && (ReadFileSecurity(path).attributes & FILE_ATTRIBUTE_READONLY)) return Fail(ERROR_ACCESS_DENIED);
+  // A read-only file is not written, whatever its folder allows; nor is a file whose access
+  // entries do not let the process's user write it.
+  const FileSecurity security = held.readError == 0 ? ReadFileSecurity(path) : FileSecurity{};
+  if ((security.attributes & FILE_ATTRIBUTE_READONLY) != 0 || !ProcessMayWrite(security)) return Fail(ERROR_ACCESS_DENIED);
 
   bool changed = true;
   if (key == nullptr)

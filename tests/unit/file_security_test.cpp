@@ -1,5 +1,6 @@
 // The POSIX stand-in's file security: attributes, owner and access entries kept beside each
-// file, the take-ownership privilege, and the INI writer refusing a read-only file.
+// file, the take-ownership privilege, and the INI writer refusing a read-only file or a
+// user whose access entries do not let them write.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -22,7 +23,10 @@ class FileSecurityTest : public ::testing::Test {
     std::ofstream(native, std::ios::binary) << "[S]\nK=old\n";
     posix::ProcessTakeOwnershipPrivilege() = {};
   }
-  void TearDown() override { posix::ProcessTakeOwnershipPrivilege() = {}; }
+  void TearDown() override {
+    posix::ProcessTakeOwnershipPrivilege() = {};
+    posix::ProcessUser() = posix::ProcessAccount::kAdministrator;
+  }
   void Own(const std::string& owner, std::vector<std::pair<std::string, DWORD>> access) {
     posix::FileSecurity security;
     security.owner = owner;
@@ -50,6 +54,55 @@ TEST_F(FileSecurityTest, TheIniWriterRefusesAReadOnlyFile) {
   EXPECT_EQ(Value(), "new");
   // The rename that replaced the file kept its record.
   EXPECT_EQ(Files().GetAttributes(path.c_str()), FILE_ATTRIBUTE_HIDDEN);
+}
+
+// Who may write the INI: the process's user against the file's own access entries (none:
+// the driver folder's inherited access).
+struct WriteRightCase {
+  const char* name;
+  posix::ProcessAccount user;
+  std::vector<std::pair<std::string, DWORD>> access;
+  bool written;
+};
+
+const WriteRightCase kWriteRightCases[] = {
+    {"AdministratorWithInheritedAccess", posix::ProcessAccount::kAdministrator, {}, true},
+    {"UserWithInheritedAccess", posix::ProcessAccount::kOrdinaryUser, {}, false},
+    {"UserWhoseGroupMayWrite", posix::ProcessAccount::kOrdinaryUser,
+     {{"Administrators", GENERIC_ALL}, {"Users", GENERIC_READ | GENERIC_WRITE}}, true},
+    {"UserWhoseGroupHasFullControl", posix::ProcessAccount::kOrdinaryUser, {{"Users", GENERIC_ALL}}, true},
+    {"UserWhoseGroupMayOnlyRead", posix::ProcessAccount::kOrdinaryUser,
+     {{"Administrators", GENERIC_ALL}, {"SYSTEM", GENERIC_ALL}, {"Users", GENERIC_READ}}, false},
+    {"UserWithoutAnEntry", posix::ProcessAccount::kOrdinaryUser, {{"Administrators", GENERIC_ALL}}, false},
+    {"UserWhereOnlyAnotherAccountMayWrite", posix::ProcessAccount::kOrdinaryUser, {{"Alice", GENERIC_WRITE}}, false},
+    {"AdministratorWithFullControl", posix::ProcessAccount::kAdministrator, {{"Administrators", GENERIC_ALL}}, true},
+    {"AdministratorThroughTheUsersGroup", posix::ProcessAccount::kAdministrator, {{"Users", GENERIC_WRITE}}, true},
+    {"AdministratorWithoutAnyWriteEntry", posix::ProcessAccount::kAdministrator,
+     {{"Administrators", GENERIC_READ}, {"Users", GENERIC_READ}}, false},
+};
+
+class WriteRightTest : public FileSecurityTest, public ::testing::WithParamInterface<WriteRightCase> {};
+
+TEST_P(WriteRightTest, TheIniWriterFollowsTheUsersAccessEntries) {
+  const WriteRightCase& c = GetParam();
+  if (!c.access.empty()) Own("Administrators", c.access);
+  posix::ProcessUser() = c.user;
+  EXPECT_EQ(Profile().WriteString(u"S", u"K", u"new", path.c_str()), c.written);
+  if (!c.written) {
+    EXPECT_EQ(System().LastError(), ERROR_ACCESS_DENIED);
+  }
+  EXPECT_EQ(Value(), c.written ? "new" : "old");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WriteRightTest, ::testing::ValuesIn(kWriteRightCases),
+                         [](const auto& test) { return std::string(test.param.name); });
+
+TEST_F(FileSecurityTest, AnOrdinaryUserCreatesNoFile) {
+  posix::ProcessUser() = posix::ProcessAccount::kOrdinaryUser;
+  const WString fresh = W((store.Scratch() / "NEW.INI").string());
+  EXPECT_FALSE(Profile().WriteString(u"S", u"K", u"v", fresh.c_str()));
+  EXPECT_EQ(System().LastError(), ERROR_ACCESS_DENIED);
+  EXPECT_FALSE(std::filesystem::exists(store.Scratch() / "NEW.INI"));
 }
 
 TEST_F(FileSecurityTest, AMissingFileHasNoAttributesAndNoSecurity) {

@@ -1,0 +1,58 @@
+#include "picture_checks.h"
+
+#include <stdexcept>
+
+#include "platform/platform.h"
+#include "posix/ui/dialog_window.h"
+#include "posix/ui/gfx/dib.h"
+#include "posix/ui/headless_ui.h"
+#include "posix/ui/window_geometry.h"
+
+namespace zl::host {
+namespace {
+
+namespace ui = posix::ui;
+namespace gfx = posix::gfx;
+
+// The pages draw a preview two pixels inside the control's corner, within its frame.
+constexpr int kFrameWidth = 2;
+
+[[noreturn]] void Mismatch(const std::string& expected, const std::string& found) {
+  throw std::runtime_error("expected " + expected + ", found " + found);
+}
+
+std::string Colour(gfx::Rgb colour) {
+  return "(" + std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ")";
+}
+
+}  // namespace
+
+std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, UINT bitmapId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing bitmap " + std::to_string(bitmapId);
+  const HWND control = Dialogs().DialogItem(window, controlId);
+  if (control == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  DWORD size = 0;
+  const BYTE* bits = Resources().FindBitmapResource(module, bitmapId, &size);
+  std::string error;
+  const auto dib = bits != nullptr ? gfx::Dib::ParsePacked({bits, size}, &error) : std::nullopt;
+  if (!dib) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in the plug-in " + error);
+
+  ui::HeadlessUi& headless = ui::Headless();
+  headless.PumpMessages();
+  headless.Paint(window);
+  auto* dialog = headless.Windows().FindAs<ui::DialogWindow>(window);
+  if (dialog == nullptr) Mismatch(wanted, "a window that is no dialog");
+  const gfx::Point origin = ui::ClientOrigin(headless.Windows(), window);
+  const gfx::Rect place = ui::ScreenRect(headless.Windows(), control);
+  const int left = place.left - origin.x + kFrameWidth;
+  const int top = place.top - origin.y + kFrameWidth;
+  const gfx::Picture& canvas = dialog->Canvas();
+  for (int y = 0; y < dib->Height(); ++y)
+    for (int x = 0; x < dib->Width(); ++x)
+      if (canvas.At(left + x, top + y) != dib->At(x, y))
+        Mismatch(wanted, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap drawn as " +
+                             Colour(canvas.At(left + x, top + y)) + " instead of " + Colour(dib->At(x, y)));
+  return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+}
+
+}  // namespace zl::host
