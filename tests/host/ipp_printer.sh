@@ -23,6 +23,12 @@ for tool in ippeveprinter avahi-daemon dbus-daemon python3; do
   fi
 done
 
+# The Avahi daemon runs only as root: elsewhere the test says so and is skipped.
+if [ "$(id -u)" -ne 0 ]; then
+  echo "ipp_printer: skipped: ippeveprinter needs DNS-SD, and the Avahi daemon that gives it runs only as root (its PID file is under /run)"
+  exit 77
+fi
+
 work=$(mktemp -d)
 pids=()
 stop() {
