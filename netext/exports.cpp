@@ -9,6 +9,7 @@
 
 #include "interface/net_ext.h"
 #include "library_path.h"
+#include "network_printer.h"
 #include "simulation.h"
 
 #if defined(_WIN32)
@@ -42,7 +43,9 @@ void Record(const std::string& call) {
 
 std::optional<SimulatedPrinter> Printer(const char* name) {
   if (name == nullptr) return std::nullopt;
-  return ReadSimulatedPrinter(CompanionStem() + ".sim", name);
+  const auto simulated = ReadSimulatedPrinter(CompanionStem() + ".sim", name);
+  if (!simulated) return std::nullopt;
+  return AnsweringPrinter(*simulated);
 }
 
 std::string ResultFile() { return CompanionStem() + "-result.ini"; }

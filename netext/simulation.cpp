@@ -52,6 +52,7 @@ std::optional<SimulatedPrinter> ReadSimulatedPrinter(const std::string& simulati
   simulated.memoryMegabytes = Number(*section, "memory", 0);
   simulated.hardDisk = Number(*section, "harddisk", 0) != 0;
   if (const auto fault = section->find("fault"); fault != section->end()) simulated.fault = fault->second;
+  if (const auto uri = section->find("uri"); uri != section->end()) simulated.uri = uri->second;
   return simulated;
 }
 

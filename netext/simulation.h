@@ -8,6 +8,8 @@
 //   finisher=0|1    finisher                 punch=0..n    punch type (0: none)
 //   memory=N        memory in megabytes      harddisk=0|1  hard disk
 //   fault=none|read-fails|no-result-file|missing-section|unterminated-path
+//   uri=ipp://HOST:PORT/PATH   a real IPP printer answers for the equipment instead (Linux
+//                  build; network_printer.h)
 //
 // A printer without a section is not served.
 #pragma once
@@ -29,6 +31,7 @@ struct SimulatedPrinter {
   int memoryMegabytes = 0;
   bool hardDisk = false;
   std::string fault = "none";
+  std::string uri;
 };
 
 // The section of the named printer; nothing when the file or the section is missing.

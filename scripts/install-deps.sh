@@ -12,6 +12,8 @@ native_packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   libcups2-dev liblcms2-dev liblcms2-utils libpng-dev libfreetype-dev libfontconfig-dev
   ghostscript icc-profiles-free cups-client
+  # a real IPP printer for the network library's test, and the DNS-SD service it needs
+  cups-ipp-utils avahi-daemon dbus-daemon
   openprinting-ppds hp-ppd
   fonts-wqy-microhei
   # the resource compiler, and the headers it includes, for the resources both builds share

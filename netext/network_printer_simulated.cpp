@@ -1,0 +1,8 @@
+// The Windows build of the stand-in answers from the simulation file only.
+#include "network_printer.h"
+
+namespace zl::netext {
+
+SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated) { return simulated; }
+
+}  // namespace zl::netext
