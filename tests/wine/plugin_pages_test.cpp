@@ -56,5 +56,44 @@ TEST(PluginPages, AnOverlayDefinedInItsDialogIsListedAndSavedOnApply) {
   EXPECT_EQ(IniValue(ini, "Overlay_Info 0", "Form_Name 0"), "Logo");
 }
 
+// The Job Options page and its Job PIN dialog.
+constexpr UINT kJobOptionsPage = 113;
+constexpr UINT kJobPinDialog = 202;
+constexpr INT kHeldJob = 1510;
+constexpr INT kJobName = 1006;
+constexpr INT kJobPin = 1008;
+
+TEST(PluginPages, TheJobPinDialogsEditsKeepOnlyWhatTheFieldsMayHold) {
+  PluginSheet sheet("ZLHDD=True");
+  ASSERT_NE(sheet.Window(), nullptr);
+  const HWND page = sheet.ShowPage(kJobOptionsPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+  using Selection = std::pair<DWORD, DWORD>;
+
+  ui->AnswerNextDialog(kJobPinDialog, [&](HWND dialog) {
+    EXPECT_TRUE(ui->Type(dialog, kJobPin, u"1a2"));
+    EXPECT_EQ(ui->Text(dialog, kJobPin), u"12");
+    EXPECT_EQ(ui->EditSelection(dialog, kJobPin), (Selection{2, 2}));
+    // OK with a short PIN is refused with a message box; the dialog stays on the PIN.
+    EXPECT_TRUE(ui->Click(dialog, kOkButton));
+    EXPECT_FALSE(ui->DialogEnded(dialog));
+    EXPECT_EQ(ui->ControlId(ui->FocusedControl()), kJobPin);
+    EXPECT_TRUE(ui->SelectText(dialog, kJobPin, 2, 2));
+    EXPECT_TRUE(ui->Type(dialog, kJobPin, u"3x45"));
+    EXPECT_EQ(ui->Text(dialog, kJobPin), u"1234");
+    EXPECT_TRUE(ui->Type(dialog, kJobName, u"Q\"4 \"report"));
+    EXPECT_EQ(ui->Text(dialog, kJobName), u"Q4 report");
+    EXPECT_EQ(ui->EditSelection(dialog, kJobName), (Selection{9, 9}));
+    EXPECT_TRUE(ui->Click(dialog, kOkButton));
+    EXPECT_TRUE(ui->DialogEnded(dialog));
+  });
+  ui->AnswerNextMessageBox(kOkButton);
+  ASSERT_TRUE(ui->Click(page, kHeldJob));
+  EXPECT_TRUE(ui->AnswersUsed());
+  EXPECT_TRUE(ui->AnswerErrors().empty());
+  EXPECT_TRUE(ui->IsChecked(page, kHeldJob));
+}
+
 }  // namespace
 }  // namespace zl::testing
