@@ -3,6 +3,8 @@
 // of them, on the system's controls.
 #include <gtest/gtest.h>
 
+#include "interface/window_messages.h"
+#include "platform/platform.h"
 #include "plugin_sheet.h"
 #include "real_sheet.h"
 #include "user_interface.h"
@@ -93,6 +95,40 @@ TEST(PluginPages, TheJobPinDialogsEditsKeepOnlyWhatTheFieldsMayHold) {
   EXPECT_TRUE(ui->AnswersUsed());
   EXPECT_TRUE(ui->AnswerErrors().empty());
   EXPECT_TRUE(ui->IsChecked(page, kHeldJob));
+}
+
+constexpr INT kCopies = 1514;
+constexpr INT kCopiesSpin = 1515;
+
+TEST(PluginPages, TheCopiesEditAndItsUpDownBehaveAsHeadless) {
+  PluginSheet sheet;
+  ASSERT_NE(sheet.Window(), nullptr);
+  const HWND page = sheet.ShowPage(kJobOptionsPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+  EditNotifications notifications(page);
+  using Lines = std::vector<std::string>;
+  const Lines oneChange = {"EN_UPDATE 1514", "EN_CHANGE 1514"};
+
+  // A typed non-digit is taken out again as the edit announces it (EN_UPDATE, before it
+  // shows): the up-down rewrites the edit inside that notification, whose EN_CHANGE follows.
+  ASSERT_TRUE(ui->SelectText(page, kCopies, 0, -1));
+  notifications.Take();
+  ASSERT_TRUE(ui->Type(page, kCopies, u"1a2"));
+  EXPECT_EQ(ui->Text(page, kCopies), u"12");
+  EXPECT_EQ(ui->EditSelection(page, kCopies), (std::pair<DWORD, DWORD>{2, 2}));
+  EXPECT_EQ(notifications.Take(), (Lines{"EN_UPDATE 1514", "EN_CHANGE 1514",                    // "1"
+                                         "EN_UPDATE 1514", "EN_UPDATE 1514", "EN_CHANGE 1514",  // "1a", back to "1"
+                                         "EN_CHANGE 1514",                                      // the end of "1a"
+                                         "EN_UPDATE 1514", "EN_CHANGE 1514"}));                 // "12"
+
+  // The up-down's position rewrites its buddy, only when the text differs.
+  Dialogs().SendToItem(page, kCopiesSpin, UDM_SETPOS32, 0, 42);
+  EXPECT_EQ(ui->Text(page, kCopies), u"42");
+  EXPECT_EQ(notifications.Take(), oneChange);
+  Dialogs().SendToItem(page, kCopiesSpin, UDM_SETPOS32, 0, 42);
+  EXPECT_EQ(notifications.Take(), Lines{});
+  EXPECT_EQ(Dialogs().SendToItem(page, kCopiesSpin, UDM_GETPOS32, 0, 0), 42);
 }
 
 }  // namespace

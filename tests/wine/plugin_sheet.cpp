@@ -131,6 +131,32 @@ std::filesystem::path PluginSheet::DriverFile(const std::string& name) const {
   return {};
 }
 
+namespace {
+
+constexpr UINT_PTR kRecorderId = 0x5A18;
+
+::LRESULT CALLBACK RecordEditNotification(::HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam,
+                                          UINT_PTR, DWORD_PTR data) {
+  if (message == WM_COMMAND && (HIWORD(wParam) == EN_UPDATE || HIWORD(wParam) == EN_CHANGE)) {
+    auto* seen = reinterpret_cast<std::vector<std::string>*>(data);
+    seen->push_back(std::string(HIWORD(wParam) == EN_UPDATE ? "EN_UPDATE " : "EN_CHANGE ") +
+                    std::to_string(LOWORD(wParam)));
+  }
+  return DefSubclassProc(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+EditNotifications::EditNotifications(HWND page) : page_(page) {
+  SetWindowSubclass(As<::HWND>(page_), RecordEditNotification, kRecorderId, reinterpret_cast<DWORD_PTR>(&seen_));
+}
+
+EditNotifications::~EditNotifications() {
+  RemoveWindowSubclass(As<::HWND>(page_), RecordEditNotification, kRecorderId);
+}
+
+std::vector<std::string> EditNotifications::Take() { return std::exchange(seen_, {}); }
+
 std::string IniValue(const std::filesystem::path& file, const std::string& section, const std::string& key) {
   wchar_t value[512] = {};
   GetPrivateProfileStringW(std::filesystem::path(section).c_str(), std::filesystem::path(key).c_str(), L"", value,

@@ -35,6 +35,23 @@ class PluginSheet {
   std::unique_ptr<State> state_;
 };
 
+// Writes down the edit notifications a page receives, "EN_UPDATE 1514", in order, before
+// the page's own procedure handles them; for as long as it lives.
+class EditNotifications {
+ public:
+  explicit EditNotifications(HWND page);
+  ~EditNotifications();
+  EditNotifications(const EditNotifications&) = delete;
+  EditNotifications& operator=(const EditNotifications&) = delete;
+
+  // What came since the last call.
+  std::vector<std::string> Take();
+
+ private:
+  HWND page_;
+  std::vector<std::string> seen_;
+};
+
 // A key of an INI file as the system's profile functions read it; empty when it is missing.
 std::string IniValue(const std::filesystem::path& file, const std::string& section, const std::string& key);
 
