@@ -375,6 +375,12 @@ class WindowsUserInterface final : public UserInterface {
 
   void Play(::HWND window) {
     if (GetDlgItem(window, kMessageBoxText) != nullptr) return AnswerMessageBox(window);
+    // A modal loop shows a dialog made without WS_VISIBLE once no message waits; the
+    // timer's message is the one waiting, so the dialog is shown here as its loop would.
+    if (!IsWindowVisible(window)) {
+      ShowWindow(window, SW_SHOWNORMAL);
+      UpdateWindow(window);
+    }
     std::optional<QueuedDialog> queued;
     if (!dialogs_.empty()) {
       queued = std::move(dialogs_.front());
