@@ -11,12 +11,9 @@
 #include "host_error.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
-#include "posix/ui/headless_ui.h"
-#include "posix/ui/user_actions.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
-namespace ui = posix::ui;
 namespace {
 
 [[noreturn]] void Mismatch(const std::string& expected, const std::string& found) {
@@ -80,14 +77,10 @@ std::string RunDataFileCheck(const fs::path& file) {
 
 }  // namespace
 
-void ColourStatements::QueueFileChoice(const std::optional<fs::path>& path) {
-  ui::QueueFileChoice(path ? std::optional<WString>(FromUtf8(path->string())) : std::nullopt);
-}
-
 void ColourStatements::ExpectOpenFile(const std::string& title, const std::string& folder, const std::string& filter) {
-  const auto shown = ui::Headless().Shown().All<ui::OpenFileShown>();
+  const auto shown = calls_.Shown().All<OpenFileShown>();
   if (checkedOpenFiles_ >= shown.size()) Mismatch("an open-file dialog", "none");
-  const ui::OpenFileShown& dialog = shown[checkedOpenFiles_++];
+  const OpenFileShown& dialog = shown[checkedOpenFiles_++];
   std::string shownFolder = ToUtf8(dialog.folder);
   if (const std::string colour = ColourDirectory(); !colour.empty() && shownFolder == colour) shownFolder = "COLOUR";
   const std::string found = Quoted(ToUtf8(dialog.title)) + " folder " + Quoted(shownFolder) + " filter " +
@@ -107,7 +100,7 @@ void ColourStatements::ChooseText(HWND dialog, INT id, const std::string& text) 
     if (Dialogs().SendToItem(dialog, id, CB_GETLBTEXTLEN, i, 0) >= 512) continue;
     Dialogs().SendToItem(dialog, id, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(entry));
     if (ToUtf8(entry) == text) {
-      if (!ui::ChooseEntry(dialog, id, i)) throw HostError("cannot choose an entry of control " + std::to_string(id));
+      if (!ui_.Choose(dialog, id, i)) throw HostError("cannot choose an entry of control " + std::to_string(id));
       out_ << "control " << id << ": chose " << Quoted(text) << " (" << i << ")\n";
       return;
     }

@@ -11,16 +11,15 @@
 #include <string>
 
 #include "interface/win_types.h"
+#include "plugin_calls.h"
+#include "user_interface.h"
 
 namespace zl::host {
 
 class ColourStatements {
  public:
-  explicit ColourStatements(std::ostream& out) : out_(out) {}
+  ColourStatements(std::ostream& out, UserInterface& ui, const PluginCalls& calls) : out_(out), ui_(ui), calls_(calls) {}
 
-  // The next open-file dialog's answer: a path (relative paths as the runner resolved them),
-  // or none to cancel.
-  static void QueueFileChoice(const std::optional<std::filesystem::path>& path);
   // The next open-file dialog not yet checked: its title, folder and filter. In FOLDER the
   // printer store's colour directory is written "COLOUR".
   void ExpectOpenFile(const std::string& title, const std::string& folder, const std::string& filter);
@@ -42,6 +41,8 @@ class ColourStatements {
 
  private:
   std::ostream& out_;
+  UserInterface& ui_;
+  const PluginCalls& calls_;
   std::size_t checkedOpenFiles_ = 0;
   std::map<int, std::optional<std::string>> seenDataFiles_;  // none: the file was absent
 };

@@ -2,7 +2,10 @@
 
 #include <stdexcept>
 
+#include "host_error.h"
 #include "platform/platform.h"
+#include "posix/ui/paint_context.h"
+#include "posix/ui/painter.h"
 #include "posix/ui/dialog_window.h"
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/headless_ui.h"
@@ -26,6 +29,16 @@ std::string Colour(gfx::Rgb colour) {
 }
 
 }  // namespace
+
+std::string SaveSnapshot(HWND window, const std::string& file) {
+  if (ui::DialogFont() == nullptr) throw HostError("no CJK font for the dialog texts; install fonts-wqy-microhei");
+  ui::Headless().PumpMessages();
+  const gfx::Picture picture = ui::RenderDialog(ui::Headless(), window);
+  std::string error;
+  if (!picture.SavePng(file, &error)) throw HostError("cannot write " + file + ": " + error);
+  return "snapshot: " + file + " (" + std::to_string(picture.Width()) + " x " + std::to_string(picture.Height()) +
+         " pixels)";
+}
 
 std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, UINT bitmapId) {
   const std::string wanted = "control " + std::to_string(controlId) + " showing bitmap " + std::to_string(bitmapId);

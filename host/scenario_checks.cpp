@@ -78,7 +78,7 @@ std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std
   return "control " + std::to_string(id) + " selected: " + found;
 }
 
-std::string CheckMessageBox(const posix::ui::MessageBoxShown& box, const std::string& text, const std::string& caption,
+std::string CheckMessageBox(const MessageBoxShown& box, const std::string& text, const std::string& caption,
                             const std::string& icon) {
   const std::string foundCaption = box.caption ? Quoted(*box.caption) : "default";
   const std::string wantedCaption = caption == "default" ? "default" : Quoted(caption);
@@ -88,7 +88,7 @@ std::string CheckMessageBox(const posix::ui::MessageBoxShown& box, const std::st
   return "message box: " + found;
 }
 
-std::string CheckHelp(const posix::ui::HelpShown& help, INT id, const std::string& command) {
+std::string CheckHelp(const HelpShown& help, INT id, const std::string& command) {
   const std::string found = std::to_string(help.controlId) + " " +
                             (help.command == HELP_WM_HELP ? "wm_help" : help.command == HELP_CONTEXTMENU ? "contextmenu" : std::to_string(help.command));
   const std::string wanted = std::to_string(id) + " " + command;

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "posix/ui/transcript.h"
+#include "platform/notice_transcript.h"
 #include "user_interface.h"
 
 namespace zl::host {
@@ -21,9 +21,9 @@ std::string CheckEntries(UserInterface& ui, HWND window, INT id, const std::vect
 // The text of the selected entry, or "none".
 std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std::string& text);
 // caption "default": the system's own; icon none, error, warning, information or question.
-std::string CheckMessageBox(const posix::ui::MessageBoxShown& box, const std::string& text, const std::string& caption,
+std::string CheckMessageBox(const MessageBoxShown& box, const std::string& text, const std::string& caption,
                             const std::string& icon);
 // command wm_help (the control asked, F1) or contextmenu (a right click).
-std::string CheckHelp(const posix::ui::HelpShown& help, INT id, const std::string& command);
+std::string CheckHelp(const HelpShown& help, INT id, const std::string& command);
 
 }  // namespace zl::host

@@ -11,15 +11,12 @@
 #include "devmode_report.h"
 #include "driver_install.h"
 #include "host_error.h"
+#include "interface/window_messages.h"
 #include "driver_session.h"
 #include "json_text.h"
-#include "library_loads.h"
 #include "picture_checks.h"
 #include "platform/platform.h"
-#include "posix/ui/headless_ui.h"
-#include "posix/ui/paint_context.h"
-#include "posix/ui/painter.h"
-#include "posix/ui/user_actions.h"
+#include "plugin_calls.h"
 #include "event_statements.h"
 #include "printer_statements.h"
 #include "properties_session.h"
@@ -31,7 +28,6 @@
 
 namespace zl::host {
 namespace fs = std::filesystem;
-namespace ui = posix::ui;
 namespace {
 
 // A step that could not be done or an expectation that did not hold, at the current line.
@@ -126,10 +122,10 @@ class ScenarioRun {
         break;
       case StatementKind::kExpectSelectedEntry: out_ << CheckSelectedEntry(*ui_, CurrentPage(), Number(a[0]), a[1]) << "\n"; break;
       case StatementKind::kExpectMessageBoxDetails:
-        out_ << CheckMessageBox(NextShown<ui::MessageBoxShown>(checkedBoxes_, "message box"), a[0], a[1], a[2]) << "\n";
+        out_ << CheckMessageBox(NextShown<MessageBoxShown>(checkedBoxes_, "message box"), a[0], a[1], a[2]) << "\n";
         break;
       case StatementKind::kExpectHelp:
-        out_ << CheckHelp(NextShown<ui::HelpShown>(checkedHelp_, "help"), Number(a[0]), a[1]) << "\n";
+        out_ << CheckHelp(NextShown<HelpShown>(checkedHelp_, "help"), Number(a[0]), a[1]) << "\n";
         break;
       case StatementKind::kExpectShellOpen: ExpectShellOpen(a[0]); break;
       case StatementKind::kExpectNoShellOpen: ExpectNoShellOpen(); break;
@@ -142,7 +138,7 @@ class ScenarioRun {
         if (OpenSheet().PressOk()) Mismatch("a page to refuse OK", "the sheet closed");
         out_ << "OK refused; the sheet stays open\n";
         break;
-      case StatementKind::kSnapshot: Snapshot(a[0]); break;
+      case StatementKind::kSnapshot: out_ << SaveSnapshot(CurrentPage(), a[0]) << "\n"; break;
       case StatementKind::kSelectText:
         Act(ui_->SelectText(CurrentPage(), Number(a[0]), Number(a[1]), Number(a[2])), "select in", a[0]);
         break;
@@ -192,8 +188,8 @@ class ScenarioRun {
       case StatementKind::kSelectAllText: Act(ui_->SelectText(CurrentPage(), Number(a[0]), 0, -1), "select the text of", a[0]); break;
       case StatementKind::kExpectIniAbsent: out_ << ExpectIniAbsent(DriverFolder() / a[0], a[1], a[2]) << "\n"; break;
       case StatementKind::kChooseText: colourStatements_.ChooseText(CurrentPage(), Number(a[0]), a[1]); break;
-      case StatementKind::kAnswerOpenFile: ColourStatements::QueueFileChoice(Relative(a[0])); break;
-      case StatementKind::kCancelOpenFile: ColourStatements::QueueFileChoice(std::nullopt); break;
+      case StatementKind::kAnswerOpenFile: calls_.QueueFileChoice(FromUtf8(Relative(a[0]).string())); break;
+      case StatementKind::kCancelOpenFile: calls_.QueueFileChoice(std::nullopt); break;
       case StatementKind::kExpectOpenFile: colourStatements_.ExpectOpenFile(a[0], a[1], a[2]); break;
       case StatementKind::kExpectDataFile:
         EnsureDriver(), colourStatements_.ExpectDataFile(DriverFolder(), driver_->Printer().DriverName(), Number(a[0]), a[1]);
@@ -274,7 +270,7 @@ class ScenarioRun {
     RequireNoOpenSheet("a property sheet is still open (press ok or cancel first)");
     EnsureDriver();
     sheet_.reset();
-    const std::size_t loadsBefore = libraryLoads_.LoadsOf(kSupportFileName);
+    const std::size_t loadsBefore = calls_.LoadsOf(kSupportFileName);
     sheet_ = std::make_unique<PropertiesSession>(*driver_, kind, sheetFlags_);
     if (!sheet_->PluginFailure().empty())
       out_ << sheet_->PluginFailure() << "; the driver goes on without the plug-in's pages\n";
@@ -286,7 +282,7 @@ class ScenarioRun {
       showsSupport = showsSupport || page.templateId == kSupportTemplate;
     }
     out_ << "\n";
-    if (showsSupport) supportLoads_.push_back(libraryLoads_.LoadsOf(kSupportFileName) - loadsBefore);
+    if (showsSupport) supportLoads_.push_back(calls_.LoadsOf(kSupportFileName) - loadsBefore);
   }
 
   // Fails with message while a property sheet is open.
@@ -377,18 +373,6 @@ class ScenarioRun {
     });
   }
 
-  // The current page or dialog as the user sees it now, as a PNG file; a relative path is
-  // taken from the folder zlhost runs in.
-  void Snapshot(const std::string& file) {
-    if (ui::DialogFont() == nullptr) Fail("no CJK font for the dialog texts; install fonts-wqy-microhei");
-    const HWND window = CurrentPage();
-    ui::Headless().PumpMessages();
-    const posix::gfx::Picture picture = ui::RenderDialog(ui::Headless(), window);
-    std::string error;
-    if (!picture.SavePng(file, &error)) Fail("cannot write " + file + ": " + error);
-    out_ << "snapshot: " << file << " (" << picture.Width() << " x " << picture.Height() << " pixels)\n";
-  }
-
   void SystemVersion(const std::string& version) {
     const std::size_t dot = version.find('.');
     ReportOsVersion(static_cast<DWORD>(std::stoul(version.substr(0, dot))),
@@ -398,19 +382,19 @@ class ScenarioRun {
   // The next event of a kind that the scenario has not checked yet.
   template <typename Event>
   Event NextShown(std::size_t& checked, const std::string& what) {
-    const auto shown = ui::Headless().Shown().All<Event>();
+    const auto shown = calls_.Shown().All<Event>();
     if (checked >= shown.size()) Fail("expected a further " + what + ", found none");
     return shown[checked++];
   }
 
   void ExpectShellOpen(const std::string& address) {
-    const ui::ShellOpened opened = NextShown<ui::ShellOpened>(checkedShellOpens_, "shell open");
+    const ShellOpened opened = NextShown<ShellOpened>(checkedShellOpens_, "shell open");
     if (ToUtf8(opened.file) != address) Mismatch("shell open \"" + address + "\"", Text(opened.file));
     out_ << "shell open: " << Text(opened.file) << "\n";
   }
 
   void ExpectNoShellOpen() {
-    const auto shown = ui::Headless().Shown().All<ui::ShellOpened>();
+    const auto shown = calls_.Shown().All<ShellOpened>();
     if (checkedShellOpens_ < shown.size()) Mismatch("no shell open", "shell open " + Text(shown[checkedShellOpens_].file));
     out_ << "no shell open\n";
   }
@@ -508,15 +492,15 @@ class ScenarioRun {
   }
 
   void ExpectMessageBox(const std::string& text) {
-    const auto shown = ui::Headless().Shown().All<ui::MessageBoxShown>();
+    const auto shown = calls_.Shown().All<MessageBoxShown>();
     if (checkedBoxes_ >= shown.size()) Mismatch("message box \"" + text + "\"", "no further message box");
-    const ui::MessageBoxShown& box = shown[checkedBoxes_++];
+    const MessageBoxShown& box = shown[checkedBoxes_++];
     if (ToUtf8(box.text) != text) Mismatch("message box \"" + text + "\"", "message box " + Text(box.text));
     out_ << "message box: " << Text(box.text) << "\n";
   }
 
   void ExpectBeeps(INT count) {
-    const std::size_t beeps = ui::Headless().Shown().All<ui::BeepSounded>().size();
+    const std::size_t beeps = calls_.Shown().All<BeepSounded>().size();
     if (beeps != static_cast<std::size_t>(count)) Mismatch(std::to_string(count) + " beeps", std::to_string(beeps));
   }
 
@@ -607,10 +591,10 @@ class ScenarioRun {
   std::ostream& out_;
   // Made first and gone last: the windows and what the user answers in them.
   std::unique_ptr<UserInterface> ui_ = MakeUserInterface();
+  PluginCalls calls_;
   DriverSessionRequest request_;
   std::vector<std::string> refused_;
 
-  LibraryLoads libraryLoads_;
   std::unique_ptr<DriverSession> driver_;
   std::unique_ptr<PropertiesSession> sheet_;
   // Per sheet that showed the support page: the support library's loads while it opened.
@@ -620,7 +604,7 @@ class ScenarioRun {
   std::size_t checkedBoxes_ = 0;
   PrinterStatements printerStatements_;
   EventStatements eventStatements_;
-  ColourStatements colourStatements_{out_};
+  ColourStatements colourStatements_{out_, *ui_, calls_};
   std::size_t checkedHelp_ = 0;
   std::size_t checkedShellOpens_ = 0;
   DWORD sheetFlags_ = 0;

@@ -155,7 +155,7 @@ TEST_P(GenerateCrdFileTest, AnswersTheCodeAndKeepsTheLastGoodFileOnFailure) {
 
   EXPECT_EQ(ReadDataFile(), c.file);
   EXPECT_EQ(colour.open, 0) << "every profile opened is closed";
-  const auto boxes = ui_.Shown().All<posix::ui::MessageBoxShown>();
+  const auto boxes = ui_.Shown().All<MessageBoxShown>();
   if (c.errorBox == nullptr) {
     EXPECT_TRUE(boxes.empty());
   } else {

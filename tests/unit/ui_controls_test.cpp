@@ -107,7 +107,7 @@ TEST_F(Edits, AFilterSeesEachKeyAndItsOwnRewriteNests) {
                    "EN_UPDATE 1008", "EN_CHANGE 1008",                      //   its rewrite
                    "EN_CHANGE 1008",                                        // 1a's change, after it
                    "EN_UPDATE 1008", "EN_CHANGE 1008"}));                   // 12
-  EXPECT_EQ(ui_.Shown().All<posix::ui::BeepSounded>().size(), 1u);
+  EXPECT_EQ(ui_.Shown().All<BeepSounded>().size(), 1u);
 }
 
 TEST_F(Edits, AnEditDestroyedByItsOwnNotificationSendsNothingMore) {

@@ -20,8 +20,6 @@
 namespace zl::testing {
 namespace {
 
-using posix::ui::HelpShown;
-using posix::ui::MessageBoxShown;
 
 // ---- Control runs -------------------------------------------------------------------------
 

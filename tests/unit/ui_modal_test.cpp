@@ -12,8 +12,6 @@
 namespace zl::testing {
 namespace {
 
-using posix::ui::DialogRun;
-using posix::ui::MessageBoxShown;
 using posix::ui::UserAction;
 
 // The Job PIN dialog's OK as a test wants it: a PIN of four characters ends the dialog
@@ -179,12 +177,12 @@ TEST_F(MessageBoxes, BeepsHelpAndShellOpensAreRecordedInOrder) {
   EXPECT_LE(Notices().OpenWithShell(dialog, nullptr, u"", nullptr, nullptr, SW_SHOWNORMAL), 32);
   const auto& events = ui_.Shown().Events();
   ASSERT_EQ(events.size(), 4u);
-  EXPECT_EQ(std::get<posix::ui::BeepSounded>(events[0]).type, kSimpleBeep);
-  const auto& help = std::get<posix::ui::HelpShown>(events[1]);
+  EXPECT_EQ(std::get<BeepSounded>(events[0]).type, kSimpleBeep);
+  const auto& help = std::get<HelpShown>(events[1]);
   EXPECT_EQ(help.controlId, 1006);
   EXPECT_EQ(help.command, HELP_WM_HELP);
   EXPECT_EQ(help.data, 1234u);
-  const auto& open = std::get<posix::ui::ShellOpened>(events[2]);
+  const auto& open = std::get<ShellOpened>(events[2]);
   EXPECT_EQ(U8(open.file), "http://example.invalid/");
   EXPECT_TRUE(open.verb.empty());
   EXPECT_EQ(open.show, SW_SHOWNORMAL);

@@ -15,7 +15,7 @@
 #include "posix/ui/icon_table.h"
 #include "posix/ui/modal_scripts.h"
 #include "posix/ui/module_resources.h"
-#include "posix/ui/transcript.h"
+#include "platform/notice_transcript.h"
 #include "posix/ui/window_manager.h"
 
 namespace zl::posix::ui {

@@ -1,5 +1,6 @@
-// What the plug-in showed the user through the headless toolkit, in order: message boxes,
-// beeps, help, shell opens and modal dialogs. Tests and the host read it.
+// What the plug-in showed the user, in order: message boxes, beeps, help, shell opens,
+// open-file dialogs and modal dialogs. The headless toolkit records it, and so does the
+// Windows host for the plug-in it loads; tests and the host read it.
 #pragma once
 
 #include <optional>
@@ -8,7 +9,7 @@
 
 #include "interface/win_types.h"
 
-namespace zl::posix::ui {
+namespace zl {
 
 struct MessageBoxShown {
   HWND owner = nullptr;
@@ -90,4 +91,4 @@ class Transcript {
   std::size_t generation_ = 0;
 };
 
-}  // namespace zl::posix::ui
+}  // namespace zl

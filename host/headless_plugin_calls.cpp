@@ -1,0 +1,24 @@
+#include "library_loads.h"
+#include "plugin_calls.h"
+#include "posix/ui/headless_ui.h"
+#include "posix/ui/user_actions.h"
+
+namespace zl::host {
+
+struct PluginCalls::State {
+  LibraryLoads loads;
+};
+
+PluginCalls::PluginCalls() : state_(std::make_unique<State>()) {}
+
+PluginCalls::~PluginCalls() = default;
+
+void PluginCalls::Watch(HMODULE) {}
+
+const Transcript& PluginCalls::Shown() const { return posix::ui::Headless().Shown(); }
+
+void PluginCalls::QueueFileChoice(std::optional<WString> path) { posix::ui::QueueFileChoice(std::move(path)); }
+
+std::size_t PluginCalls::LoadsOf(const std::string& fileName) const { return state_->loads.LoadsOf(fileName); }
+
+}  // namespace zl::host
