@@ -1,0 +1,124 @@
+// What the plug-in's pages ask of the system in a real property sheet, recorded by the
+// Windows host through the plug-in's import entries: message boxes (really shown and
+// answered), beeps, help, shell opens, open-file dialogs, and the support library it loads.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "plugin_calls.h"
+#include "plugin_sheet.h"
+#include "user_interface.h"
+
+#include "win32/win32_handles.h"
+
+namespace zl::testing {
+namespace {
+
+constexpr UINT kSupportPage = 800;
+constexpr INT kSupportButton = 1002;
+
+TEST(PluginCalls, TheSupportPageOpensItsAddressThroughTheShellAndAsksHelpWithoutAViewer) {
+  host::PluginCalls calls;
+  PluginSheet sheet("", &calls);
+  ASSERT_NE(sheet.Window(), nullptr);
+  EXPECT_EQ(calls.LoadsOf("zlsupport.dll"), 1u);
+  EXPECT_EQ(calls.LoadsOf("ZLSUPPORT.DLL"), 1u);
+  const HWND page = sheet.ShowPage(kSupportPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+
+  ASSERT_TRUE(ui->Click(page, kSupportButton));
+  ASSERT_TRUE(ui->AskHelp(page, kSupportButton));
+  const auto opened = calls.Shown().All<ShellOpened>();
+  ASSERT_EQ(opened.size(), 1u);
+  EXPECT_EQ(opened[0].file, u"https://support.example.com/zl/sample-color-laser");
+  const auto help = calls.Shown().All<HelpShown>();
+  ASSERT_EQ(help.size(), 1u);
+  EXPECT_EQ(help[0].controlId, kSupportButton);
+  EXPECT_EQ(help[0].command, static_cast<UINT>(HELP_WM_HELP));
+}
+
+// The Job Options page's copies and zoom edits.
+constexpr UINT kJobOptionsPage = 113;
+constexpr UINT kColourPage = 111;
+constexpr INT kCopies = 1514;
+constexpr INT kZoom = 1532;
+
+TEST(PluginCalls, ARefusedValueBeepsAndShowsARealMessageBoxThatTheUserAnswers) {
+  host::PluginCalls calls;
+  PluginSheet sheet("", &calls);
+  ASSERT_NE(sheet.Window(), nullptr);
+  const HWND page = sheet.ShowPage(kJobOptionsPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+
+  ASSERT_TRUE(ui->SelectText(page, kCopies, 0, -1));
+  ASSERT_TRUE(ui->Type(page, kCopies, u"1a2"));
+  EXPECT_EQ(calls.Shown().All<BeepSounded>().size(), 1u);
+
+  ASSERT_TRUE(ui->SelectText(page, kZoom, 0, -1));
+  ASSERT_TRUE(ui->Paste(page, kZoom, u""));
+  ui->AnswerNextMessageBox(IDOK);
+  sheet.ShowPage(kColourPage);  // refused: the zoom is empty
+  EXPECT_TRUE(ui->AnswersUsed());
+  EXPECT_TRUE(ui->AnswerErrors().empty());
+  const auto boxes = calls.Shown().All<MessageBoxShown>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0].text, u"一项或多项设置无效。");
+  EXPECT_FALSE(boxes[0].caption.has_value());
+  EXPECT_EQ(boxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
+  EXPECT_EQ(boxes[0].answer, IDOK);
+  EXPECT_EQ(calls.Shown().All<BeepSounded>().size(), 2u);
+}
+
+// The colour page's ICC setting dialog and its browse buttons.
+constexpr INT kColourMode = 1202;
+constexpr INT kIccMode = 2;
+constexpr INT kNewSetting = 1296;
+constexpr UINT kIccDialog = 201;
+constexpr INT kBrowseInput = 1376;
+
+TEST(PluginCalls, TheOpenFileDialogIsAnsweredFromTheQueueWithinTheCallersBuffer) {
+  host::PluginCalls calls;
+  PluginSheet sheet("", &calls);
+  ASSERT_NE(sheet.Window(), nullptr);
+  const HWND page = sheet.ShowPage(kColourPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+  ASSERT_TRUE(ui->Choose(page, kColourMode, kIccMode));
+
+  struct Case {
+    const char* what;
+    std::optional<WString> queued;
+    bool queue;
+    bool chosen;
+  };
+  const WString tooLong = u"C:\\" + WString(400, u'p') + u".icc";
+  const Case cases[] = {
+      {"a path", u"C:\\profiles\\photo.icc", true, true},
+      {"a cancel", std::nullopt, true, false},
+      {"a path longer than the buffer", tooLong, true, false},
+      {"nothing queued", std::nullopt, false, false},
+  };
+  ui->AnswerNextDialog(kIccDialog, [&](HWND dialog) {
+    for (const Case& c : cases) {
+      if (c.queue) calls.QueueFileChoice(c.queued);
+      EXPECT_TRUE(ui->Click(dialog, kBrowseInput)) << c.what;
+    }
+  });
+  ASSERT_TRUE(ui->Click(page, kNewSetting));
+  EXPECT_TRUE(ui->AnswerErrors().empty());
+
+  const auto shown = calls.Shown().All<OpenFileShown>();
+  ASSERT_EQ(shown.size(), std::size(cases));
+  for (std::size_t i = 0; i < shown.size(); ++i) {
+    SCOPED_TRACE(cases[i].what);
+    EXPECT_EQ(shown[i].title, u"选择输入配置文件");
+    EXPECT_EQ(shown[i].folder, u"C:\\windows\\system32\\spool\\drivers\\color");
+    EXPECT_EQ(shown[i].filter, u"颜色配置文件 (*.icm;*.icc)|*.icm;*.icc");
+    EXPECT_EQ(shown[i].chosen, cases[i].chosen ? cases[i].queued : std::nullopt);
+  }
+}
+
+}  // namespace
+}  // namespace zl::testing
