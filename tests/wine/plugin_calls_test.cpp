@@ -3,6 +3,7 @@
 // answered), beeps, help, shell opens, open-file dialogs, and the support library it loads.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "plugin_calls.h"
@@ -14,25 +15,35 @@
 namespace zl::testing {
 namespace {
 
+// A sheet whose plug-in is watched from before it adds its pages, and the user.
+class WatchedSheet : public ::testing::Test {
+ protected:
+  // Opens the sheet on the page of this template; null when it has none.
+  HWND Open(UINT templateId) {
+    sheet_ = std::make_unique<PluginSheet>("", &calls_);
+    return sheet_->Window() != nullptr ? sheet_->ShowPage(templateId) : nullptr;
+  }
+
+  host::PluginCalls calls_;  // goes last: the plug-in is unloaded before its entries are put back
+  std::unique_ptr<PluginSheet> sheet_;
+  std::unique_ptr<host::UserInterface> ui_ = host::MakeUserInterface();
+};
+
 constexpr UINT kSupportPage = 800;
 constexpr INT kSupportButton = 1002;
 
-TEST(PluginCalls, TheSupportPageOpensItsAddressThroughTheShellAndAsksHelpWithoutAViewer) {
-  host::PluginCalls calls;
-  PluginSheet sheet("", &calls);
-  ASSERT_NE(sheet.Window(), nullptr);
-  EXPECT_EQ(calls.LoadsOf("zlsupport.dll"), 1u);
-  EXPECT_EQ(calls.LoadsOf("ZLSUPPORT.DLL"), 1u);
-  const HWND page = sheet.ShowPage(kSupportPage);
+TEST_F(WatchedSheet, TheSupportPageOpensItsAddressThroughTheShellAndAsksHelpWithoutAViewer) {
+  const HWND page = Open(kSupportPage);
   ASSERT_NE(page, nullptr);
-  const auto ui = host::MakeUserInterface();
+  EXPECT_EQ(calls_.LoadsOf("zlsupport.dll"), 1u);
+  EXPECT_EQ(calls_.LoadsOf("ZLSUPPORT.DLL"), 1u);
 
-  ASSERT_TRUE(ui->Click(page, kSupportButton));
-  ASSERT_TRUE(ui->AskHelp(page, kSupportButton));
-  const auto opened = calls.Shown().All<ShellOpened>();
+  ASSERT_TRUE(ui_->Click(page, kSupportButton));
+  ASSERT_TRUE(ui_->AskHelp(page, kSupportButton));
+  const auto opened = calls_.Shown().All<ShellOpened>();
   ASSERT_EQ(opened.size(), 1u);
   EXPECT_EQ(opened[0].file, u"https://support.example.com/zl/sample-color-laser");
-  const auto help = calls.Shown().All<HelpShown>();
+  const auto help = calls_.Shown().All<HelpShown>();
   ASSERT_EQ(help.size(), 1u);
   EXPECT_EQ(help[0].controlId, kSupportButton);
   EXPECT_EQ(help[0].command, static_cast<UINT>(HELP_WM_HELP));
@@ -44,31 +55,47 @@ constexpr UINT kColourPage = 111;
 constexpr INT kCopies = 1514;
 constexpr INT kZoom = 1532;
 
-TEST(PluginCalls, ARefusedValueBeepsAndShowsARealMessageBoxThatTheUserAnswers) {
-  host::PluginCalls calls;
-  PluginSheet sheet("", &calls);
-  ASSERT_NE(sheet.Window(), nullptr);
-  const HWND page = sheet.ShowPage(kJobOptionsPage);
+TEST_F(WatchedSheet, ARefusedValueBeepsAndShowsARealMessageBoxThatTheUserAnswers) {
+  const HWND page = Open(kJobOptionsPage);
   ASSERT_NE(page, nullptr);
-  const auto ui = host::MakeUserInterface();
 
-  ASSERT_TRUE(ui->SelectText(page, kCopies, 0, -1));
-  ASSERT_TRUE(ui->Type(page, kCopies, u"1a2"));
-  EXPECT_EQ(calls.Shown().All<BeepSounded>().size(), 1u);
+  ASSERT_TRUE(ui_->SelectText(page, kCopies, 0, -1));
+  ASSERT_TRUE(ui_->Type(page, kCopies, u"1a2"));
+  EXPECT_EQ(calls_.Shown().All<BeepSounded>().size(), 1u);
 
-  ASSERT_TRUE(ui->SelectText(page, kZoom, 0, -1));
-  ASSERT_TRUE(ui->Paste(page, kZoom, u""));
-  ui->AnswerNextMessageBox(IDOK);
-  sheet.ShowPage(kColourPage);  // refused: the zoom is empty
-  EXPECT_TRUE(ui->AnswersUsed());
-  EXPECT_TRUE(ui->AnswerErrors().empty());
-  const auto boxes = calls.Shown().All<MessageBoxShown>();
+  ASSERT_TRUE(ui_->SelectText(page, kZoom, 0, -1));
+  ASSERT_TRUE(ui_->Paste(page, kZoom, u""));
+  ui_->AnswerNextMessageBox(IDOK);
+  sheet_->ShowPage(kColourPage);  // refused: the zoom is empty
+  EXPECT_TRUE(ui_->AnswersUsed());
+  EXPECT_TRUE(ui_->AnswerErrors().empty());
+  const auto boxes = calls_.Shown().All<MessageBoxShown>();
   ASSERT_EQ(boxes.size(), 1u);
   EXPECT_EQ(boxes[0].text, u"一项或多项设置无效。");
   EXPECT_FALSE(boxes[0].caption.has_value());
   EXPECT_EQ(boxes[0].style & MB_ICONMASK, static_cast<UINT>(MB_ICONERROR));
   EXPECT_EQ(boxes[0].answer, IDOK);
-  EXPECT_EQ(calls.Shown().All<BeepSounded>().size(), 2u);
+  EXPECT_EQ(calls_.Shown().All<BeepSounded>().size(), 2u);
+}
+
+// A record that goes puts the plug-in's entries back: the next one sees only what it watches.
+TEST(PluginCallsRecord, PutsThePluginsEntriesBackWhenItGoes) {
+  auto first = std::make_unique<host::PluginCalls>();
+  PluginSheet sheet("", first.get());
+  const HWND page = sheet.ShowPage(kJobOptionsPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+  ASSERT_TRUE(ui->SelectText(page, kCopies, 0, -1));
+  ASSERT_TRUE(ui->Type(page, kCopies, u"a"));
+  EXPECT_EQ(first->Shown().All<BeepSounded>().size(), 1u);
+  first.reset();
+
+  host::PluginCalls second;
+  ASSERT_TRUE(ui->Type(page, kCopies, u"b"));
+  EXPECT_TRUE(second.Shown().Events().empty());
+  second.Watch(GetModuleHandleW(L"zlui.dll"));
+  ASSERT_TRUE(ui->Type(page, kCopies, u"c"));
+  EXPECT_EQ(second.Shown().All<BeepSounded>().size(), 1u);
 }
 
 // The colour page's ICC setting dialog and its browse buttons.
@@ -78,14 +105,10 @@ constexpr INT kNewSetting = 1296;
 constexpr UINT kIccDialog = 201;
 constexpr INT kBrowseInput = 1376;
 
-TEST(PluginCalls, TheOpenFileDialogIsAnsweredFromTheQueueWithinTheCallersBuffer) {
-  host::PluginCalls calls;
-  PluginSheet sheet("", &calls);
-  ASSERT_NE(sheet.Window(), nullptr);
-  const HWND page = sheet.ShowPage(kColourPage);
+TEST_F(WatchedSheet, TheOpenFileDialogIsAnsweredFromTheQueueWithinTheCallersBuffer) {
+  const HWND page = Open(kColourPage);
   ASSERT_NE(page, nullptr);
-  const auto ui = host::MakeUserInterface();
-  ASSERT_TRUE(ui->Choose(page, kColourMode, kIccMode));
+  ASSERT_TRUE(ui_->Choose(page, kColourMode, kIccMode));
 
   struct Case {
     const char* what;
@@ -100,16 +123,16 @@ TEST(PluginCalls, TheOpenFileDialogIsAnsweredFromTheQueueWithinTheCallersBuffer)
       {"a path longer than the buffer", tooLong, true, false},
       {"nothing queued", std::nullopt, false, false},
   };
-  ui->AnswerNextDialog(kIccDialog, [&](HWND dialog) {
+  ui_->AnswerNextDialog(kIccDialog, [&](HWND dialog) {
     for (const Case& c : cases) {
-      if (c.queue) calls.QueueFileChoice(c.queued);
-      EXPECT_TRUE(ui->Click(dialog, kBrowseInput)) << c.what;
+      if (c.queue) calls_.QueueFileChoice(c.queued);
+      EXPECT_TRUE(ui_->Click(dialog, kBrowseInput)) << c.what;
     }
   });
-  ASSERT_TRUE(ui->Click(page, kNewSetting));
-  EXPECT_TRUE(ui->AnswerErrors().empty());
+  ASSERT_TRUE(ui_->Click(page, kNewSetting));
+  EXPECT_TRUE(ui_->AnswerErrors().empty());
 
-  const auto shown = calls.Shown().All<OpenFileShown>();
+  const auto shown = calls_.Shown().All<OpenFileShown>();
   ASSERT_EQ(shown.size(), std::size(cases));
   for (std::size_t i = 0; i < shown.size(); ++i) {
     SCOPED_TRACE(cases[i].what);
