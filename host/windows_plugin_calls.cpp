@@ -53,6 +53,7 @@ struct Recording {
 
   Transcript shown;
   std::deque<std::optional<WString>> fileChoices;
+  std::vector<std::string> answerErrors;
   std::map<std::string, std::size_t> loads;  // by lower-case file name
   std::vector<Replaced> replaced;
 
@@ -117,6 +118,8 @@ int WINAPI RecordMessageBox(::HWND owner, const wchar_t* text, const wchar_t* ca
   if (active != nullptr && !active->fileChoices.empty()) {
     path = std::move(active->fileChoices.front());
     active->fileChoices.pop_front();
+  } else if (active != nullptr) {
+    active->answerErrors.push_back("an open-file dialog came with no choice queued; it was cancelled");
   }
   // A path longer than the buffer fails, as the system dialog does.
   const bool chose = path && dialog->lpstrFile != nullptr && path->size() < dialog->nMaxFile;
@@ -237,6 +240,10 @@ void PluginCalls::Watch(HMODULE library) {
 const Transcript& PluginCalls::Shown() const { return state_->shown; }
 
 void PluginCalls::QueueFileChoice(std::optional<WString> path) { state_->fileChoices.push_back(std::move(path)); }
+
+std::vector<std::string> PluginCalls::AnswerErrors() const { return state_->answerErrors; }
+
+bool PluginCalls::AnswersUsed() const { return state_->fileChoices.empty(); }
 
 std::size_t PluginCalls::LoadsOf(const std::string& fileName) const {
   const auto found = state_->loads.find(FileNameOf(std::filesystem::path(fileName).wstring()));

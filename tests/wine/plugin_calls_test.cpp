@@ -5,6 +5,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "plugin_calls.h"
 #include "plugin_sheet.h"
@@ -131,6 +132,11 @@ TEST_F(WatchedSheet, TheOpenFileDialogIsAnsweredFromTheQueueWithinTheCallersBuff
   });
   ASSERT_TRUE(ui_->Click(page, kNewSetting));
   EXPECT_TRUE(ui_->AnswerErrors().empty());
+  EXPECT_EQ(calls_.AnswerErrors(),
+            std::vector<std::string>{"an open-file dialog came with no choice queued; it was cancelled"});
+  EXPECT_TRUE(calls_.AnswersUsed());
+  calls_.QueueFileChoice(std::nullopt);
+  EXPECT_FALSE(calls_.AnswersUsed());
 
   const auto shown = calls_.Shown().All<OpenFileShown>();
   ASSERT_EQ(shown.size(), std::size(cases));
