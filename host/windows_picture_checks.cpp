@@ -1,5 +1,6 @@
 // Pictures of the real windows: the client area of a page or dialog is copied from its
 // device context as it shows on the screen, controls included.
+#include <filesystem>
 #include <fstream>
 #include <optional>
 #include <stdexcept>
@@ -112,6 +113,23 @@ std::string Colour(Rgb colour) {
   return text;
 }
 
+// Writes beside the file first and then puts it in place, so that a failed write leaves no
+// half picture under the file's name. The name is UTF-8, as the scenarios give it.
+void WritePictureFile(const std::string& file, const std::string& png) {
+  const std::filesystem::path path(std::u8string(file.begin(), file.end()));
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(partial, path, error);
+  if (!out || error) {
+    std::filesystem::remove(partial, error);
+    throw HostError("cannot write " + file);
+  }
+}
+
 }  // namespace
 
 std::string SaveSnapshot(HWND window, const std::string& file) {
@@ -124,11 +142,7 @@ std::string SaveSnapshot(HWND window, const std::string& file) {
       const Rgb pixel = pixels.At(x, y);
       rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
     }
-  const std::string png = EncodePng(pixels.width, pixels.height, rgb);
-  std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  out.close();
-  if (!out) throw HostError("cannot write " + file);
+  WritePictureFile(file, EncodePng(pixels.width, pixels.height, rgb));
   return "snapshot: " + file + " (" + std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
          " pixels)";
 }

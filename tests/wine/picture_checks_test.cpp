@@ -33,7 +33,7 @@ std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
 // A PNG of the host's kind read back: its size from the header, and its rows from the
 // stored deflate blocks of its image data, each row's filter byte first.
 struct StoredPng {
-  explicit StoredPng(const std::string& file) {
+  explicit StoredPng(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
     const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
     if (bytes.compare(0, 8, "\x89PNG\r\n\x1a\n") != 0) throw std::runtime_error("no PNG signature");
@@ -71,13 +71,16 @@ TEST(PictureChecks, ASnapshotHoldsThePageAsTheScreenShowsIt) {
   ASSERT_NE(sheet.Window(), nullptr);
   const HWND page = sheet.ShowPage(kJobOptionsPage);
   ASSERT_NE(page, nullptr);
-  const std::string file = (std::filesystem::temp_directory_path() / "zl-job-options.png").string();
+  // The scenarios give file names in UTF-8.
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / u8"zl-作业选项.png";
+  const std::u8string name = path.u8string();
+  const std::string file(name.begin(), name.end());
 
   const std::string line = host::SaveSnapshot(page, file);
   const WindowPixels screen = Capture(page);
   EXPECT_EQ(line, "snapshot: " + file + " (" + std::to_string(screen.width) + " x " + std::to_string(screen.height) +
                       " pixels)");
-  const StoredPng png(file);
+  const StoredPng png(path);
   ASSERT_EQ(png.width, screen.width);
   ASSERT_EQ(png.height, screen.height);
   ASSERT_EQ(png.rows.size(), static_cast<std::size_t>(png.height) * (1 + 3 * static_cast<std::size_t>(png.width)));
@@ -90,7 +93,18 @@ TEST(PictureChecks, ASnapshotHoldsThePageAsTheScreenShowsIt) {
   EXPECT_EQ(png.At(1, 1), screen.At(1, 1));
   EXPECT_EQ(png.At(middleX, middleY), screen.At(middleX, middleY));
   EXPECT_NE(png.At(middleX, middleY), png.At(1, 1));
-  std::filesystem::remove(file);
+  std::filesystem::remove(path);
+}
+
+TEST(PictureChecks, ASnapshotThatCannotBeWrittenIsAnErrorAndLeavesNoFile) {
+  PluginSheet sheet;
+  ASSERT_NE(sheet.Window(), nullptr);
+  const HWND page = sheet.ShowPage(kJobOptionsPage);
+  ASSERT_NE(page, nullptr);
+  const std::filesystem::path folder = std::filesystem::temp_directory_path() / "zl-no-such-folder";
+  const std::string file = (folder / "page.png").string();
+  EXPECT_THROW(host::SaveSnapshot(page, file), std::runtime_error);
+  EXPECT_FALSE(std::filesystem::exists(folder));
 }
 
 TEST(PictureChecks, ThePreviewShowsTheBitmapOfTheChosenQuality) {
