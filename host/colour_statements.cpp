@@ -5,9 +5,8 @@
 #include <iterator>
 #include <memory>
 
-#include <unistd.h>
-
 #include "common/utf8.h"
+#include "ghostscript_check.h"
 #include "host_error.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
@@ -32,47 +31,6 @@ std::string ColourDirectory() {
   WCHAR folder[512] = {};
   DWORD size = sizeof folder;
   return Colour().ColorDirectory(folder, &size) ? ToUtf8(folder) : std::string();
-}
-
-// Runs the data file under Ghostscript (-dSAFER) and answers what the check printed: the
-// resources it could use, or the fault it met.
-constexpr const char* kDataFileCheck = R"PS(
-/zl@depth countdictstack def
-$error /newerror false put
-zl@file run
-$error /newerror get { (error ) print $error /errorname get =print ( ) print } if
-count 0 ne { (operands-left ) print clear } if
-countdictstack zl@depth ne { (dictionaries-left ) print } if
-/ZL@CSA /ColorSpace resourcestatus {
-  pop pop
-  { /ZL@CSA /ColorSpace findresource setcolorspace
-    currentcolorspace 0 get dup /CIEBasedA eq { pop 1 } { /CIEBasedDEFG eq { 4 } { 3 } ifelse } ifelse
-    { 0.5 } repeat setcolor 0 0 10 10 rectfill (csa ) print } stopped { (csa-unusable ) print } if
-} if
-/user@example.com.M12BestHalftone /ColorRendering resourcestatus {
-  pop pop
-  { /user@example.com.M12BestHalftone /ColorRendering findresource setcolorrendering (crd ) print } stopped
-  { (crd-unusable ) print } if
-} if
-() =
-)PS";
-
-std::string RunDataFileCheck(const fs::path& file) {
-  const fs::path program = fs::temp_directory_path() / ("zlhost-check-" + std::to_string(::getpid()) + ".ps");
-  std::ofstream(program) << kDataFileCheck;
-  const std::string command = "gs -q -dSAFER -dBATCH -dNOPAUSE -sDEVICE=nullpage --permit-file-read='" +
-                              file.parent_path().string() + "/' -c '/zl@file (" + file.string() + ") def' -f '" +
-                              program.string() + "' 2>&1";
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-  std::string printed;
-  if (pipe) {
-    char buffer[1024];
-    while (const std::size_t count = std::fread(buffer, 1, sizeof buffer, pipe.get())) printed.append(buffer, count);
-  }
-  std::error_code ignored;
-  fs::remove(program, ignored);
-  while (!printed.empty() && (printed.back() == '\n' || printed.back() == ' ')) printed.pop_back();
-  return printed;
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 #include "common/utf8.h"
 #include "host_error.h"
 #include "platform/platform.h"
-#include "posix/file_security.h"
+#include "security_record.h"
 
 namespace zl::host {
 namespace {
@@ -52,23 +52,29 @@ DWORD Flags(const std::string& text, const Named (&names)[N], const char* what) 
   return flags;
 }
 
+// Appends part to text, after separator unless text is empty.
+void Join(std::string& text, char separator, const std::string& part) {
+  if (!text.empty()) text += separator;
+  text += part;
+}
+
 // Flags as their names joined by "+", with any bits left over in hexadecimal.
 template <std::size_t N>
 std::string FlagNames(DWORD flags, const Named (&names)[N]) {
   std::string text;
   for (const Named& named : names) {
     if ((flags & named.value) == 0) continue;
-    text += (text.empty() ? "" : "+") + std::string(named.name);
+    Join(text, '+', named.name);
     flags &= ~named.value;
   }
-  if (flags != 0 || text.empty()) text += (text.empty() ? "" : "+") + std::to_string(flags);
+  if (flags != 0 || text.empty()) Join(text, '+', std::to_string(flags));
   return text;
 }
 
-std::string AccessText(const posix::FileSecurity& security) {
+std::string AccessText(const SecurityRecord& security) {
   std::string text;
   for (const auto& [account, rights] : security.access)
-    text += (text.empty() ? "" : ",") + account + ":" + FlagNames(rights, kRights);
+    Join(text, ',', account + ":" + FlagNames(rights, kRights));
   return text.empty() ? "inherited" : text;
 }
 
@@ -107,7 +113,7 @@ void EventStatements::SetPrinterData(HANDLE printer, const std::string& name, co
 
 void EventStatements::SetFileSecurity(const std::filesystem::path& file, const std::string& what,
                                       const std::string& value) {
-  posix::FileSecurity security = posix::ReadFileSecurity(file.string());
+  SecurityRecord security = ReadSecurityRecord(file);
   if (what == "attributes") {
     security.attributes = Flags(value, kAttributes, "attribute");
   } else if (what == "owner") {
@@ -122,13 +128,12 @@ void EventStatements::SetFileSecurity(const std::filesystem::path& file, const s
   } else {
     throw HostError("a file has attributes, an owner and access, not " + what);
   }
-  if (posix::WriteFileSecurity(file.string(), security) != 0)
-    throw HostError("cannot write the security of " + file.string());
+  WriteSecurityRecord(file, security);
 }
 
 void EventStatements::ExpectFileSecurity(const std::filesystem::path& file, const std::string& what,
                                          const std::string& value) {
-  const posix::FileSecurity security = posix::ReadFileSecurity(file.string());
+  const SecurityRecord security = ReadSecurityRecord(file);
   std::string found;
   if (what == "attributes")
     found = FlagNames(security.attributes, kAttributes);
@@ -146,17 +151,15 @@ void EventStatements::ExpectFileSecurity(const std::filesystem::path& file, cons
 void EventStatements::SetTakeOwnershipPrivilege(const std::string& state) {
   if (state != "held" && state != "enabled" && state != "missing")
     throw HostError("the privilege is held, enabled or missing, not " + state);
-  posix::ProcessTakeOwnershipPrivilege() = {state != "missing", state == "enabled"};
+  host::SetTakeOwnershipPrivilege({state != "missing", state == "enabled"});
 }
 
-void EventStatements::RunAsAdministrator(bool administrator) {
-  posix::ProcessUser() = administrator ? posix::ProcessAccount::kAdministrator : posix::ProcessAccount::kOrdinaryUser;
-}
+void EventStatements::RunAsAdministrator(bool administrator) { host::RunAsAdministrator(administrator); }
 
-bool EventStatements::RunsAsAdministrator() { return posix::ProcessUser() == posix::ProcessAccount::kAdministrator; }
+bool EventStatements::RunsAsAdministrator() { return host::RunsAsAdministrator(); }
 
 void EventStatements::ExpectTakeOwnershipPrivilege(const std::string& state) {
-  const posix::TakeOwnershipPrivilege privilege = posix::ProcessTakeOwnershipPrivilege();
+  const PrivilegeState privilege = TakeOwnershipPrivilege();
   const std::string found = !privilege.held ? "missing" : privilege.enabled ? "enabled" : "held";
   if (found != state) Mismatch("take-ownership privilege " + state, found);
   out_ << "take-ownership privilege: " << found << "\n";

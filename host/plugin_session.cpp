@@ -11,8 +11,10 @@ namespace {
 
 #if defined(_WIN32)
 constexpr const WCHAR* kPluginFileName = u"zlui.dll";
+constexpr const char* kLibrarySuffix = ".dll";
 #else
 constexpr const WCHAR* kPluginFileName = u"libzlui.so";
+constexpr const char* kLibrarySuffix = ".so";
 #endif
 
 }  // namespace
@@ -53,6 +55,8 @@ WString DefaultPluginPath() {
   const auto slash = host.find_last_of(u"/\\");
   return (slash == WString::npos ? WString() : host.substr(0, slash + 1)) + kPluginFileName;
 }
+
+std::string LibraryFileName(const std::string& stem) { return stem + kLibrarySuffix; }
 
 std::string ResultName(HRESULT result) {
   const char* name = nullptr;

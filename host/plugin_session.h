@@ -53,6 +53,10 @@ class PluginSession {
 // Where the plug-in is looked for by default: beside the host's executable.
 WString DefaultPluginPath();
 
+// The file name of a library of this build, from its stem: "zlsupport.so" on Linux,
+// "zlsupport.dll" on Windows.
+std::string LibraryFileName(const std::string& stem);
+
 // A COM result as text, e.g. "E_NOINTERFACE (0x80004002)".
 std::string ResultName(HRESULT result);
 

@@ -49,7 +49,7 @@ std::vector<std::string> RecordedCalls(const fs::path& driverFolder) {
 }  // namespace
 
 std::optional<fs::path> DefaultNetworkLibrary() {
-  const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / (std::string(kNetworkLibraryStem) + ".so");
+  const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / LibraryFileName(kNetworkLibraryStem);
   if (fs::exists(beside)) return beside;
   return std::nullopt;
 }

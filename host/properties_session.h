@@ -1,6 +1,6 @@
 // One opening of the document or printer properties, as the driver's user-interface
 // module does it: the driver's items from the PPD, the two CommonUIProp calls, the sheet
-// method's INIT with the sheet function adding pages to a headless property sheet, and at
+// method's INIT with the sheet function adding pages to a property sheet, and at
 // the end OK, Apply or Cancel with the driver's callback and the sheet's DESTROY. When the
 // plug-in's CommonUIProp fails the driver goes on with its own pages: the sheet method is
 // still called, and the plug-in is expected to add none.
@@ -14,7 +14,7 @@
 #include "common_ui_build.h"
 #include "driver_session.h"
 #include "option_items.h"
-#include "posix/ui/headless_sheet.h"
+#include "host_sheet.h"
 
 namespace zl::host {
 
@@ -42,7 +42,7 @@ class PropertiesSession {
 
   PropertiesKind Kind() const { return kind_; }
   const std::vector<AddedPage>& Pages() const { return pages_; }
-  posix::ui::HeadlessSheet& Sheet() { return sheet_; }
+  HostSheet& Sheet() { return sheet_; }
   OptionItems& Items() { return items_; }
   bool Closed() const { return closed_; }
   // Empty when the plug-in's CommonUIProp succeeded, else what it answered.
@@ -86,7 +86,7 @@ class PropertiesSession {
   std::vector<AddedPage> pages_;
   bool closed_ = false;
   bool driverPageChanged_ = false;
-  posix::ui::HeadlessSheet sheet_;
+  HostSheet sheet_;
 };
 
 }  // namespace zl::host

@@ -11,6 +11,7 @@
 #include "devmode_report.h"
 #include "driver_install.h"
 #include "host_error.h"
+#include "host_platform.h"
 #include "interface/window_messages.h"
 #include "driver_session.h"
 #include "json_text.h"
@@ -201,6 +202,7 @@ class ScenarioRun {
       case StatementKind::kExpectWindowsIni: colourStatements_.ExpectWindowsIni(a[0], a[1], a[2], a[3]); break;
       case StatementKind::kExpectWindowsIniAbsent: colourStatements_.ExpectWindowsIni(a[0], a[1], a[2], std::nullopt); break;
       case StatementKind::kWriteWindowsIni: EnsureDriver(), colourStatements_.WriteWindowsIni(a[0], a[1], a[2], a[3]); break;
+      case StatementKind::kSkipOnWine: break;  // read before the scenario plays
       case StatementKind::kExpectBitmap:
         EnsureDriver();
         out_ << CheckControlShowsBitmap(CurrentPage(), Number(a[0]), driver_->Plugin().Library(), Number(a[1])) << "\n";
@@ -221,7 +223,7 @@ class ScenarioRun {
 
  private:
   static std::optional<fs::path> DefaultSupportLibrary() {
-    const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / "zlsupport.so";
+    const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / LibraryFileName("zlsupport");
     if (fs::exists(beside)) return beside;
     return std::nullopt;
   }
@@ -242,6 +244,7 @@ class ScenarioRun {
     // An administrator installs the driver and the printer, whoever then uses them.
     const bool ordinaryUser = !EventStatements::RunsAsAdministrator();
     EventStatements::RunAsAdministrator(true);
+    if (!request_.printer.store) ForgetPrinter(request_.printer.printerName);
     driver_ = std::make_unique<DriverSession>(request_);
     EventStatements::RunAsAdministrator(!ordinaryUser);
     for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
@@ -522,7 +525,14 @@ class ScenarioRun {
   }
 
   void ExpectFile(const std::string& file) {
-    if (!fs::exists(DriverFolder() / file)) Mismatch("file " + file + " in the driver folder", "none");
+    if (!fs::exists(DriverFolder() / BuildFileName(file))) Mismatch("file " + file + " in the driver folder", "none");
+  }
+
+  // Scenarios name libraries as the Linux build does ("zlnetext.so"); this build's own
+  // name for them ("zlnetext.dll" on Windows).
+  static std::string BuildFileName(const std::string& file) {
+    const fs::path name(file);
+    return name.extension() == ".so" ? LibraryFileName(name.stem().string()) : file;
   }
 
   // The installed driver's file name, which must exist; only while no sheet is open. The
@@ -530,7 +540,7 @@ class ScenarioRun {
   fs::path InstalledFile(const std::string& file) {
     RequireNoOpenSheet("the driver's files change only while no property sheet is open");
     EnsureDriver();
-    const fs::path path = DriverFolder() / file;
+    const fs::path path = DriverFolder() / BuildFileName(file);
     if (!fs::is_regular_file(path)) Fail("the installed driver has no file " + file);
     return path;
   }
@@ -585,7 +595,7 @@ class ScenarioRun {
   }
 
   static constexpr UINT kSupportTemplate = 800;
-  static constexpr const char* kSupportFileName = "zlsupport.so";
+  const std::string kSupportFileName = LibraryFileName("zlsupport");
 
   const Scenario& scenario_;
   std::ostream& out_;
@@ -612,11 +622,26 @@ class ScenarioRun {
   std::optional<StepFailure> dialogFailure_;
 };
 
-// Plays one scenario; true when every step was done and every expectation held.
-bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out, std::ostream& errors) {
+enum class Outcome { kPassed, kFailed, kSkipped };
+
+// Why the scenario cannot play on this platform; none when it plays.
+std::optional<std::string> SkipReason(const Scenario& scenario, const std::string& platform) {
+  if (platform.rfind("wine", 0) != 0) return std::nullopt;
+  for (const Statement& statement : scenario.statements)
+    if (statement.kind == StatementKind::kSkipOnWine) return statement.arguments[0];
+  return std::nullopt;
+}
+
+// Plays one scenario: passed when every step was done and every expectation held.
+Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
+             std::ostream& out, std::ostream& errors) {
+  out << "== " << scenario.file.string() << "\n";
+  if (const std::optional<std::string> reason = SkipReason(scenario, platform)) {
+    out << "skipped on " << platform << ": " << *reason << "\n";
+    return Outcome::kSkipped;
+  }
   EventStatements::SetTakeOwnershipPrivilege("held");
   EventStatements::RunAsAdministrator(true);
-  out << "== " << scenario.file.string() << "\n";
   int line = 0;
   try {
     ScenarioRun run(scenario, request, out);
@@ -629,13 +654,13 @@ bool Play(const Scenario& scenario, const DriverSessionRequest& request, std::os
   } catch (const StepFailure& failure) {
     errors << "zlhost: " << scenario.file.string() << ":" << (failure.line != 0 ? failure.line : line) << ": "
            << failure.message << "\n";
-    return false;
+    return Outcome::kFailed;
   } catch (const std::exception& error) {
     errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << error.what() << "\n";
-    return false;
+    return Outcome::kFailed;
   }
   out << "passed\n";
-  return true;
+  return Outcome::kPassed;
 }
 
 }  // namespace
@@ -655,9 +680,15 @@ int RunScenarios(const Options& options, std::ostream& out) {
   if (auto store = options.Value("--store")) request.printer.store = *store;
   if (auto printer = options.Value("--printer")) request.printer.printerName = *printer;
   request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
-  bool passed = true;
-  for (const Scenario& scenario : scenarios) passed = Play(scenario, request, out, std::cerr) && passed;
-  return passed ? 0 : 1;
+  const std::string platform = HostPlatform();
+  std::size_t counts[3] = {};
+  for (const Scenario& scenario : scenarios)
+    ++counts[static_cast<int>(Play(scenario, request, platform, out, std::cerr))];
+  const std::size_t failed = counts[static_cast<int>(Outcome::kFailed)];
+  out << "scenarios on " << platform << ": " << scenarios.size() << ", passed "
+      << counts[static_cast<int>(Outcome::kPassed)] << ", failed " << failed << ", skipped "
+      << counts[static_cast<int>(Outcome::kSkipped)] << "\n";
+  return failed == 0 ? 0 : 1;
 }
 
 }  // namespace zl::host

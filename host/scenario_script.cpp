@@ -120,6 +120,7 @@ const std::vector<Form>& Forms() {
       {K::kExpectWindowsIniAbsent, {"expect", "windows", "ini", "<w>", "<w>", "<w>", "absent"}},
       {K::kExpectWindowsIni, {"expect", "windows", "ini", "<w>", "<w>", "<w>", "<w>"}},
       {K::kWriteWindowsIni, {"write", "windows", "ini", "<w>", "<w>", "<w>", "<w>"}},
+      {K::kSkipOnWine, {"skip", "on", "wine", "<w>"}},
   };
   return forms;
 }

@@ -42,6 +42,8 @@ enum class StatementKind {
   kExpectBitmap,
   // The account the process runs as.
   kRunAsAdministrator, kRunAsOrdinaryUser,
+  // Where Wine differs from Windows in a way the scenario meets: the scenario is skipped there.
+  kSkipOnWine,
 };
 
 struct Statement {

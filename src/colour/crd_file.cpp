@@ -1,5 +1,6 @@
 #include "colour/crd_file.h"
 
+#include <memory>
 #include <new>
 #include <string_view>
 
@@ -61,12 +62,16 @@ int FetchPostScript(HANDLE heap, Query query, int sizeFailed, int fetchFailed, s
   BOOL binary = FALSE;
   System().SetLastError(ERROR_SUCCESS);
   if (!query(nullptr, &size, &binary)) return failedWith(sizeFailed);
-  auto* buffer = static_cast<BYTE*>(Heap().Allocate(heap, size == 0 ? 1 : size));
+  // The text is copied out at once: its buffer goes back to the heap then, rather than when
+  // the sheet closes, so that many generations in one sheet do not pile up.
+  auto freeBuffer = [heap](BYTE* buffer) { Heap().Free(heap, buffer); };
+  std::unique_ptr<BYTE, decltype(freeBuffer)> buffer(static_cast<BYTE*>(Heap().Allocate(heap, size == 0 ? 1 : size)),
+                                                    freeBuffer);
   if (buffer == nullptr) return kCrdNoMemory;
   binary = FALSE;
   System().SetLastError(ERROR_SUCCESS);
-  if (!query(buffer, &size, &binary)) return failedWith(fetchFailed);
-  out.append(reinterpret_cast<const char*>(buffer), size);
+  if (!query(buffer.get(), &size, &binary)) return failedWith(fetchFailed);
+  out.append(reinterpret_cast<const char*>(buffer.get()), size);
   return kCrdWritten;
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdlib>
+#include <iterator>
 #include <memory>
 #include <new>
 #include <vector>
@@ -47,6 +48,19 @@ void* PosixHeap::Allocate(HANDLE heap, std::size_t bytes) {
   }
   checked->blocks.push_back(std::move(block));
   return checked->blocks.back().get();
+}
+
+bool PosixHeap::Free(HANDLE heap, void* block) {
+  Heap* checked = Checked(heap);
+  if (checked == nullptr) return false;
+  // The newest blocks are the likeliest to be given back: search from the end.
+  for (auto at = checked->blocks.rbegin(); at != checked->blocks.rend(); ++at) {
+    if (at->get() != block) continue;
+    checked->blocks.erase(std::next(at).base());
+    return true;
+  }
+  SetLastError(ERROR_INVALID_PARAMETER);
+  return false;
 }
 
 bool PosixHeap::Destroy(HANDLE heap) {

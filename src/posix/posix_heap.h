@@ -9,6 +9,7 @@ class PosixHeap final : public HeapPort {
  public:
   HANDLE Create() override;
   void* Allocate(HANDLE heap, std::size_t bytes) override;
+  bool Free(HANDLE heap, void* block) override;
   bool Destroy(HANDLE heap) override;
 };
 

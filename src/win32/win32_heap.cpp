@@ -15,6 +15,8 @@ void* Win32Heap::Allocate(HANDLE heap, std::size_t bytes) {
   return HeapAlloc(heap, HEAP_ZERO_MEMORY, bytes);
 }
 
+bool Win32Heap::Free(HANDLE heap, void* block) { return heap != nullptr && HeapFree(heap, 0, block) != FALSE; }
+
 bool Win32Heap::Destroy(HANDLE heap) { return heap != nullptr && HeapDestroy(heap) != FALSE; }
 
 }  // namespace zl::win32

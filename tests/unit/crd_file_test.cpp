@@ -129,6 +129,30 @@ struct GenerateCase {
   friend void PrintTo(const GenerateCase& c, std::ostream* out) { *out << c.description; }
 };
 
+// Stands in for the heap port and counts the blocks not yet given back.
+class CountingHeap final : public HeapPort {
+ public:
+  CountingHeap() : real_(platform().heap) { platform().heap = this; }
+  ~CountingHeap() { platform().heap = real_; }
+  HANDLE Create() override { return real_->Create(); }
+  void* Allocate(HANDLE heap, std::size_t bytes) override {
+    void* block = real_->Allocate(heap, bytes);
+    outstanding_ += block != nullptr ? 1 : 0;
+    return block;
+  }
+  bool Free(HANDLE heap, void* block) override {
+    const bool freed = real_->Free(heap, block);
+    outstanding_ -= freed ? 1 : 0;
+    return freed;
+  }
+  bool Destroy(HANDLE heap) override { return real_->Destroy(heap); }
+  int Outstanding() const { return outstanding_; }
+
+ private:
+  HeapPort* real_;
+  int outstanding_ = 0;
+};
+
 class GenerateCrdFileTest : public ::testing::TestWithParam<GenerateCase> {
  protected:
   std::string ReadDataFile() const {
@@ -146,11 +170,14 @@ TEST_P(GenerateCrdFileTest, AnswersTheCodeAndKeepsTheLastGoodFileOnFailure) {
   ScriptedColour colour;
   if (c.failingCall) colour.failing[*c.failingCall] = c.failingError;
   ui_.Shown().Clear();
+  CountingHeap counting;
   const HANDLE heap = Heap().Create();
 
   EXPECT_EQ(GenerateCrdFile(printer_, heap, 3, c.input ? W(c.input).c_str() : nullptr,
                             c.output ? W(c.output).c_str() : nullptr, 2),
             c.result);
+  // The sheet's heap lives as long as the sheet: a generation gives its buffers back at once.
+  EXPECT_EQ(counting.Outstanding(), 0);
   Heap().Destroy(heap);
 
   EXPECT_EQ(ReadDataFile(), c.file);

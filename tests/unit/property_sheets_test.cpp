@@ -163,6 +163,7 @@ class ThrowingHeap final : public HeapPort {
   ~ThrowingHeap() { platform().heap = real_; }
   HANDLE Create() override { return real_->Create(); }
   void* Allocate(HANDLE, std::size_t) override { throw std::bad_alloc(); }
+  bool Free(HANDLE heap, void* block) override { return real_->Free(heap, block); }
   bool Destroy(HANDLE heap) override { return real_->Destroy(heap); }
 
  private:

@@ -12,7 +12,9 @@
 #include "common/utf8.h"
 #include "core/help_table.h"
 #include "interface/window_styles.h"
+#include "posix/ui/gfx/text_renderer.h"
 #include "posix/ui/module_resources.h"
+#include "posix/ui/window_geometry.h"
 #include "ui_test_support.h"
 
 namespace {
@@ -359,6 +361,26 @@ TEST_F(CompiledResources, BitmapsAndIconsAreThere) {
         SCOPED_TRACE("icon " + std::to_string(id));
         EXPECT_FALSE(Resources().IconFile(static_cast<UINT>(id)).empty());
         EXPECT_TRUE(Resources().Bitmap(static_cast<UINT>(id)).empty());
+    }
+}
+
+// A label with an accelerator names the control after it: it shows whole on one line in
+// its own width, as the dialog font draws it (a wrapped line would be cut at its height).
+TEST_F(CompiledResources, LabelsThatNameAControlFitOnOneLine) {
+    std::string error;
+    const auto text = zl::posix::gfx::TextRenderer::Open(&error);
+    ASSERT_TRUE(text.has_value()) << error;
+    for (const auto& [dialogId, dialog] : Resources().Dialogs()) {
+        const zl::posix::ui::DialogUnits units(dialog);
+        for (const auto& control : dialog.controls) {
+            if (KindOf(control) != "label" || control.text.find(u'&') == zl::WString::npos) continue;
+            SCOPED_TRACE("dialog " + std::to_string(dialogId) + ", label " + std::to_string(control.id) + " \"" +
+                         zl::ToUtf8(control.text) + "\"");
+            const auto rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
+            const auto layout = text->Layout(rect, control.text, zl::posix::gfx::DT_WORDBREAK);
+            EXPECT_EQ(layout.lines.size(), 1u);
+            EXPECT_LE(layout.bounds.right, rect.right);
+        }
     }
 }
 

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Writes, with the Linux build of zlhost, the models of the PPDs the Windows host is tested
 # with: the sample driver's, the test fixtures', and a few real ones of Debian's hp-ppd and
-# openprinting-ppds. OUT/ppd gets the PPDs, OUT/models their models (the folder
-# ZL_PPD_MODELS names for the Windows host).
+# openprinting-ppds, and the scenarios' fixture drivers. OUT/ppd gets the PPDs to compare,
+# OUT/models the models of all (the folder ZL_PPD_MODELS names for the Windows host).
 # Usage: ppd_models.sh NATIVE_ZLHOST SAMPLE_PPD FIXTURES_DIR OUT
 set -euo pipefail
 native=$1
@@ -35,3 +35,6 @@ for name in Brother/BR2600CN_GPL Kyocera/de/Kyocera_FS-C5100DN; do
     { echo "ppd_models: $name is not in $archive" >&2; exit 1; }
 done
 "$native" ppd-model "$out"/ppd/* --into "$out/models"
+# The scenarios' own drivers: their PPDs need models too, but are no part of the scan
+# comparison's set.
+"$native" ppd-model "$fixtures"/../drivers/*/*.PPD --into "$out/models"

@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <map>
 #include <system_error>
 #include <vector>
@@ -47,10 +48,14 @@ std::string Utf16Bytes(const WString& text) {
 
 bool IsBareName(WStringView name) { return name.find_first_of(u"/\\") == WStringView::npos; }
 
+// The file's first count bytes, fewer when it is shorter; none when it cannot be read. Only
+// these are read: enumeration looks at every file of the colour directory.
 std::string FirstBytes(const fs::path& file, std::size_t count) {
-  std::string bytes;
-  if (ReadWholeFile(file.string(), bytes) != 0) return {};
-  return bytes.substr(0, count);
+  std::ifstream in(file, std::ios::binary);
+  std::string bytes(count, '\0');
+  in.read(bytes.data(), static_cast<std::streamsize>(count));
+  bytes.resize(static_cast<std::size_t>(std::max<std::streamsize>(in.gcount(), 0)));
+  return bytes;
 }
 
 }  // namespace

@@ -1,0 +1,17 @@
+// Where this host runs, as the scenario runs report it: "linux", "wine x64" or "wine x86"
+// (the Windows build under Wine, which answers as Windows but differs in places) or
+// "windows".
+#pragma once
+
+#include <string>
+
+namespace zl::host {
+
+std::string HostPlatform();
+
+// Removes the printer of this name with its data, so that a scenario starts from a printer of
+// its own. Linux: each run's printer store is its own already, so nothing is done; Windows:
+// the spooler keeps printers, and what earlier scenarios stored in them, across runs.
+void ForgetPrinter(const std::string& printerName);
+
+}  // namespace zl::host

@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Plays scenario files with the Windows host under Wine, in one Wine start: one host
+# process plays every file, each with a freshly loaded plug-in, against real windows on a
+# virtual X display. The host prints how many passed, failed and were skipped on Wine.
+# Usage: run_scenarios.sh MODELS_DIR SCENARIO… -- EMULATOR… ZLHOST_EXE
+set -euo pipefail
+models=$1
+shift
+scenarios=()
+while [ "$1" != -- ]; do
+  scenarios+=("$1")
+  shift
+done
+shift
+
+# Wine reaches the Linux file system through drive Z:.
+windows_path() { printf 'Z:%s' "${1//\//\\}"; }
+
+export ZL_PPD_MODELS
+ZL_PPD_MODELS=$(windows_path "$models")
+export ZL_WINE_DISPLAY=xvfb
+arguments=()
+for scenario in "${scenarios[@]}"; do arguments+=("$(windows_path "$scenario")"); done
+"$@" run "${arguments[@]}"
