@@ -19,6 +19,10 @@ const Transcript& PluginCalls::Shown() const { return posix::ui::Headless().Show
 
 void PluginCalls::QueueFileChoice(std::optional<WString> path) { posix::ui::QueueFileChoice(std::move(path)); }
 
+std::vector<std::string> PluginCalls::AnswerErrors() const { return {}; }
+
+bool PluginCalls::AnswersUsed() const { return true; }
+
 std::size_t PluginCalls::LoadsOf(const std::string& fileName) const { return state_->loads.LoadsOf(fileName); }
 
 }  // namespace zl::host

@@ -8,6 +8,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "interface/win_types.h"
 #include "platform/notice_transcript.h"
@@ -30,6 +31,11 @@ class PluginCalls {
   const Transcript& Shown() const;
   // Queues the next open-file dialog's answer: a path, or none to cancel.
   void QueueFileChoice(std::optional<WString> path);
+  // What the queued open-file answers met: a dialog that came with none queued (it was
+  // cancelled), and whether every queued answer was used. On Linux the user interface
+  // reports these with the other answers, so these find nothing.
+  std::vector<std::string> AnswerErrors() const;
+  bool AnswersUsed() const;
   // Successful loads of the library with this file name (any folder) so far.
   std::size_t LoadsOf(const std::string& fileName) const;
 

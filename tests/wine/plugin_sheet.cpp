@@ -48,7 +48,15 @@ struct PluginSheet::State {
     request.installed = installed;
     request.printer.printerName = "ZL Sheet Printer";
     request.printer.installDriver = true;  // fresh driver files, the configuration INI included
+    request.printer.supportLibrary = BesideTests(L"zlsupport.dll");
     return request;
+  }
+
+  // A library built beside the tests, as the driver installs it beside the plug-in.
+  static std::filesystem::path BesideTests(const wchar_t* name) {
+    wchar_t program[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, program, MAX_PATH);
+    return std::filesystem::path(program).parent_path() / name;
   }
 
   HRESULT CallSheets(WORD reason, LPARAM lParam) {
@@ -79,11 +87,13 @@ struct PluginSheet::State {
   ::HWND window = nullptr;
 };
 
-PluginSheet::PluginSheet(const std::string& installed) : state_(std::make_unique<State>(installed)) {
+PluginSheet::PluginSheet(const std::string& installed, host::PluginCalls* calls)
+    : state_(std::make_unique<State>(installed)) {
   if (!state_->build->Succeeded()) {
     ADD_FAILURE() << state_->build->Failure();
     return;
   }
+  if (calls != nullptr) calls->Watch(state_->driver.Plugin().Library());
   const HRESULT init = state_->CallSheets(PROPSHEETUI_REASON_INIT, 0);
   if (init <= 0 || state_->pages.empty()) {
     ADD_FAILURE() << "the sheet method's INIT answered " << init << " with " << state_->pages.size() << " pages";

@@ -11,14 +11,16 @@
 #include <vector>
 
 #include "interface/win_types.h"
+#include "plugin_calls.h"
 
 namespace zl::testing {
 
 class PluginSheet {
  public:
   // installed: the printer's installable options, "KEYWORD=CHOICE,…". The driver's items
-  // come from the model of the sample PPD the Linux build wrote.
-  explicit PluginSheet(const std::string& installed = "");
+  // come from the model of the sample PPD the Linux build wrote. calls, when given, watches
+  // the plug-in from before the sheet asks it for its pages.
+  explicit PluginSheet(const std::string& installed = "", host::PluginCalls* calls = nullptr);
   ~PluginSheet();
   PluginSheet(const PluginSheet&) = delete;
   PluginSheet& operator=(const PluginSheet&) = delete;

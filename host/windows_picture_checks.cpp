@@ -1,0 +1,175 @@
+// Pictures of the real windows: the client area of a page or dialog is copied from its
+// device context as it shows on the screen, controls included.
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+#include "host_error.h"
+#include "picture_checks.h"
+#include "png_writer.h"
+#include "win32/win32_handles.h"
+
+namespace zl::host {
+namespace {
+
+using win32::As;
+
+// The pages draw a preview two pixels inside the control's corner, within its frame.
+constexpr int kFrameWidth = 2;
+
+struct Rgb {
+  BYTE r = 0;
+  BYTE g = 0;
+  BYTE b = 0;
+  bool operator==(const Rgb&) const = default;
+};
+
+// Pixels of a 32-bit top-down DIB, blue, green, red, unused.
+struct Pixels {
+  int width = 0;
+  int height = 0;
+  std::vector<DWORD> bgrx;
+
+  bool Contains(int x, int y) const { return x >= 0 && y >= 0 && x < width && y < height; }
+  Rgb At(int x, int y) const {
+    const DWORD pixel = bgrx[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + x];
+    return {static_cast<BYTE>(pixel >> 16), static_cast<BYTE>(pixel >> 8), static_cast<BYTE>(pixel)};
+  }
+};
+
+::BITMAPINFO TopDown32(int width, int height) {
+  ::BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
+// Runs what the thread's message loop would deliver now, the painting included.
+void PaintNow(::HWND window) {
+  RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);
+  ::MSG message;
+  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+    TranslateMessage(&message);
+    DispatchMessageW(&message);
+  }
+}
+
+// The window's client area as it shows now. Copied from its device context rather than
+// printed through WM_PRINT: that asks each window to print itself, and Wine's default
+// handling leaves the child controls out.
+Pixels CaptureClient(::HWND window) {
+  PaintNow(window);
+  ::RECT client{};
+  GetClientRect(window, &client);
+  Pixels pixels{client.right, client.bottom, {}};
+  if (pixels.width <= 0 || pixels.height <= 0) return pixels;
+  pixels.bgrx.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+  const ::HDC screen = GetDC(window);
+  const ::HDC memory = CreateCompatibleDC(screen);
+  const ::HBITMAP bitmap = CreateCompatibleBitmap(screen, pixels.width, pixels.height);
+  const ::HGDIOBJ previous = SelectObject(memory, bitmap);
+  BitBlt(memory, 0, 0, pixels.width, pixels.height, screen, 0, 0, SRCCOPY);
+  SelectObject(memory, previous);
+  ::BITMAPINFO info = TopDown32(pixels.width, pixels.height);
+  GetDIBits(memory, bitmap, 0, static_cast<::UINT>(pixels.height), pixels.bgrx.data(), &info, DIB_RGB_COLORS);
+  DeleteObject(bitmap);
+  DeleteDC(memory);
+  ReleaseDC(window, screen);
+  return pixels;
+}
+
+// The bitmap resource of module as pixels; nothing when it has none that loads.
+std::optional<Pixels> LoadBitmapPixels(::HMODULE module, UINT bitmapId) {
+  const auto bitmap = static_cast<::HBITMAP>(
+      LoadImageW(module, MAKEINTRESOURCEW(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  if (bitmap == nullptr) return std::nullopt;
+  ::BITMAP shape{};
+  GetObjectW(bitmap, sizeof shape, &shape);
+  Pixels pixels{shape.bmWidth, shape.bmHeight, {}};
+  pixels.bgrx.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
+  ::BITMAPINFO info = TopDown32(pixels.width, pixels.height);
+  const ::HDC screen = GetDC(nullptr);
+  const int rows = GetDIBits(screen, bitmap, 0, static_cast<::UINT>(pixels.height), pixels.bgrx.data(), &info,
+                             DIB_RGB_COLORS);
+  ReleaseDC(nullptr, screen);
+  DeleteObject(bitmap);
+  if (rows != pixels.height || pixels.width <= 0) return std::nullopt;
+  return pixels;
+}
+
+[[noreturn]] void Mismatch(const std::string& expected, const std::string& found) {
+  throw std::runtime_error("expected " + expected + ", found " + found);
+}
+
+std::string Colour(Rgb colour) {
+  std::string text = "(";
+  text += std::to_string(colour.r) + ", " + std::to_string(colour.g) + ", " + std::to_string(colour.b) + ")";
+  return text;
+}
+
+// Writes beside the file first and then puts it in place, so that a failed write leaves no
+// half picture under the file's name. The name is UTF-8, as the scenarios give it.
+void WritePictureFile(const std::string& file, const std::string& png) {
+  const std::filesystem::path path(std::u8string(file.begin(), file.end()));
+  std::filesystem::path partial = path;
+  partial += ".partial";
+  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
+  out.write(png.data(), static_cast<std::streamsize>(png.size()));
+  out.close();
+  std::error_code error;
+  if (out) std::filesystem::rename(partial, path, error);
+  if (!out || error) {
+    std::filesystem::remove(partial, error);
+    throw HostError("cannot write " + file);
+  }
+}
+
+}  // namespace
+
+std::string SaveSnapshot(HWND window, const std::string& file) {
+  const Pixels pixels = CaptureClient(As<::HWND>(window));
+  if (pixels.width <= 0 || pixels.height <= 0) throw HostError("cannot take a snapshot of a window with no client area");
+  std::vector<std::uint8_t> rgb;
+  rgb.reserve(pixels.bgrx.size() * 3);
+  for (int y = 0; y < pixels.height; ++y)
+    for (int x = 0; x < pixels.width; ++x) {
+      const Rgb pixel = pixels.At(x, y);
+      rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
+    }
+  WritePictureFile(file, EncodePng(pixels.width, pixels.height, rgb));
+  return "snapshot: " + file + " (" + std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
+         " pixels)";
+}
+
+std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, UINT bitmapId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing bitmap " + std::to_string(bitmapId);
+  const ::HWND page = As<::HWND>(window);
+  const ::HWND control = GetDlgItem(page, controlId);
+  if (control == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  const std::optional<Pixels> bitmap = LoadBitmapPixels(As<::HMODULE>(module), bitmapId);
+  if (!bitmap) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in the plug-in");
+
+  const Pixels canvas = CaptureClient(page);
+  ::RECT place{};
+  GetWindowRect(control, &place);
+  MapWindowPoints(nullptr, page, reinterpret_cast<::POINT*>(&place), 2);
+  const int left = place.left + kFrameWidth;
+  const int top = place.top + kFrameWidth;
+  for (int y = 0; y < bitmap->height; ++y)
+    for (int x = 0; x < bitmap->width; ++x) {
+      const std::string where = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap";
+      if (!canvas.Contains(left + x, top + y)) Mismatch(wanted, where + " outside the window");
+      if (canvas.At(left + x, top + y) != bitmap->At(x, y))
+        Mismatch(wanted, where + " drawn as " + Colour(canvas.At(left + x, top + y)) + " instead of " +
+                             Colour(bitmap->At(x, y)));
+    }
+  return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+}
+
+}  // namespace zl::host
