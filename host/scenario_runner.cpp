@@ -218,7 +218,9 @@ class ScenarioRun {
   // What is left undone when the scenario ends: dialogs and answers nobody asked for.
   void Finish() {
     for (const std::string& error : ui_->AnswerErrors()) Fail(error);
+    for (const std::string& error : calls_.AnswerErrors()) Fail(error);
     if (!ui_->AnswersUsed()) Fail("a queued dialog or message-box answer was never used");
+    if (!calls_.AnswersUsed()) Fail("a queued open-file answer was never used");
   }
 
  private:
@@ -246,6 +248,7 @@ class ScenarioRun {
     EventStatements::RunAsAdministrator(true);
     if (!request_.printer.store) ForgetPrinter(request_.printer.printerName);
     driver_ = std::make_unique<DriverSession>(request_);
+    calls_.Watch(driver_->Plugin().Library());
     EventStatements::RunAsAdministrator(!ordinaryUser);
     for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
     out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "

@@ -68,6 +68,9 @@ mkdir -p "$(dirname "$prefix")"
       # of its own: without a window manager every X window waits for its map events.
       "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
       "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
+      # The dialogs' font, which Wine does not have, drawn with the CJK font the headless
+      # toolkit uses, so that screenshots show the texts.
+      "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 宋体 /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
     fi
     "$wineserver" -w
     touch "$ready"
