@@ -1,4 +1,5 @@
 #include "library_loads.h"
+#include "platform/installation.h"
 #include "plugin_calls.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
@@ -22,6 +23,8 @@ void PluginCalls::QueueFileChoice(std::optional<WString> path) { posix::ui::Queu
 std::vector<std::string> PluginCalls::AnswerErrors() const { return {}; }
 
 bool PluginCalls::AnswersUsed() const { return true; }
+
+void PluginCalls::ReportSystemVersion(DWORD major, DWORD minor) { ReportOsVersion(major, minor); }
 
 std::size_t PluginCalls::LoadsOf(const std::string& fileName) const { return state_->loads.LoadsOf(fileName); }
 

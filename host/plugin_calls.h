@@ -36,6 +36,8 @@ class PluginCalls {
   // reports these with the other answers, so these find nothing.
   std::vector<std::string> AnswerErrors() const;
   bool AnswersUsed() const;
+  // The system version the plug-in reads from now on, as a scenario sets it.
+  void ReportSystemVersion(DWORD major, DWORD minor);
   // Successful loads of the library with this file name (any folder) so far.
   std::size_t LoadsOf(const std::string& fileName) const;
 

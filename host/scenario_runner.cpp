@@ -55,7 +55,7 @@ class ScenarioRun {
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
     request_.printer.networkLibrary = DefaultNetworkLibrary();
-    ReportOsVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
+    calls_.ReportSystemVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
   }
 
   // The sheet goes before the driver session whose plug-in it uses.
@@ -381,7 +381,7 @@ class ScenarioRun {
 
   void SystemVersion(const std::string& version) {
     const std::size_t dot = version.find('.');
-    ReportOsVersion(static_cast<DWORD>(std::stoul(version.substr(0, dot))),
+    calls_.ReportSystemVersion(static_cast<DWORD>(std::stoul(version.substr(0, dot))),
                     static_cast<DWORD>(std::stoul(version.substr(dot + 1))));
   }
 

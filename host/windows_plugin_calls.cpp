@@ -55,6 +55,7 @@ struct Recording {
   std::deque<std::optional<WString>> fileChoices;
   std::vector<std::string> answerErrors;
   std::map<std::string, std::size_t> loads;  // by lower-case file name
+  std::optional<std::pair<::DWORD, ::DWORD>> systemVersion;  // none: the system's own
   std::vector<Replaced> replaced;
 
   void Watch(::HMODULE module);
@@ -149,6 +150,29 @@ int WINAPI RecordMessageBox(::HWND owner, const wchar_t* text, const wchar_t* ca
   return Loaded(LoadLibraryExW(name, file, flags), flags);
 }
 
+// The plug-in asks ntdll for the system's version by name: it gets the host's stand-in,
+// which reports the scenario's version where one was set.
+using RtlGetVersionFunction = LONG(WINAPI*)(::RTL_OSVERSIONINFOW*);
+
+LONG WINAPI ReportVersion(::RTL_OSVERSIONINFOW* version) {
+  const auto real = reinterpret_cast<RtlGetVersionFunction>(
+      reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "RtlGetVersion")));
+  const LONG status = real != nullptr ? real(version) : -1;
+  if (status == 0 && active != nullptr && active->systemVersion) {
+    version->dwMajorVersion = active->systemVersion->first;
+    version->dwMinorVersion = active->systemVersion->second;
+  }
+  return status;
+}
+
+::FARPROC WINAPI FindExport(::HMODULE module, const char* name) {
+  // An ordinal is passed as a number below 0x10000, never as a name.
+  const bool byName = reinterpret_cast<ULONG_PTR>(name) > 0xFFFF;
+  if (byName && std::strcmp(name, "RtlGetVersion") == 0 && module == GetModuleHandleW(L"ntdll.dll"))
+    return reinterpret_cast<::FARPROC>(reinterpret_cast<void*>(ReportVersion));
+  return GetProcAddress(module, name);
+}
+
 struct Replacement {
   const char* name;
   void* function;
@@ -162,6 +186,7 @@ const Replacement kReplacements[] = {
     {"GetOpenFileNameW", reinterpret_cast<void*>(RecordOpenFile)},
     {"LoadLibraryW", reinterpret_cast<void*>(RecordLoad)},
     {"LoadLibraryExW", reinterpret_cast<void*>(RecordLoadEx)},
+    {"GetProcAddress", reinterpret_cast<void*>(FindExport)},
 };
 
 bool IsReplacement(void* function) {
@@ -244,6 +269,8 @@ void PluginCalls::QueueFileChoice(std::optional<WString> path) { state_->fileCho
 std::vector<std::string> PluginCalls::AnswerErrors() const { return state_->answerErrors; }
 
 bool PluginCalls::AnswersUsed() const { return state_->fileChoices.empty(); }
+
+void PluginCalls::ReportSystemVersion(DWORD major, DWORD minor) { state_->systemVersion = {{major, minor}}; }
 
 std::size_t PluginCalls::LoadsOf(const std::string& fileName) const {
   const auto found = state_->loads.find(FileNameOf(std::filesystem::path(fileName).wstring()));
