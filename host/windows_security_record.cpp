@@ -9,6 +9,7 @@
 #include "common/utf8.h"
 #include "host_error.h"
 #include "security_record.h"
+#include "windows_access_rights.h"
 #include "windows_accounts.h"
 #include "windows_privileges.h"
 
@@ -28,21 +29,6 @@ std::wstring WidePath(const std::filesystem::path& file) { return file.wstring()
 
 [[noreturn]] void Failed(const std::string& what, const std::filesystem::path& file, DWORD error) {
   throw HostError("cannot " + what + " of " + file.string() + " (error " + std::to_string(error) + ")");
-}
-
-// The record's rights (GENERIC_ALL, GENERIC_READ, GENERIC_WRITE) of an entry's access mask,
-// which holds them as written or as the file rights the system maps them to. Bits beyond
-// them are kept, so that a reading shows them.
-DWORD RecordRights(ACCESS_MASK mask) {
-  if ((mask & GENERIC_ALL) != 0 || (mask & FILE_ALL_ACCESS) == FILE_ALL_ACCESS)
-    return GENERIC_ALL | (mask & ~(GENERIC_ALL | FILE_ALL_ACCESS));
-  DWORD rights = 0;
-  DWORD covered = 0;
-  if ((mask & GENERIC_READ) != 0 || (mask & FILE_GENERIC_READ) == FILE_GENERIC_READ)
-    rights |= GENERIC_READ, covered |= GENERIC_READ | FILE_GENERIC_READ;
-  if ((mask & GENERIC_WRITE) != 0 || (mask & FILE_GENERIC_WRITE) == FILE_GENERIC_WRITE)
-    rights |= GENERIC_WRITE, covered |= GENERIC_WRITE | FILE_GENERIC_WRITE;
-  return rights | (mask & ~covered);
 }
 
 DWORD ReadAttributes(const std::filesystem::path& file) {
