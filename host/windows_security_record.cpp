@@ -6,7 +6,6 @@
 #include <windows.h>
 #include <aclapi.h>
 
-#include "common/utf8.h"
 #include "host_error.h"
 #include "security_record.h"
 #include "windows_access_rights.h"
@@ -25,14 +24,12 @@ struct LocalDeleter {
   void operator()(void* memory) const { LocalFree(memory); }
 };
 
-std::wstring WidePath(const std::filesystem::path& file) { return file.wstring(); }
-
 [[noreturn]] void Failed(const std::string& what, const std::filesystem::path& file, DWORD error) {
   throw HostError("cannot " + what + " of " + file.string() + " (error " + std::to_string(error) + ")");
 }
 
 DWORD ReadAttributes(const std::filesystem::path& file) {
-  const DWORD attributes = GetFileAttributesW(WidePath(file).c_str());
+  const DWORD attributes = GetFileAttributesW(file.wstring().c_str());
   if (attributes == INVALID_FILE_ATTRIBUTES) Failed("read the attributes", file, GetLastError());
   return attributes;
 }
@@ -41,7 +38,7 @@ void ReadOwnerAndAccess(const std::filesystem::path& file, SecurityRecord& recor
   PSID owner = nullptr;
   PACL dacl = nullptr;
   PSECURITY_DESCRIPTOR descriptor = nullptr;
-  const DWORD error = GetNamedSecurityInfoW(WidePath(file).c_str(), SE_FILE_OBJECT,
+  const DWORD error = GetNamedSecurityInfoW(file.wstring().c_str(), SE_FILE_OBJECT,
                                             OWNER_SECURITY_INFORMATION | DACL_SECURITY_INFORMATION, &owner, nullptr,
                                             &dacl, nullptr, &descriptor);
   if (error != ERROR_SUCCESS) Failed("read the security", file, error);
@@ -72,7 +69,7 @@ void WriteAccess(const std::filesystem::path& file, const SecurityRecord& record
   for (std::size_t i = 0; i < sids.size(); ++i)
     if (!AddAccessAllowedAce(acl, ACL_REVISION, record.access[i].second, sids[i].data()))
       Failed("build the access entries", file, GetLastError());
-  std::wstring path = WidePath(file);
+  std::wstring path = file.wstring();
   if (record.access.empty()) {
     const DWORD error = SetNamedSecurityInfoW(path.data(), SE_FILE_OBJECT,
                                               DACL_SECURITY_INFORMATION | UNPROTECTED_DACL_SECURITY_INFORMATION,
@@ -92,7 +89,7 @@ void WriteOwner(const std::filesystem::path& file, const std::string& owner) {
   SECURITY_DESCRIPTOR descriptor;
   if (!InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
       !SetSecurityDescriptorOwner(&descriptor, sid.data(), FALSE) ||
-      !SetFileSecurityW(WidePath(file).c_str(), OWNER_SECURITY_INFORMATION, &descriptor))
+      !SetFileSecurityW(file.wstring().c_str(), OWNER_SECURITY_INFORMATION, &descriptor))
     Failed("write the owner", file, GetLastError());
 }
 
@@ -110,7 +107,7 @@ SecurityRecord ReadSecurityRecord(const std::filesystem::path& file) {
 void WriteSecurityRecord(const std::filesystem::path& file, const SecurityRecord& record) {
   const SecurityRecord current = ReadSecurityRecord(file);
   const EnabledPrivilege restore(kRestore);
-  if (record.attributes != current.attributes && !SetFileAttributesW(WidePath(file).c_str(), record.attributes))
+  if (record.attributes != current.attributes && !SetFileAttributesW(file.wstring().c_str(), record.attributes))
     Failed("write the attributes", file, GetLastError());
   if (record.access != current.access) WriteAccess(file, record);
   if (record.owner != current.owner) WriteOwner(file, record.owner);
