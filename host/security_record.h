@@ -1,6 +1,6 @@
 // The driver files' security and the process's account and take-ownership privilege, as the
-// scenarios set and read them. On Linux they are the POSIX stand-in's records; the Windows
-// host does not set them yet, and says so.
+// scenarios set and read them. On Linux they are the POSIX stand-in's records; on Windows,
+// the system's own.
 #pragma once
 
 #include <filesystem>
