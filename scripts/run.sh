@@ -13,6 +13,6 @@ echo
 echo "== zlhost devmode default"
 "$host" devmode default
 echo
-echo "== zlhost run samples/demo.zls"
+echo "== zlhost run samples/demo.zls samples/demo_colour.zls"
 mkdir -p build/native/snapshots
-(cd build/native/snapshots && "../../../$host" run ../../../samples/demo.zls)
+(cd build/native/snapshots && "../../../$host" run ../../../samples/demo.zls ../../../samples/demo_colour.zls)

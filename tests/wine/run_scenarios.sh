@@ -2,7 +2,8 @@
 # Plays scenario files with the Windows host under Wine, in one Wine start: one host
 # process plays every file, each with a freshly loaded plug-in, against real windows on a
 # virtual X display. The host prints how many passed, failed and were skipped on Wine.
-# Usage: run_scenarios.sh MODELS_DIR SCENARIO… -- EMULATOR… ZLHOST_EXE
+# Usage: [ZL_SNAPSHOTS=DIR] run_scenarios.sh MODELS_DIR SCENARIO… -- EMULATOR… ZLHOST_EXE
+# ZL_SNAPSHOTS: the folder the host runs in, where snapshot steps leave their pictures.
 set -euo pipefail
 models=$1
 shift
@@ -20,5 +21,9 @@ export ZL_PPD_MODELS
 ZL_PPD_MODELS=$(windows_path "$models")
 export ZL_WINE_DISPLAY=xvfb
 arguments=()
-for scenario in "${scenarios[@]}"; do arguments+=("$(windows_path "$scenario")"); done
+for scenario in "${scenarios[@]}"; do arguments+=("$(windows_path "$(realpath "$scenario")")"); done
+if [ -n "${ZL_SNAPSHOTS:-}" ]; then
+  mkdir -p "$ZL_SNAPSHOTS"
+  cd "$ZL_SNAPSHOTS"
+fi
 "$@" run "${arguments[@]}"
