@@ -26,6 +26,7 @@ def read(path):
                 dialogs[int(words[1])] = current
             elif words[0] == "control" and current is not None:
                 current["controls"].append({"id": int(words[1]), "class": words[2],
+                                            "base_x": int(current["base"].split("x")[0]),
                                             "px": [int(w) for w in words[4:8]],
                                             "du": [int(w) for w in words[9:13]]})
             else:
@@ -36,20 +37,50 @@ def read(path):
 def misplace(dialogs, which):
     dialog_id, control_id = (int(part) for part in which.split(":"))
     dialog = dialogs[dialog_id]
-    base_x = int(dialog["base"].split("x")[0])
     for control in dialog["controls"]:
         if control["id"] == control_id:
-            control["px"][0] += base_x
+            control["px"][0] += control["base_x"]
             control["du"][0] += 4
             return
     sys.exit(f"--misplace: dialog {dialog_id} has no control {control_id}")
 
 
-def drift(headless, real):
-    """Which of x, y, width and height differ by more than the tolerance."""
-    names = ("x", "y", "width", "height")
-    return [f"{name} {h} vs {r} du" for name, h, r in zip(names, headless["du"], real["du"])
-            if abs(h - r) > TOLERANCE]
+def right(control, key):
+    x, _, width, _ = control[key]
+    return x + width
+
+
+def aligned_up_down(buddy, up_down):
+    """An up-down the dialog manager placed against its buddy: it starts inside the buddy."""
+    return (buddy is not None and up_down is not None and up_down["class"] == "msctls_updown32"
+            and buddy["px"][0] < up_down["px"][0] <= right(buddy, "px"))
+
+
+def differences(headless, real, fields):
+    """Which of the (name, headless value, real value, tolerance, unit) fields differ."""
+    return [f"{name} {h} vs {r} {unit}" for name, h, r, tolerance, unit in fields if abs(h - r) > tolerance]
+
+
+def unit_fields(headless, real, names):
+    index = {"x": 0, "y": 1, "width": 2, "height": 3}
+    return [(name, headless["du"][index[name]], real["du"][index[name]], TOLERANCE, "du") for name in names]
+
+
+def drift(headless, real, aligned_to, aligned_with):
+    """What differs beyond the tolerance. An up-down aligned to its buddy has a fixed width
+    in pixels and its right edge where the buddy's was; the buddy gives up that width, less
+    the border the arrows overlap, so its right edge is checked against the up-down."""
+    if aligned_to is not None:
+        return differences(headless, real, unit_fields(headless, real, ("y", "height")) + [
+            ("right edge", round(right(headless, "px") * 4 / headless["base_x"]),
+             round(right(real, "px") * 4 / real["base_x"]), TOLERANCE, "du"),
+            ("width", headless["px"][2], real["px"][2], 0, "px")])
+    if aligned_with is not None:
+        h_up_down, r_up_down = aligned_with
+        return differences(headless, real, unit_fields(headless, real, ("x", "y", "height")) + [
+            ("overlap with the up-down", right(headless, "px") - h_up_down["px"][0],
+             right(real, "px") - r_up_down["px"][0], 0, "px")])
+    return differences(headless, real, unit_fields(headless, real, ("x", "y", "width", "height")))
 
 
 def compare(label, headless, real):
@@ -68,8 +99,13 @@ def compare(label, headless, real):
             print(f"  DIFFERENT CONTROLS: headless {h_order}\n                     real     {r_order}")
             faults += 1
             continue
-        for hc, rc in zip(h["controls"], r["controls"]):
-            drifts = drift(hc, rc)
+        pairs = list(zip(h["controls"], r["controls"]))
+        for index, (hc, rc) in enumerate(pairs):
+            before = pairs[index - 1] if index > 0 else (None, None)
+            after = pairs[index + 1] if index + 1 < len(pairs) else (None, None)
+            aligned_to = before if aligned_up_down(before[1], rc) else None
+            aligned_with = after if aligned_up_down(rc, after[1]) else None
+            drifts = drift(hc, rc, aligned_to, aligned_with)
             mark = "DRIFT " + ", ".join(drifts) if drifts else "ok"
             print(f"  {hc['id']:>6} {hc['class']:<16} headless px {' '.join(map(str, hc['px'])):<18} "
                   f"real px {' '.join(map(str, rc['px'])):<18} {mark}")
@@ -86,5 +122,5 @@ if __name__ == "__main__":
         misplace(headless_dialogs, arguments[4])
     found = compare(arguments[0], headless_dialogs, read(arguments[2]))
     if found:
-        print(f"{sys.argv[1]}: {found} dialog layout fault(s) (above)")
+        print(f"{sys.argv[1]}: {found} dialog layout fault{'' if found == 1 else 's'} (above)")
     sys.exit(1 if found else 0)
