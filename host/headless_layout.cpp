@@ -1,9 +1,8 @@
 // The layout of the headless toolkit's dialogs.
-#include "layout_command.h"
-
 #include "common/utf8.h"
 #include "host_error.h"
 #include "interface/window_styles.h"
+#include "layout_command.h"
 #include "loaded_module.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/window_geometry.h"
@@ -29,8 +28,8 @@ DialogLayout Measure(HeadlessUi& ui, const posix::ui::DialogTemplate& dialog, HW
   for (const HWND child : ui.Windows().Find(dialogWindow)->Children()) {
     const Window* control = ui.Windows().Find(child);
     const posix::gfx::Rect& rect = control->Rect();
-    layout.controls.push_back({control->Id(), ToUtf8(control->ClassName()),
-                               {rect.left, rect.top, rect.right, rect.bottom}});
+    layout.controls.push_back(
+        {control->Id(), ToUtf8(control->ClassName()), {rect.left, rect.top, rect.right, rect.bottom}});
   }
   return layout;
 }

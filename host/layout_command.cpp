@@ -19,8 +19,8 @@ std::string Lowercase(std::string text) {
 }
 
 void Print(const DialogLayout& dialog, std::ostream& out) {
-  out << "dialog " << dialog.templateId << " client " << dialog.clientWidth << "x" << dialog.clientHeight
-      << " base " << dialog.baseX << "x" << dialog.baseY << "\n";
+  out << "dialog " << dialog.templateId << " client " << dialog.clientWidth << "x" << dialog.clientHeight << " base "
+      << dialog.baseX << "x" << dialog.baseY << "\n";
   for (const ControlLayout& control : dialog.controls) {
     const PixelRect& r = control.pixels;
     const int width = r.right - r.left;

@@ -12,9 +12,11 @@ namespace {
 
 using win32::As;
 
-INT_PTR CALLBACK PlainProcedure(::HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? TRUE : FALSE; }
+::INT_PTR CALLBACK PlainProcedure(::HWND, ::UINT message, ::WPARAM, ::LPARAM) {
+  return message == WM_INITDIALOG ? TRUE : FALSE;
+}
 
-BOOL CALLBACK CollectDialogId(::HMODULE, LPCWSTR, LPWSTR name, LONG_PTR list) {
+::BOOL CALLBACK CollectDialogId(::HMODULE, LPCWSTR, LPWSTR name, ::LONG_PTR list) {
   if (IS_INTRESOURCE(name))
     reinterpret_cast<std::vector<UINT>*>(list)->push_back(static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name)));
   return TRUE;
@@ -54,13 +56,15 @@ std::vector<DialogLayout> MeasureDialogs(const WString& modulePath, const std::v
   const auto instance = As<::HMODULE>(module.Handle());
   std::vector<UINT> wanted = ids;
   if (wanted.empty()) {
-    EnumResourceNamesW(instance, reinterpret_cast<LPCWSTR>(RT_DIALOG), CollectDialogId, reinterpret_cast<LONG_PTR>(&wanted));
+    EnumResourceNamesW(instance, reinterpret_cast<LPCWSTR>(RT_DIALOG), CollectDialogId,
+                       reinterpret_cast<::LONG_PTR>(&wanted));
     std::sort(wanted.begin(), wanted.end());
   }
 
   // Pages are child windows: every dialog is made inside one hidden pop-up window.
   ::HWND owner = CreateWindowExW(0, L"Static", L"", WS_POPUP, 0, 0, 1024, 768, nullptr, nullptr, nullptr, nullptr);
-  if (owner == nullptr) throw HostError("cannot make the dialogs' parent window (error " + std::to_string(GetLastError()) + ")");
+  if (owner == nullptr)
+    throw HostError("cannot make the dialogs' parent window (error " + std::to_string(GetLastError()) + ")");
   std::vector<DialogLayout> layouts;
   for (const UINT id : wanted) {
     ::HWND dialog = CreateDialogParamW(instance, MAKEINTRESOURCEW(id), owner, PlainProcedure, 0);
