@@ -10,6 +10,7 @@
 #include "driver_session.h"
 #include "host_error.h"
 #include "install_inf_command.h"
+#include "layout_command.h"
 #include "options.h"
 #include "platform/platform.h"
 #include "ppd_model_command.h"
@@ -38,6 +39,9 @@ constexpr const char* kUsage =
     "      --json        print the result as one JSON object\n"
     "  ppd-model PPD... --into DIR        write the PPDs' models for the Windows build (read through ZL_PPD_MODELS)\n"
     "  render DIALOG_ID --png FILE        draw a dialog or page of the resources as a PNG picture\n"
+    "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
+    "  layout [TEMPLATE...]               make dialog templates (default: all) into hidden dialogs and print\n"
+    "                                     each control's id, class and rectangle, in pixels and dialog units\n"
     "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
     "  run FILE...                        play scenario files (docs/scenarios.md) and print what happened\n"
     "  colour-file --out FILE             write the CRD/CSA data file the plug-in makes from two profiles\n"
@@ -207,6 +211,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
   if (command == "ppd-model") return PpdModelCommand(options, out);
   if (command == "render") return RenderCommand(options, out);
+  if (command == "layout") return LayoutCommand(options, out);
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
   if (command == "install-inf") return InstallInfCommand(options, out);

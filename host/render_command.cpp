@@ -6,8 +6,9 @@
 #include "host_error.h"
 #include "interface/compstui.h"
 #include "interface/window_styles.h"
+#include "loaded_module.h"
+#include "module_path.h"
 #include "platform/platform.h"
-#include "plugin_session.h"
 #include "posix/ui/headless_sheet.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/paint_context.h"
@@ -15,36 +16,6 @@
 
 namespace zl::host {
 namespace {
-
-// A loaded module whose resources are drawn, released with the object.
-class LoadedModule {
- public:
-  explicit LoadedModule(const WString& path) : path_(path), handle_(Library().Load(path.c_str())) {
-    if (handle_ == nullptr) throw HostError("cannot load " + ToUtf8(path));
-  }
-  ~LoadedModule() { Library().Release(handle_); }
-  LoadedModule(const LoadedModule&) = delete;
-  LoadedModule& operator=(const LoadedModule&) = delete;
-
-  HMODULE Handle() const { return handle_; }
-  const WString& Path() const { return path_; }
-
- private:
-  WString path_;
-  HMODULE handle_;
-};
-
-WString ModulePath(const Options& options) {
-  const std::string module = options.Value("--module").value_or("plugin");
-  if (module == "plugin") return options.Value("--plugin") ? FromUtf8(*options.Value("--plugin")) : DefaultPluginPath();
-  if (module == "support") {
-    // The support library lies beside the plug-in, under the name the library port loads
-    // for "zlsupport.dll".
-    const WString plugin = DefaultPluginPath();
-    return plugin.substr(0, plugin.find_last_of(u"/\\") + 1) + u"zlsupport.so";
-  }
-  throw HostError("--module must be plugin or support, not \"" + module + "\"");
-}
 
 std::string DialogList(const posix::ui::ModuleResources& resources) {
   std::string list;
@@ -62,7 +33,7 @@ int RenderCommand(const Options& options, std::ostream& out) {
   if (posix::ui::DialogFont() == nullptr)
     throw HostError("no CJK font for the dialog texts; install fonts-wqy-microhei");
 
-  const LoadedModule module(ModulePath(options));
+  const LoadedModule module(ResourceModulePath(options));
   std::string error;
   const auto* resources = posix::ui::ModuleResources::Of(module.Handle(), &error);
   if (resources == nullptr) throw HostError(ToUtf8(module.Path()) + ": " + error);

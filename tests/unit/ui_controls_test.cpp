@@ -7,6 +7,7 @@
 
 #include "posix/ui/headless_sheet.h"
 #include "posix/ui/user_actions.h"
+#include "posix/ui/window_geometry.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 
@@ -255,6 +256,27 @@ TEST_F(UpDowns, AnArrowClickAsksTheParentThenMovesAndScrolls) {
   };
   ASSERT_TRUE(posix::ui::ClickSpin(page_, 1515, -1));
   EXPECT_EQ(TextOf(page_, 1514), "999");
+}
+
+// Aligned right of its buddy, the up-down takes the arrows' fixed width, not its template's,
+// at the right end of the buddy's template rectangle over the buddy's border; the buddy
+// gives up that width.
+TEST_F(UpDowns, AlignedRightItTakesTheArrowsWidthFromItsBuddy) {
+  const posix::ui::DialogTemplate* dialog = posix::ui::ModuleResources::Of(PluginModule(), nullptr)->Dialog(113);
+  ASSERT_NE(dialog, nullptr);
+  int buddyTemplateRight = 0;
+  for (const posix::ui::ControlTemplate& control : dialog->controls)
+    if (control.id == 1514)
+      buddyTemplateRight = posix::ui::DialogUnits(*dialog).ToPixels(control.x, control.y, control.cx, control.cy).right;
+  UiRect buddy;
+  UiRect upDown;
+  ASSERT_TRUE(Dialogs().WindowRect(Dialogs().DialogItem(page_, 1514), &buddy));
+  ASSERT_TRUE(Dialogs().WindowRect(Dialogs().DialogItem(page_, 1515), &upDown));
+  UiPoint origin;
+  ASSERT_TRUE(Dialogs().ToClient(page_, &origin));
+  EXPECT_EQ(upDown.right - upDown.left, 16);
+  EXPECT_EQ(upDown.right + origin.x, buddyTemplateRight - 2);
+  EXPECT_EQ(buddy.right - upDown.left, 2);
 }
 
 // ---- Combo boxes and list boxes ------------------------------------------------------------

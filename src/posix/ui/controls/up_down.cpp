@@ -10,6 +10,8 @@ namespace zl::posix::ui {
 namespace {
 
 constexpr int kBuddyBorder = 2;
+// An up-down aligned to its buddy takes the arrows' own width, whatever its template says.
+constexpr int kAlignedWidth = 16;
 constexpr WCHAR kThousandsSeparator = u',';
 
 WString Digits(INT value, bool thousands) {
@@ -42,7 +44,7 @@ HWND UpDownControl::AttachBuddy(HWND buddy) {
   const bool right = (Style() & UDS_ALIGNRIGHT) != 0;
   if (window == nullptr || (!right && (Style() & UDS_ALIGNLEFT) == 0)) return previous;
   gfx::Rect room = window->Rect();
-  const int width = Rect().Width();
+  const int width = kAlignedWidth;
   int x = 0;
   if (right) {
     room.right -= width;
