@@ -5,6 +5,7 @@
 
 #include "host_sheet.h"
 #include "win32/win32_handles.h"
+#include "windows_message_pump.h"
 
 #include <commctrl.h>
 #include <prsht.h>
@@ -16,14 +17,6 @@ using win32::As;
 
 // The sheet's Apply button.
 constexpr int kApplyButton = 0x3021;
-
-void Pump() {
-  ::MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
-  }
-}
 
 }  // namespace
 

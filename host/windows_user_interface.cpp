@@ -9,6 +9,7 @@
 #include "common/utf8.h"
 #include "user_interface.h"
 #include "win32/win32_handles.h"
+#include "windows_message_pump.h"
 
 #include <commctrl.h>
 
@@ -40,15 +41,6 @@ bool Reachable(::HWND control) {
   for (::HWND window = control;; window = GetParent(window)) {
     if (!IsWindowEnabled(window)) return false;
     if ((GetWindowLongW(window, GWL_STYLE) & WS_CHILD) == 0) return true;  // a top-level window: no further
-  }
-}
-
-// Runs what the thread's message loop would deliver now.
-void Pump() {
-  ::MSG message;
-  while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
-    TranslateMessage(&message);
-    DispatchMessageW(&message);
   }
 }
 
