@@ -3,7 +3,9 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 
+#include "check_command.h"
 #include "colour_file_command.h"
 #include "common/utf8.h"
 #include "devmode_report.h"
@@ -48,6 +50,8 @@ constexpr const char* kUsage =
     "      --input FILE  the input profile (its colour space array)\n"
     "      --output FILE the output profile (its colour rendering dictionary)\n"
     "      --intent N    0 perceptual (default), 1 saturation, 2 relative, 3 absolute colorimetric\n"
+    "  check --driver DIR                 report what in a driver folder the plug-in will not find as it needs it\n"
+    "                                     (docs/driver-folder.md); exit 0 when nothing is found\n"
     "  install-inf [INF]                  install a driver from its INF (default: the sample's) and a printer\n"
     "      --model NAME  the INF's model to install (default: its first)\n"
     "options of the commands that need a printer:\n"
@@ -57,6 +61,21 @@ constexpr const char* kUsage =
     "  --plugin PATH     the plug-in to load instead of the one beside zlhost\n";
 
 const std::vector<std::string> kPrinterFlags = {"--driver", "--store", "--printer", "--plugin"};
+
+// The options each command uses, beyond --help; any other is refused, not ignored.
+const std::map<std::string, std::vector<std::string>> kCommandFlags = {
+    {"info", kPrinterFlags},
+    {"devmode", {"--driver", "--store", "--printer", "--plugin", "--onto", "--out", "--json"}},
+    {"profile", {"--capacity"}},
+    {"scan", {"--driver", "--store", "--printer", "--plugin", "--ppd", "--installed", "--json"}},
+    {"ppd-model", {"--into"}},
+    {"render", {"--png", "--module", "--plugin", "--driver"}},
+    {"layout", {"--module", "--plugin"}},
+    {"run", {"--store", "--printer", "--plugin"}},
+    {"colour-file", {"--input", "--output", "--intent", "--out", "--plugin"}},
+    {"install-inf", {"--model", "--printer"}},
+    {"check", {"--driver"}},
+};
 
 PrinterSetupRequest SetupRequest(const Options& options) {
   PrinterSetupRequest request;
@@ -205,6 +224,9 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     return options.Has("--help") ? 0 : 2;
   }
   const std::string& command = options.Words()[0];
+  const auto flags = kCommandFlags.find(command);
+  if (flags == kCommandFlags.end()) throw HostError("unknown command " + command + " (try --help)");
+  options.ExpectFlagsAmong(command, flags->second);
   if (command == "info") return Info(options, out);
   if (command == "devmode") return DevModeCommand(options, out);
   if (command == "profile") return ProfileCommand(options, out);
@@ -215,7 +237,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
   if (command == "install-inf") return InstallInfCommand(options, out);
-  throw HostError("unknown command " + command + " (try --help)");
+  return CheckCommand(options, out);
 }
 
 }  // namespace zl::host
