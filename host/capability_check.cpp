@@ -110,7 +110,7 @@ struct ModelSection {
     if (library != address)
       findings.Add(file, section.line,
                    "[" + section.name + "] has " + (library ? "AskZelRES" : "AskZelURL") + " without " +
-                       (library ? "AskZelURL" : "AskZelRES") + ": the support page needs both, so there is none");
+                       (library ? "AskZelURL" : "AskZelRES") + ": the support page needs both, so there is no support page");
   }
 };
 

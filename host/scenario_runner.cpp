@@ -26,6 +26,7 @@
 #include "scenario_list_steps.h"
 #include "scenario_script.h"
 #include "user_interface.h"
+#include "user_session.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -50,11 +51,11 @@ std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 class ScenarioRun {
  public:
   ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
-      : scenario_(scenario), out_(out), request_(request), printerStatements_(out), eventStatements_(out) {
-    request_.readOptions = true;
-    request_.printer.installDriver = true;
-    request_.printer.supportLibrary = DefaultSupportLibrary();
-    request_.printer.networkLibrary = DefaultNetworkLibrary();
+      : scenario_(scenario),
+        out_(out),
+        request_(UserSessionRequest(request)),
+        printerStatements_(out),
+        eventStatements_(out) {
     calls_.ReportSystemVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
   }
 
@@ -224,12 +225,6 @@ class ScenarioRun {
   }
 
  private:
-  static std::optional<fs::path> DefaultSupportLibrary() {
-    const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / LibraryFileName("zlsupport");
-    if (fs::exists(beside)) return beside;
-    return std::nullopt;
-  }
-
   PrinterSetupRequest& printer() { return request_.printer; }
 
   void Setup() const {

@@ -31,7 +31,7 @@ cases=(
   "resolution_not_offered|sed -i 's/^DefaultResolution=600/DefaultResolution=720/' ZLSAMPLE.CAP|DefaultResolution=720 is none of the PPD's *Resolution choices"
   "named_file_missing|sed -i 's/^CCMInfoFile=.*/CCMInfoFile=ZLCOLOUR.INI/' ZLSAMPLE.CAP|CCMInfoFile names ZLCOLOUR.INI, which is not in the driver folder"
   "library_outside_folder|sed -i '0,/^NetExtDLL=/s/^NetExtDLL=.*/NetExtDLL=..\\\\zlnetext.dll/' ZLSAMPLE.CAP|is not a plain file name: the plug-in takes only a file of the driver's folder"
-  "support_address_only|sed -i '/^AskZelRES=/d' ZLSAMPLE.CAP|has AskZelURL without AskZelRES: the support page needs both, so there is none"
+  "support_address_only|sed -i '/^AskZelRES=/d' ZLSAMPLE.CAP|has AskZelURL without AskZelRES: the support page needs both, so there is no support page"
   "no_oem_files|sed -i '/^\[OEMFiles\]/d;/^OEMConfigFile1/d' ZLSAMPLE.INI|DIR: no configuration INI: no *.INI has [OEMFiles] OEMConfigFile1"
   "empty_marker|sed -i 's/^OEMConfigFile1=.*/OEMConfigFile1=/' ZLSAMPLE.INI|DIR/ZLSAMPLE.INI:@: [OEMFiles] without a value for OEMConfigFile1|ZLSAMPLE.INI ^OEMConfigFile1"
   "ini_not_named_after_ppd|mv ZLSAMPLE.INI ZLCONFIG.INI|DIR/ZLCONFIG.INI: the PPD must be named ZLCONFIG.PPD after this INI (it is ZLSAMPLE.PPD)"
