@@ -11,6 +11,7 @@
 #include "devmode_report.h"
 #include "driver_session.h"
 #include "host_error.h"
+#include "info_command.h"
 #include "install_inf_command.h"
 #include "layout_command.h"
 #include "options.h"
@@ -104,43 +105,6 @@ void WriteFile(const std::string& path, const void* bytes, std::size_t count) {
   if (!out) throw HostError("cannot write " + path);
 }
 
-int Info(const Options& options, std::ostream& out) {
-  options.ExpectWordsAtMost(1);
-  DriverSession driver(SessionRequest(options));
-  PluginSession& session = driver.Plugin();
-  IPrintOemUI& plugin = session.Plugin();
-
-  out << "printer: " << ToUtf8(driver.Printer().PrinterName()) << "\n";
-  out << "driver: " << ToUtf8(driver.Printer().DriverName()) << "\n";
-  out << "plug-in: " << ToUtf8(session.Path()) << "\n";
-
-  DWORD needed = 0;
-  char signature[4] = {};
-  HRESULT result = plugin.GetInfo(OEMGI_GETSIGNATURE, signature, sizeof signature, &needed);
-  if (result != S_OK) throw HostError("GetInfo signature failed: " + ResultName(result));
-  DWORD signatureValue = 0;
-  std::memcpy(&signatureValue, signature, 4);
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "0x%08X", signatureValue);
-  out << "signature: \"" << std::string(signature, 4) << "\" (" << hex << ")\n";
-
-  DWORD version = 0;
-  result = plugin.GetInfo(OEMGI_GETVERSION, &version, sizeof version, &needed);
-  if (result != S_OK) throw HostError("GetInfo version failed: " + ResultName(result));
-  out << "version: " << version << "\n";
-
-  WCHAR profile[32] = {};
-  ULONG profileSize = sizeof profile;
-  FLONG profileFlags = 0;
-  result = plugin.QueryColorProfile(driver.Handle(), nullptr, nullptr, nullptr, QCP_DEVICEPROFILE, profile,
-                                    &profileSize, &profileFlags);
-  if (result != S_OK) throw HostError("QueryColorProfile failed: " + ResultName(result));
-  out << "colour profile: " << ToUtf8(profile) << " (" << (profileFlags == QCP_PROFILEDISK ? "on disk" : "in memory")
-      << ", " << profileSize << " bytes answered)\n";
-  out << "can unload while the object lives: " << ResultName(session.CanUnloadNow()()) << "\n";
-  return 0;
-}
-
 int DevModeCommand(const Options& options, std::ostream& out) {
   const std::string& mode = options.Word(1, "devmode mode (default, convert IN or merge IN)");
   DWORD dmMode = 0;
@@ -227,7 +191,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   const auto flags = kCommandFlags.find(command);
   if (flags == kCommandFlags.end()) throw HostError("unknown command " + command + " (try --help)");
   options.ExpectFlagsAmong(command, flags->second);
-  if (command == "info") return Info(options, out);
+  if (command == "info") return InfoCommand(options, SessionRequest(options), out);
   if (command == "devmode") return DevModeCommand(options, out);
   if (command == "profile") return ProfileCommand(options, out);
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
