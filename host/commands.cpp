@@ -7,6 +7,7 @@
 
 #include "check_command.h"
 #include "colour_file_command.h"
+#include "compare_command.h"
 #include "common/utf8.h"
 #include "devmode_report.h"
 #include "driver_session.h"
@@ -53,6 +54,10 @@ constexpr const char* kUsage =
     "      --intent N    0 perceptual (default), 1 saturation, 2 relative, 3 absolute colorimetric\n"
     "  check --driver DIR                 report what in a driver folder the plug-in will not find as it needs it\n"
     "                                     (docs/driver-folder.md); exit 0 when nothing is found\n"
+    "  compare                            the document pages beside those of another driver or plug-in build, page\n"
+    "                                     by page: pages and controls that appeared or went, moved or changed\n"
+    "      --other-driver DIR   the driver folder to compare with (default: the same as --driver)\n"
+    "      --other-plugin PATH  the plug-in build to compare with (default: the same as --plugin)\n"
     "  install-inf [INF]                  install a driver from its INF (default: the sample's) and a printer\n"
     "      --model NAME  the INF's model to install (default: its first)\n"
     "options of the commands that need a printer:\n"
@@ -76,6 +81,7 @@ const std::map<std::string, std::vector<std::string>> kCommandFlags = {
     {"colour-file", {"--input", "--output", "--intent", "--out", "--plugin"}},
     {"install-inf", {"--model", "--printer"}},
     {"check", {"--driver"}},
+    {"compare", {"--driver", "--plugin", "--store", "--printer", "--other-driver", "--other-plugin"}},
 };
 
 PrinterSetupRequest SetupRequest(const Options& options) {
@@ -181,7 +187,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model", "--other-driver", "--other-plugin"});
   const Options options(arguments, valueFlags, {"--json", "--help"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
@@ -201,7 +207,8 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
   if (command == "install-inf") return InstallInfCommand(options, out);
-  return CheckCommand(options, out);
+  if (command == "check") return CheckCommand(options, out);
+  return CompareCommand(options, SessionRequest(options), out);
 }
 
 }  // namespace zl::host
