@@ -1,12 +1,15 @@
 #include "folder_check.h"
 
 #include <algorithm>
+#include <map>
 #include <system_error>
 
 #include "driver_install.h"
 #include "host_error.h"
 #include "ini_lines.h"
 #include "ppd/ppd_reader.h"
+#include "resources/resource_ids.h"
+#include "resources/support/support_ids.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -95,6 +98,19 @@ std::vector<Finding> CheckDriverFolder(const fs::path& path) {
   CheckCapabilityFile(folder, findings);
   CheckConfigIni(folder, findings);
   return findings.List();
+}
+
+std::string PageMissingReasons(const fs::path& folder, unsigned long id) {
+  const std::map<unsigned long, std::string> names = {{IDD_JOB_OPTIONS, "no Job Options page"},
+                                                      {IDD_COLOR_PAGE, "no Colour page"},
+                                                      {IDD_OVERLAY_PAGE, "no Overlay page"},
+                                                      {IDD_SUPPORT_PAGE, "no support page"}};
+  const auto name = names.find(id);
+  std::string reasons;
+  for (const Finding& finding : CheckDriverFolder(folder))
+    if (name == names.end() ? finding.file == folder : finding.message.find(name->second) != std::string::npos)
+      reasons += "; " + finding.file.filename().string() + ": " + finding.message;
+  return reasons;
 }
 
 }  // namespace zl::host

@@ -45,6 +45,11 @@ struct DriverFolder {
 
 std::vector<Finding> CheckDriverFolder(const std::filesystem::path& folder);
 
+// The findings that say why the folder's document properties lack the page, each as
+// "; FILE: message": those that name the page as missing, or for page 0 (no page at all)
+// those about the folder as a whole. Empty when the check finds no reason.
+std::string PageMissingReasons(const std::filesystem::path& folder, unsigned long pageId);
+
 // The parts of the check, each over a folder read already.
 void CheckPpdFeatures(const DriverFolder& folder, Findings& findings);
 void CheckCapabilityFile(const DriverFolder& folder, Findings& findings);

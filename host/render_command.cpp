@@ -1,7 +1,6 @@
 #include "render_command.h"
 
 #include <filesystem>
-#include <map>
 #include <string>
 
 #include "common/utf8.h"
@@ -18,8 +17,6 @@
 #include "posix/ui/paint_context.h"
 #include "posix/ui/painter.h"
 #include "properties_session.h"
-#include "resources/resource_ids.h"
-#include "resources/support/support_ids.h"
 #include "user_session.h"
 
 namespace zl::host {
@@ -29,21 +26,6 @@ std::string DialogList(const posix::ui::ModuleResources& resources) {
   std::string list;
   for (const auto& [id, dialog] : resources.Dialogs()) list += (list.empty() ? "" : ", ") + std::to_string(id);
   return list;
-}
-
-// The findings of zlhost check that say why the driver's document properties lack the page:
-// those that say so, by the page's name, or with page 0 those about the folder as a whole.
-std::string WhyMissing(const std::filesystem::path& folder, unsigned long id) {
-  const std::map<unsigned long, std::string> names = {{IDD_JOB_OPTIONS, "no Job Options page"},
-                                                      {IDD_COLOR_PAGE, "no Colour page"},
-                                                      {IDD_OVERLAY_PAGE, "no Overlay page"},
-                                                      {IDD_SUPPORT_PAGE, "no support page"}};
-  const auto name = names.find(id);
-  std::string reasons;
-  for (const Finding& finding : CheckDriverFolder(folder))
-    if (name == names.end() ? finding.file == folder : finding.message.find(name->second) != std::string::npos)
-      reasons += "; " + finding.file.filename().string() + ": " + finding.message;
-  return reasons;
 }
 
 // The page as its procedure builds it in the document properties of the driver in folder.
@@ -58,7 +40,7 @@ int RenderOnDriver(const Options& options, unsigned long id, const std::string& 
   PropertiesSession sheet(driver, PropertiesKind::kDocument);
   if (!sheet.PluginFailure().empty())
     throw HostError("the plug-in adds no page to the document properties of " + folder.string() + ": " +
-                    sheet.PluginFailure() + WhyMissing(folder, 0));
+                    sheet.PluginFailure() + PageMissingReasons(folder, 0));
   std::string shown;
   for (const AddedPage& page : sheet.Pages()) {
     shown += (shown.empty() ? "" : ", ") + std::to_string(page.templateId);
@@ -71,7 +53,7 @@ int RenderOnDriver(const Options& options, unsigned long id, const std::string& 
     return 0;
   }
   throw HostError("the document properties of " + folder.string() + " have no page " + std::to_string(id) +
-                  " (they show " + shown + ")" + WhyMissing(folder, id));
+                  " (they show " + shown + ")" + PageMissingReasons(folder, id));
 }
 
 }  // namespace

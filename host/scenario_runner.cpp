@@ -1,5 +1,6 @@
 #include "scenario_runner.h"
 
+#include <algorithm>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -19,6 +20,7 @@
 #include "platform/platform.h"
 #include "plugin_calls.h"
 #include "event_statements.h"
+#include "folder_check.h"
 #include "printer_statements.h"
 #include "properties_session.h"
 #include "platform/installation.h"
@@ -435,7 +437,17 @@ class ScenarioRun {
     std::string wanted, found;
     for (const std::string& id : expected) wanted += (wanted.empty() ? "" : " ") + std::to_string(Number(id));
     for (const AddedPage& page : sheet_->Pages()) found += (found.empty() ? "" : " ") + std::to_string(page.templateId);
-    if (wanted != found) Mismatch("pages " + (wanted.empty() ? "none" : wanted), found.empty() ? "none" : found);
+    if (wanted == found) return;
+    // A page that did not come is often a feature the driver lacks: say which.
+    std::string reasons;
+    const fs::path folder = printer().driverFolder.value_or(driver_->Printer().DataFile().parent_path());
+    for (const std::string& id : expected) {
+      const UINT page = static_cast<UINT>(Number(id));
+      const auto& pages = sheet_->Pages();
+      if (std::none_of(pages.begin(), pages.end(), [&](const AddedPage& added) { return added.templateId == page; }))
+        reasons += PageMissingReasons(folder, page);
+    }
+    Mismatch("pages " + (wanted.empty() ? "none" : wanted), (found.empty() ? "none" : found) + reasons);
   }
 
   void ExpectControl(INT id, const std::string& state) {
