@@ -6,6 +6,8 @@
 #include <optional>
 #include <sstream>
 
+#include "common/utf8.h"
+
 namespace zl::host {
 namespace {
 
@@ -158,9 +160,12 @@ struct LineError {
   std::string message;
 };
 
-// Splits a line into words and quoted texts ("…", with \", \\ and \n); "#" outside quotes
-// starts a comment.
+// Splits a line into words and quoted texts ("…", with \", \\, \n and \r); "#" outside
+// quotes starts a comment. A line that is no valid UTF-8 or holds a NUL byte is refused
+// rather than read as something else.
 std::vector<Token> Tokenize(const std::string& line) {
+  if (!IsValidUtf8(line)) throw LineError{"the line is not valid UTF-8"};
+  if (line.find('\0') != std::string::npos) throw LineError{"the line holds a NUL byte"};
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -174,8 +179,8 @@ std::vector<Token> Tokenize(const std::string& line) {
       for (++i;; ++i) {
         if (i >= line.size()) throw LineError{"unterminated quoted text"};
         if (line[i] == '"') break;
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-          token.text += '\n';
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'n' || line[i + 1] == 'r')) {
+          token.text += line[i + 1] == 'n' ? '\n' : '\r';
           ++i;
           continue;
         }
@@ -246,6 +251,39 @@ std::string Unknown(const std::vector<Token>& tokens) {
   return "cannot read this \"" + tokens[0].text + "\" statement (forms: " + forms + ")";
 }
 
+bool IsWholeNumber(const std::string& text, unsigned long most) {
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return false;
+  return std::stoul(text) <= most;
+}
+
+// The keys the simulated printer knows and the values each takes.
+void CheckSimulatedKey(const std::string& key, const std::string& value) {
+  const auto refuse = [&](const std::string& wanted) {
+    throw LineError{"simulated printer " + key + " takes " + wanted + ", not \"" + value + "\""};
+  };
+  if (key == "capable" || key == "feeder" || key == "duplex" || key == "finisher" || key == "harddisk") {
+    if (value != "0" && value != "1") refuse("0 or 1");
+  } else if (key == "trays") {
+    if (!IsWholeNumber(value, 4)) refuse("0 to 4");
+  } else if (key == "memory" || key == "punch") {
+    if (!IsWholeNumber(value, 999999)) refuse("a whole number");
+  } else if (key == "port") {
+    if (value != "valid" && value != "invalid") refuse("valid or invalid");
+  } else if (key == "fault") {
+    if (value != "read-fails" && value != "no-result-file" && value != "missing-section" && value != "unterminated-path")
+      refuse("read-fails, no-result-file, missing-section or unterminated-path");
+  } else if (key == "uri") {
+    // One line of the simulation file: a line break would start a key of its own.
+    if (value.rfind("ipp://", 0) != 0 || value.size() == 6 || value.find_first_of("\r\n") != std::string::npos)
+      refuse("an address ipp://HOST:PORT/PATH");
+  } else {
+    throw LineError{"the simulated printer has no key \"" + key +
+                    "\" (capable, port, trays, feeder, duplex, finisher, harddisk, memory, punch, fault, uri)"};
+  }
+}
+
 void CheckValues(const Statement& statement) {
   auto oneOf = [](const std::string& value, std::initializer_list<const char*> allowed, const char* what) {
     std::string list;
@@ -279,6 +317,7 @@ void CheckValues(const Statement& statement) {
         throw LineError{"system version needs MAJOR.MINOR, not \"" + version + "\""};
       break;
     }
+    case StatementKind::kSimulatedPrinter: CheckSimulatedKey(statement.arguments[0], statement.arguments[1]); break;
     case StatementKind::kInstalled:
       if (statement.arguments[0].find('=') == std::string::npos || statement.arguments[0].front() == '=')
         throw LineError{"installed needs KEYWORD=CHOICE, not \"" + statement.arguments[0] + "\""};
@@ -302,7 +341,9 @@ Statement ParseStatement(const std::vector<Token>& tokens, int number) {
 
 Scenario ParseScenario(const std::string& text, const std::filesystem::path& name) {
   Scenario scenario{name, {}};
-  std::istringstream lines(text);
+  // A byte-order mark, which some editors put first, is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
   Statement* openDialog = nullptr;
   int dialogLine = 0;
   int number = 0;
@@ -338,10 +379,14 @@ Scenario ParseScenario(const std::string& text, const std::filesystem::path& nam
   if (openDialog != nullptr)
     throw ScenarioSyntaxError(name.string() + ":" + std::to_string(dialogLine) +
                               ": the dialog's steps have no \"end\" line");
+  if (scenario.statements.empty()) throw ScenarioSyntaxError(name.string() + ": the file holds no statement");
   return scenario;
 }
 
 Scenario ReadScenario(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ScenarioSyntaxError(file.string() + " is a folder, not a scenario file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioSyntaxError("cannot read the scenario " + file.string());
   std::ostringstream text;
