@@ -1,5 +1,6 @@
 #include "scenario_runner.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -53,6 +54,8 @@ std::string OneLine(std::string text) {
 }
 
 INT Number(const std::string& text) { return static_cast<INT>(std::stol(text)); }
+
+std::string ControlLabel(INT id) { return ResourceLabel(ResourceKind::kControl, id); }
 
 std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 
@@ -143,7 +146,7 @@ class ScenarioRun {
       case StatementKind::kGoToPageRefused:
         if (OpenSheet().Sheet().SelectPage(PageIndex(Number(a[0]))))
           Mismatch("the current page to refuse to be left", "page " + a[0] + " shown");
-        out_ << "page " << a[0] << " refused\n";
+        out_ << "page " << ResourceLabel(ResourceKind::kDialog, Number(a[0])) << " refused\n";
         break;
       case StatementKind::kPressOkRefused:
         if (OpenSheet().PressOk()) Mismatch("a page to refuse OK", "the sheet closed");
@@ -312,7 +315,8 @@ class ScenarioRun {
     if (sheet_->Pages().empty()) out_ << " none";
     bool showsSupport = false;
     for (const AddedPage& page : sheet_->Pages()) {
-      out_ << " " << page.templateId << " " << Text(sheet_->Sheet().PageTitle(page.index));
+      out_ << " " << ResourceLabel(ResourceKind::kDialog, page.templateId) << " "
+           << Text(sheet_->Sheet().PageTitle(page.index));
       showsSupport = showsSupport || page.templateId == kSupportTemplate;
     }
     out_ << "\n";
@@ -355,13 +359,13 @@ class ScenarioRun {
   int PageIndex(INT templateId) {
     for (const AddedPage& page : OpenSheet().Pages())
       if (page.templateId == static_cast<UINT>(templateId)) return page.index;
-    Fail("the sheet has no page " + std::to_string(templateId));
+    Fail("the sheet has no page " + ResourceLabel(ResourceKind::kDialog, templateId));
   }
 
   void GoToPage(INT templateId) {
     if (!OpenSheet().Sheet().SelectPage(PageIndex(templateId)))
-      Fail("the current page refused to be left for page " + std::to_string(templateId));
-    out_ << "page " << templateId << "\n";
+      Fail("the current page refused to be left for page " + ResourceLabel(ResourceKind::kDialog, templateId));
+    out_ << "page " << ResourceLabel(ResourceKind::kDialog, templateId) << "\n";
   }
 
   // The window the user works in: the modal dialog of the block being played, else the
@@ -374,8 +378,31 @@ class ScenarioRun {
     return page;
   }
 
+  // A step the user could not do fails, saying why: the control is absent (and on which
+  // other page it is, if any), hidden or disabled.
   void Act(bool done, const char* what, const std::string& control) {
-    if (!done) Fail("cannot " + std::string(what) + " control " + control + " (absent, hidden or disabled)");
+    if (done) return;
+    if (control.empty() || !std::isdigit(static_cast<unsigned char>(control.front())))
+      Fail("cannot " + std::string(what) + " " + control);
+    const INT id = Number(control);
+    Fail("cannot " + std::string(what) + " control " + ControlLabel(id) + " (" + WhyUnreachable(id) + ")");
+  }
+
+  std::string WhyUnreachable(INT id) {
+    const HWND window = CurrentPage();
+    if (const HWND found = ui_->Control(window, id)) {
+      if (!ui_->IsVisible(found)) return "hidden";
+      if (!ui_->IsEnabled(found)) return "disabled";
+      return "it does not take this action";
+    }
+    if (dialog_ == nullptr && sheet_) {
+      for (const AddedPage& page : sheet_->Pages()) {
+        const HWND other = sheet_->Sheet().PageWindow(page.index);
+        if (other != nullptr && other != window && ui_->Control(other, id) != nullptr)
+          return "absent here; it is on page " + ResourceLabel(ResourceKind::kDialog, page.templateId);
+      }
+    }
+    return "absent";
   }
 
   static std::string DialogLabel(UINT templateId) {
@@ -520,16 +547,16 @@ class ScenarioRun {
       found = ui_->IsChecked(page, id) ? "checked" : "unchecked";
     else
       found = "present";
-    if (found != state) Mismatch("control " + std::to_string(id) + " " + state, found);
-    out_ << "control " << id << ": " << found << "\n";
+    if (found != state) Mismatch("control " + ControlLabel(id) + " " + state, found);
+    out_ << "control " << ControlLabel(id) << ": " << found << "\n";
   }
 
   void ExpectText(INT id, const std::string& text) {
     HWND page = CurrentPage();
-    if (ui_->Control(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
+    if (ui_->Control(page, id) == nullptr) Mismatch("control " + ControlLabel(id), "none");
     const WString found = ui_->Text(page, id);
-    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + std::to_string(id), Text(found));
-    out_ << "control " << id << " text: " << Text(found) << "\n";
+    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + ControlLabel(id), Text(found));
+    out_ << "control " << ControlLabel(id) << " text: " << Text(found) << "\n";
   }
 
   void ExpectUpdate(const std::vector<std::string>& a) {

@@ -67,6 +67,9 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"expect text 1008 \"\xC3\x28\"\n", "s.zls:1: the line is not valid UTF-8"},
       {std::string("expect text 1008 \"a\0b\"\n", 23), "s.zls:1: the line holds a NUL byte"},
       {"\xEF\xBB\xBF\xEF\xBB\xBFopen document properties\n", "s.zls:1: unknown statement"},
+      {"click IDC_PIN_EDT\n", "s.zls:1: no control is named \"IDC_PIN_EDT\" (nearest: IDC_PIN_EDIT"},
+      {"page IDC_PIN_EDIT\n", "s.zls:1: no dialog is named \"IDC_PIN_EDIT\""},
+      {"expect pages IDD_JOB_OPTIONS IDD_COLOUR_PAGE\n", "s.zls:1: no dialog is named \"IDD_COLOUR_PAGE\" (nearest: IDD_COLOR_PAGE"},
       {"simulated printer trays 5\n", "s.zls:1: simulated printer trays takes 0 to 4, not \"5\""},
       {"simulated printer colour 1\n", "s.zls:1: the simulated printer has no key \"colour\""},
       {"simulated printer uri \"ipp://h/p\\nfault=read-fails\"\n", "s.zls:1: simulated printer uri takes"},
@@ -79,6 +82,22 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }
+}
+
+// Names of resources/resource_ids.h stand for their numbers where a statement takes a
+// control, page, dialog or bitmap; a quoted text or a name of another kind is no name.
+TEST(ScenarioScript, ReadsResourceNamesAsTheirNumbers) {
+  const Scenario scenario = ParseScenario(
+      "answer dialog IDD_JOB_PIN\n  type IDC_PIN_EDIT \"12\"\n  click IDOK\nend\nexpect pages IDD_JOB_OPTIONS 111\n"
+      "expect control IDC_PAGE_LOGO shows bitmap IDB_PAGE_LOGO\nexpect text IDC_JOB_NAME_EDIT \"IDOK\"\n",
+      "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 4u);
+  EXPECT_EQ(scenario.statements[0].arguments, (std::vector<std::string>{"202"}));
+  EXPECT_EQ(scenario.statements[0].dialogStatements[0].arguments, (std::vector<std::string>{"1008", "12"}));
+  EXPECT_EQ(scenario.statements[0].dialogStatements[1].arguments, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(scenario.statements[1].arguments, (std::vector<std::string>{"113", "111"}));
+  EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"10001", "6052"}));
+  EXPECT_EQ(scenario.statements[3].arguments[1], "IDOK");
 }
 
 // Editors that write a byte-order mark first, and line endings of Windows, read as plain lines;
