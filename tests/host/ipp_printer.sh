@@ -150,7 +150,7 @@ wait_for_port "$silent_port" && play silent unreachable.zls "ipp://127.0.0.1:$si
 stop
 
 # A listener that answers a whole, valid response one byte every 50 ms, counting the
-# connections it takes in trickle.count: the printer is asked once for both openings.
+# requests it takes in trickle.count: the printer is asked once for both openings.
 trickle_port=$(free_port)
 python3 -c 'import socket, struct, sys, time
 def attribute(tag, name, value):
@@ -163,10 +163,12 @@ s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(8)
 taken = 0
 while True:
     connection, _ = s.accept()
-    taken += 1
-    open(sys.argv[2], "w").write(str(taken))
     try:
-        connection.recv(65536)
+        if not connection.recv(65536):  # the probe that waits for the port
+            connection.close()
+            continue
+        taken += 1
+        open(sys.argv[2], "w").write(str(taken))
         for byte in answer:
             connection.send(bytes([byte])); time.sleep(0.05)
     except OSError:
