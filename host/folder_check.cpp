@@ -15,12 +15,6 @@ namespace zl::host {
 namespace fs = std::filesystem;
 namespace {
 
-std::string Lowercase(std::string text) {
-  std::transform(text.begin(), text.end(), text.begin(),
-                 [](unsigned char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c); });
-  return text;
-}
-
 // Lists the folder's files and picks its PPD: the first by name, as the host installs it.
 DriverFolder ReadFolder(const fs::path& path, Findings& findings) {
   DriverFolder folder;
@@ -77,7 +71,7 @@ std::optional<fs::path> DriverFolder::FileNamed(const std::string& name) const {
 std::vector<fs::path> DriverFolder::FilesWithExtension(const std::string& extension) const {
   std::vector<fs::path> found;
   for (const fs::path& file : files)
-    if (Lowercase(file.extension().string()) == extension) found.push_back(file);
+    if (SameName(file.extension().string(), extension)) found.push_back(file);
   return found;
 }
 

@@ -4,6 +4,7 @@
 
 #include "driver_contract.h"
 #include "folder_check.h"
+#include "ini_lines.h"
 
 namespace zl::host {
 namespace {
@@ -25,20 +26,12 @@ int OpenUiLine(const DriverFolder& folder, const std::string& keyword) {
   return LineStarting(folder.ppdText, "*OpenUI *", keyword);
 }
 
-std::string Lowercase(std::string text) {
-  for (char& c : text)
-    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-  return text;
-}
-
 bool MeansOn(const std::string& keyword) {
-  const std::string word = Lowercase(keyword);
-  return word == "true" || word == "on" || word == "yes";
+  return SameName(keyword, "True") || SameName(keyword, "On") || SameName(keyword, "Yes");
 }
 
 bool MeansOff(const std::string& keyword) {
-  const std::string word = Lowercase(keyword);
-  return word == "false" || word == "off" || word == "no" || word == "none";
+  return SameName(keyword, "False") || SameName(keyword, "Off") || SameName(keyword, "No") || SameName(keyword, "None");
 }
 
 std::string Positions(const PageFeature& feature) {
