@@ -36,6 +36,8 @@ struct IniLines {
 // byte-order mark) is read as UTF-8.
 std::optional<IniLines> ReadIniLines(const std::filesystem::path& file);
 
+// Whether two names (of sections, keys or files) are the same without regard to the case of
+// ASCII letters, as the system compares them.
 bool SameName(const std::string& a, const std::string& b);
 
 }  // namespace zl::host
