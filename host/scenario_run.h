@@ -30,6 +30,8 @@
 #include "scenario_checks.h"
 #include "scenario_list_steps.h"
 #include "scenario_script.h"
+#include "indented_output.h"
+#include "scenario_record.h"
 #include "scenario_statements.h"
 #include "user_interface.h"
 
@@ -65,7 +67,7 @@ inline std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""
 class ScenarioRun {
  public:
   ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
-      : scenario_(scenario), out_(out), request_(request), printerStatements_(out), eventStatements_(out) {
+      : scenario_(scenario), out_(out), request_(request), printerStatements_(out_), eventStatements_(out_) {
     request_.readOptions = true;
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
@@ -79,7 +81,21 @@ class ScenarioRun {
   // Plays one statement; a failure of a dialog block's step, or anything the step left
   // unanswered, fails it.
   void Do(const Statement& statement) {
-    statement.row->play(*this, statement);
+    const std::size_t step = steps_.size();
+    const std::string indent = dialog_ != nullptr ? "  " : "";
+    steps_.push_back({statement.line, statement.text, dialog_ != nullptr, {}, {}, {}});
+    out_.SetIndent(indent);
+    out_ << statement.line << ": " << statement.text << "\n";
+    out_.SetIndent(indent + "  ");
+    try {
+      statement.row->play(*this, statement);
+      ReportCaused(step);
+    } catch (...) {
+      ReportCaused(step);
+      out_.SetIndent(indent);
+      throw;
+    }
+    out_.SetIndent(indent);
     if (dialogFailure_) {
       StepFailure failure = *dialogFailure_;
       dialogFailure_.reset();
@@ -286,6 +302,7 @@ class ScenarioRun {
     queuedBlocks_.push_back({statement.line, templateId, false});
     ui_->AnswerNextDialog(templateId, [this, steps, templateId, block](HWND dialog) {
       queuedBlocks_[block].used = true;
+      if (!steps_.empty()) ReportCaused(steps_.size() - 1);  // the dialog's opening, under the step that opened it
       const HWND outer = dialog_;
       dialog_ = dialog;
       int previous = 0;
@@ -358,19 +375,16 @@ class ScenarioRun {
   void PressOk() {
     if (!OpenSheet().PressOk()) Fail("a page refused OK; the sheet stays open");
     out_ << "OK pressed; the sheet closed\n";
-    ReportUpdates();
   }
 
   void PressApply() {
     if (!OpenSheet().PressApply()) Fail("a page refused Apply");
     out_ << "Apply pressed\n";
-    ReportUpdates();
   }
 
   void PressCancel() {
     OpenSheet().PressCancel();
     out_ << "Cancel pressed; the sheet closed\n";
-    ReportUpdates();
   }
 
   static std::string Describe(const UpdateRecord& update) {
@@ -378,12 +392,40 @@ class ScenarioRun {
            std::to_string(update.newSelection) + " mode " + std::to_string(update.mode);
   }
 
-  void ReportUpdates() {
-    const auto& updates = driver_->Plugin().Services().Updates();
-    for (; reported_ < updates.size(); ++reported_)
-      out_ << "driver update: " << Describe(updates[reported_]) << (updates[reported_].answer ? "" : " (refused)")
-           << "\n";
+  // What the step caused, under its line: driver updates, modal dialogs, message boxes and
+  // open-file dialogs shown, shell opens and help calls.
+  void ReportCaused(std::size_t step) {
+    std::vector<std::string>& caused = steps_[step].caused;
+    const std::size_t reportedCaused = caused.size();
+    if (driver_) {
+      const auto& updates = driver_->Plugin().Services().Updates();
+      for (; reported_ < updates.size(); ++reported_)
+        caused.push_back("driver update: " + Describe(updates[reported_]) +
+                         (updates[reported_].answer ? "" : " (refused)"));
+    }
+    const auto& events = calls_.Shown().Events();
+    if (events.size() < reportedEvents_) reportedEvents_ = 0;  // the transcript was cleared
+    for (; reportedEvents_ < events.size(); ++reportedEvents_)
+      if (std::optional<std::string> line = DescribeShown(events[reportedEvents_])) caused.push_back(*line);
+    for (std::size_t i = reportedCaused; i < caused.size(); ++i) out_ << "-> " << caused[i] << "\n";
   }
+
+  static std::optional<std::string> DescribeShown(const ShownEvent& event) {
+    if (const auto* box = std::get_if<MessageBoxShown>(&event)) return "message box: " + Text(box->text);
+    if (const auto* dialog = std::get_if<DialogRun>(&event))
+      return "dialog " + ResourceLabel(ResourceKind::kDialog, dialog->templateId) + " " + Text(dialog->caption) +
+             " shown";
+    if (const auto* open = std::get_if<OpenFileShown>(&event))
+      return "open-file dialog " + Text(open->title) + (open->chosen ? ": chose " + Text(*open->chosen) : ": cancelled");
+    if (const auto* shell = std::get_if<ShellOpened>(&event)) return "shell open: " + Text(shell->file);
+    if (const auto* help = std::get_if<HelpShown>(&event))
+      return "help for control " + ResourceLabel(ResourceKind::kControl, help->controlId);
+    return std::nullopt;
+  }
+
+  // The steps played so far, each with what it caused.
+  const std::vector<StepRecord>& Steps() const { return steps_; }
+  std::vector<StepRecord>& Steps() { return steps_; }
 
   void ExpectPages(const std::vector<std::string>& expected) {
     if (!sheet_) Fail("no property sheet was opened");
@@ -551,7 +593,7 @@ class ScenarioRun {
   const std::string kSupportFileName = LibraryFileName("zlsupport");
 
   const Scenario& scenario_;
-  std::ostream& out_;
+  IndentedOutput out_;  // each step's line, and under it what the step printed and caused
   // Made first and gone last: the windows and what the user answers in them.
   std::unique_ptr<UserInterface> ui_ = MakeUserInterface();
   PluginCalls calls_;
@@ -574,6 +616,8 @@ class ScenarioRun {
   DWORD sheetFlags_ = 0;
   HWND dialog_ = nullptr;  // the modal dialog whose block is being played
   std::optional<StepFailure> dialogFailure_;
+  std::vector<StepRecord> steps_;
+  std::size_t reportedEvents_ = 0;
   // The answer dialog blocks queued so far, each with its line and whether a dialog used it.
   struct QueuedBlock {
     int line;

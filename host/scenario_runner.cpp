@@ -17,33 +17,53 @@ std::optional<std::string> SkipReason(const Scenario& scenario, const std::strin
   return std::nullopt;
 }
 
-// Plays one scenario: passed when every step was done and every expectation held.
+// The failure goes to the step it names (the latest with its line), else to a step of its own.
+void RecordFailure(std::vector<StepRecord>& steps, int line, const std::string& message) {
+  for (auto step = steps.rbegin(); step != steps.rend(); ++step)
+    if (step->line == line) {
+      step->failure = message;
+      return;
+    }
+  steps.push_back({line, "", false, {}, {}, message});
+}
+
+// Plays one scenario: passed when every step was done and every expectation held. The
+// record keeps each step with what it caused, for a report.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
-             std::ostream& out, std::ostream& errors) {
+             std::ostream& out, std::ostream& errors, ScenarioRecord& record) {
+  record.file = scenario.file;
   out << "== " << scenario.file.string() << "\n";
   if (const std::optional<std::string> reason = SkipReason(scenario, platform)) {
     out << "skipped on " << platform << ": " << *reason << "\n";
+    record.outcome = "skipped";
     return Outcome::kSkipped;
   }
   EventStatements::SetTakeOwnershipPrivilege("held");
   EventStatements::RunAsAdministrator(true);
   int line = 0;
+  std::unique_ptr<ScenarioRun> run;
+  const auto fail = [&](int failedLine, const std::string& message) {
+    errors << "zlhost: " << scenario.file.string() << ":" << failedLine << ": " << message << "\n";
+    if (run) record.steps = run->Steps();
+    RecordFailure(record.steps, failedLine, message);
+    record.outcome = "failed";
+    return Outcome::kFailed;
+  };
   try {
-    ScenarioRun run(scenario, request, out);
+    run = std::make_unique<ScenarioRun>(scenario, request, out);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
-      run.Do(statement);
+      run->Do(statement);
     }
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
-    run.Finish();
+    run->Finish();
   } catch (const StepFailure& failure) {
-    errors << "zlhost: " << scenario.file.string() << ":" << (failure.line != 0 ? failure.line : line) << ": "
-           << failure.message << "\n";
-    return Outcome::kFailed;
+    return fail(failure.line != 0 ? failure.line : line, failure.message);
   } catch (const std::exception& error) {
-    errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << error.what() << "\n";
-    return Outcome::kFailed;
+    return fail(line, error.what());
   }
+  record.steps = run->Steps();
+  record.outcome = "passed";
   out << "passed\n";
   return Outcome::kPassed;
 }
@@ -71,8 +91,9 @@ int RunScenarios(const Options& options, std::ostream& out) {
   request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
   const std::string platform = HostPlatform();
   std::size_t counts[3] = {};
-  for (const Scenario& scenario : scenarios)
-    ++counts[static_cast<int>(Play(scenario, request, platform, out, std::cerr))];
+  std::vector<ScenarioRecord> records(scenarios.size());  // what a report is written from
+  for (std::size_t i = 0; i < scenarios.size(); ++i)
+    ++counts[static_cast<int>(Play(scenarios[i], request, platform, out, std::cerr, records[i]))];
   const std::size_t failed = counts[static_cast<int>(Outcome::kFailed)];
   out << "scenarios on " << platform << ": " << scenarios.size() << ", passed "
       << counts[static_cast<int>(Outcome::kPassed)] << ", failed " << failed << ", skipped "

@@ -61,6 +61,12 @@ std::vector<Token> Tokenize(const std::string& line) {
   return tokens;
 }
 
+std::string Trimmed(const std::string& line) {
+  const std::size_t first = line.find_first_not_of(" \t\r");
+  if (first == std::string::npos) return {};
+  return line.substr(first, line.find_last_not_of(" \t\r") - first + 1);
+}
+
 bool IsNumber(const Token& token) {
   if (token.quoted || token.text.empty() || token.text.size() > 9) return false;
   for (char c : token.text)
@@ -227,7 +233,7 @@ Statement ParseStatement(const std::vector<Token>& tokens, int number) {
     }
   }
   if (best == nullptr) throw LineError{hint ? *hint : Unknown(tokens)};
-  Statement statement{best, number, std::move(bestMatch.arguments), {}};
+  Statement statement{best, number, {}, std::move(bestMatch.arguments), {}};
   if (best->check != nullptr) {
     try {
       best->check(statement.arguments);
@@ -263,6 +269,7 @@ Scenario ParseScenario(const std::string& text, const std::filesystem::path& nam
           continue;
         }
         Statement step = ParseStatement(tokens, number);
+        step.text = Trimmed(line);
         if (step.row->place == Place::kTopLevel)
           throw LineError{"\"" + tokens[0].text +
                           "\" is no step of a dialog (what the user does in it, expect …, end)"};
@@ -270,6 +277,7 @@ Scenario ParseScenario(const std::string& text, const std::filesystem::path& nam
         continue;
       }
       Statement statement = ParseStatement(tokens, number);
+      statement.text = Trimmed(line);
       if (statement.row->place == Place::kDialog)
         throw LineError{"\"" + tokens[0].text + "\" belongs inside an answer dialog block"};
       const bool opensBlock = HasForm(statement, kAnswerDialogForm);

@@ -14,6 +14,7 @@ namespace zl::host {
 struct Statement {
   const StatementRow* row = nullptr;  // the statement's form in the table
   int line = 0;
+  std::string text;  // the line as written, without its indentation
   // The statement's variable parts, in order: numbers and words as written, quoted texts
   // without their quotes.
   std::vector<std::string> arguments;

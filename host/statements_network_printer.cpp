@@ -71,7 +71,7 @@ StatementTopic NetworkPrinterStatements() {
               {"press item NAME", Place::kTopLevel,
                [](ScenarioRun& run, const Statement& statement) {
                  const auto& a = statement.arguments;
-                 run.printerStatements_.PressItem(run.OpenSheet(), a[0]), run.ReportUpdates();
+                 run.printerStatements_.PressItem(run.OpenSheet(), a[0]);
                },
                "press an item of the open sheet (the plug-in's push button, `PLUGIN_1`): the plug-in's callback with "
                "`CPSUICB_REASON_SEL_CHANGED`; a hidden or disabled item cannot be pressed"},
