@@ -9,6 +9,7 @@
 #include <iostream>
 #include <memory>
 #include <optional>
+#include <set>
 
 #include "colour_statements.h"
 #include "common/utf8.h"
@@ -399,6 +400,7 @@ class ScenarioRun {
     const std::size_t reportedCaused = caused.size();
     if (driver_) {
       const auto& updates = driver_->Plugin().Services().Updates();
+      if (reported_ < updates.size()) latestUpdates_ = {reported_, updates.size()};
       for (; reported_ < updates.size(); ++reported_)
         caused.push_back("driver update: " + Describe(updates[reported_]) +
                          (updates[reported_].answer ? "" : " (refused)"));
@@ -461,21 +463,59 @@ class ScenarioRun {
     out_ << "control " << ControlLabel(id) << " text: " << Text(found) << "\n";
   }
 
+  // Whether an update is the one NAME SEL [M] asks for.
+  static bool IsUpdate(const UpdateRecord& update, const std::vector<std::string>& a) {
+    return update.item && update.name == a[0] && update.newSelection == Number(a[1]) &&
+           (a.size() < 3 || update.mode == static_cast<DWORD>(Number(a[2])));
+  }
+
+  static std::string WantedUpdate(const std::vector<std::string>& a) {
+    return "update " + a[0] + " selection " + a[1] + (a.size() > 2 ? " mode " + a[2] : "");
+  }
+
+  // Moves the next update to check past those an "anywhere" expectation took.
+  void SkipUpdatesFoundAnywhere(std::size_t count) {
+    while (checkedUpdates_ < count && foundAnywhere_.count(checkedUpdates_) != 0) ++checkedUpdates_;
+  }
+
   void ExpectUpdate(const std::vector<std::string>& a) {
     if (!driver_) Fail("nothing was opened yet");
     const auto& updates = driver_->Plugin().Services().Updates();
-    std::string wanted = a[0] + " selection " + a[1] + (a.size() > 2 ? " mode " + a[2] : "");
-    if (checkedUpdates_ >= updates.size()) Mismatch("update " + wanted, "no further update");
+    SkipUpdatesFoundAnywhere(updates.size());
+    if (checkedUpdates_ >= updates.size()) Mismatch(WantedUpdate(a), "no further update");
     const UpdateRecord& update = updates[checkedUpdates_++];
-    const bool same = update.item && update.name == a[0] && update.newSelection == Number(a[1]) &&
-                      (a.size() < 3 || update.mode == static_cast<DWORD>(Number(a[2])));
-    if (!same) Mismatch("update " + wanted, Describe(update));
+    if (!IsUpdate(update, a)) Mismatch(WantedUpdate(a), Describe(update));
+  }
+
+  // An update among those of the latest step that made any, not yet checked, in any order.
+  void ExpectUpdateAnywhere(const std::vector<std::string>& a) {
+    if (!driver_) Fail("nothing was opened yet");
+    const auto& updates = driver_->Plugin().Services().Updates();
+    std::string made;
+    for (std::size_t i = latestUpdates_.first; i < latestUpdates_.second && i < updates.size(); ++i) {
+      if (i < checkedUpdates_ || foundAnywhere_.count(i) != 0) continue;
+      if (IsUpdate(updates[i], a)) {
+        foundAnywhere_.insert(i);
+        return;
+      }
+      made += (made.empty() ? "" : ", ") + Describe(updates[i]);
+    }
+    Mismatch(WantedUpdate(a) + " among the latest step's updates", made.empty() ? "none left" : made);
   }
 
   void ExpectNoMoreUpdates() {
     const std::size_t count = driver_ ? driver_->Plugin().Services().Updates().size() : 0;
+    SkipUpdatesFoundAnywhere(count);
     if (checkedUpdates_ < count)
       Mismatch("no more updates", Describe(driver_->Plugin().Services().Updates()[checkedUpdates_]));
+  }
+
+  // Every field of the private DEVMODE the document keeps, as zlhost devmode prints them.
+  void ShowDevmode() {
+    if (!driver_) Fail("nothing was opened yet");
+    PrivateDevmode record;
+    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
+    out_ << DescribeDevmode(record);
   }
 
   void ExpectDevmode(const std::string& field, const std::string& value) {
@@ -618,6 +658,8 @@ class ScenarioRun {
   std::optional<StepFailure> dialogFailure_;
   std::vector<StepRecord> steps_;
   std::size_t reportedEvents_ = 0;
+  std::pair<std::size_t, std::size_t> latestUpdates_;  // [first, end) of the latest step that made updates
+  std::set<std::size_t> foundAnywhere_;                 // updates an "anywhere" expectation took
   // The answer dialog blocks queued so far, each with its line and whether a dialog used it.
   struct QueuedBlock {
     int line;

@@ -161,6 +161,12 @@ StatementTopic UserActionStatements() {
            "OK, where the current page must refuse it (the sheet stays open)"},
           {"press apply", Place::kTopLevel, [](ScenarioRun& run, const Statement&) { run.PressApply(); },
            "the sheet's Apply button; refused when no page (the driver's included) changed since the last apply"},
+          {"press apply refused", Place::kTopLevel,
+           [](ScenarioRun& run, const Statement&) {
+             if (run.OpenSheet().PressApply()) Mismatch("Apply to be refused", "it was applied");
+             run.out_ << "Apply refused\n";
+           },
+           "Apply, where it must be refused: no page changed since the last apply, or a page refused it"},
           {"press cancel", Place::kTopLevel, [](ScenarioRun& run, const Statement&) { run.PressCancel(); },
            "the sheet's Cancel button"},
       }};
