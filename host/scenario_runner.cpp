@@ -24,6 +24,9 @@
 #include "platform/installation.h"
 #include "scenario_checks.h"
 #include "scenario_list_steps.h"
+#include "scenario_observer.h"
+#include "scenario_report.h"
+#include "replaced_file.h"
 #include "scenario_script.h"
 #include "user_interface.h"
 
@@ -49,8 +52,9 @@ std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 
 class ScenarioRun {
  public:
-  ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
-      : scenario_(scenario), out_(out), request_(request), printerStatements_(out), eventStatements_(out) {
+  ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out,
+              ScenarioObserver& observer)
+      : scenario_(scenario), out_(out), observer_(observer), request_(request), printerStatements_(out), eventStatements_(out) {
     request_.readOptions = true;
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
@@ -62,6 +66,7 @@ class ScenarioRun {
   ~ScenarioRun() { sheet_.reset(); }
 
   void Do(const Statement& statement) {
+    observer_.StepStarted(statement);
     const auto& a = statement.arguments;
     switch (statement.kind) {
       case StatementKind::kDriverSample: Setup(), printer().driverFolder.reset(), printer().dataFile.reset(); break;
@@ -213,6 +218,7 @@ class ScenarioRun {
       dialogFailure_.reset();
       throw failure;
     }
+    observer_.StepDone(statement);
   }
 
   // What is left undone when the scenario ends: dialogs and answers nobody asked for.
@@ -602,6 +608,7 @@ class ScenarioRun {
 
   const Scenario& scenario_;
   std::ostream& out_;
+  ScenarioObserver& observer_;
   // Made first and gone last: the windows and what the user answers in them.
   std::unique_ptr<UserInterface> ui_ = MakeUserInterface();
   PluginCalls calls_;
@@ -625,8 +632,6 @@ class ScenarioRun {
   std::optional<StepFailure> dialogFailure_;
 };
 
-enum class Outcome { kPassed, kFailed, kSkipped };
-
 // Why the scenario cannot play on this platform; none when it plays.
 std::optional<std::string> SkipReason(const Scenario& scenario, const std::string& platform) {
   if (platform.rfind("wine", 0) != 0) return std::nullopt;
@@ -637,17 +642,19 @@ std::optional<std::string> SkipReason(const Scenario& scenario, const std::strin
 
 // Plays one scenario: passed when every step was done and every expectation held.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
-             std::ostream& out, std::ostream& errors) {
+             std::ostream& out, std::ostream& errors, ScenarioObserver& observer) {
+  observer.FileStarted(scenario);
   out << "== " << scenario.file.string() << "\n";
   if (const std::optional<std::string> reason = SkipReason(scenario, platform)) {
     out << "skipped on " << platform << ": " << *reason << "\n";
+    observer.FileEnded(Outcome::kSkipped, 0, "skipped on " + platform + ": " + *reason);
     return Outcome::kSkipped;
   }
   EventStatements::SetTakeOwnershipPrivilege("held");
   EventStatements::RunAsAdministrator(true);
   int line = 0;
   try {
-    ScenarioRun run(scenario, request, out);
+    ScenarioRun run(scenario, request, out, observer);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
       run.Do(statement);
@@ -655,14 +662,17 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
     run.Finish();
   } catch (const StepFailure& failure) {
-    errors << "zlhost: " << scenario.file.string() << ":" << (failure.line != 0 ? failure.line : line) << ": "
-           << failure.message << "\n";
+    const int failedLine = failure.line != 0 ? failure.line : line;
+    errors << "zlhost: " << scenario.file.string() << ":" << failedLine << ": " << failure.message << "\n";
+    observer.FileEnded(Outcome::kFailed, failedLine, failure.message);
     return Outcome::kFailed;
   } catch (const std::exception& error) {
     errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << error.what() << "\n";
+    observer.FileEnded(Outcome::kFailed, line, error.what());
     return Outcome::kFailed;
   }
   out << "passed\n";
+  observer.FileEnded(Outcome::kPassed, 0, "");
   return Outcome::kPassed;
 }
 
@@ -684,13 +694,22 @@ int RunScenarios(const Options& options, std::ostream& out) {
   if (auto printer = options.Value("--printer")) request.printer.printerName = *printer;
   request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
   const std::string platform = HostPlatform();
+  std::optional<ScenarioReport> report;
+  const std::optional<std::string> beside = options.Value("--report-beside");
+  if (auto folder = options.Value("--report"))
+    report.emplace(Utf8Path(*folder), beside ? std::optional(Utf8Path(*beside)) : std::nullopt, out);
+  else if (beside)
+    throw HostError("--report-beside needs --report");
+  ScenarioObserver nobody;
   std::size_t counts[3] = {};
   for (const Scenario& scenario : scenarios)
-    ++counts[static_cast<int>(Play(scenario, request, platform, out, std::cerr))];
+    ++counts[static_cast<int>(Play(scenario, request, platform, report ? report->Transcript() : out, std::cerr,
+                                   report ? *report : nobody))];
   const std::size_t failed = counts[static_cast<int>(Outcome::kFailed)];
   out << "scenarios on " << platform << ": " << scenarios.size() << ", passed "
       << counts[static_cast<int>(Outcome::kPassed)] << ", failed " << failed << ", skipped "
       << counts[static_cast<int>(Outcome::kSkipped)] << "\n";
+  if (report) out << "report: " << PathText(report->Write(platform)) << "\n";
   return failed == 0 ? 0 : 1;
 }
 
