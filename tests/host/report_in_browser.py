@@ -1,11 +1,14 @@
 #!/usr/bin/env python3
 """Opens the report of `zlhost run --report` in a real browser (Debian's chromium,
 headless) and checks that every picture loads at the width of its PNG file; a screenshot
-of the page is left beside the report.
+of the page is left beside the report folder.
 
-Usage: report_in_browser.py ZLHOST SCENARIO WORKDIR [--break-picture]
---break-picture removes the report's second picture before the browser opens it: the
-check must then name it as missing.
+Usage: report_in_browser.py run ZLHOST SCENARIO WORKDIR [--break-picture]
+         plays SCENARIO into WORKDIR/report and checks that page, which must show one
+         picture per snapshot taken; --break-picture removes the second picture before
+         the browser opens it, and the check must then name it as missing.
+       report_in_browser.py check REPORT_DIR
+         checks a report written before, which must show at least one picture.
 """
 import html.parser
 import os
@@ -50,29 +53,18 @@ def png_width(file):
     return struct.unpack(">I", header[16:20])[0]
 
 
-def main():
-    zlhost, scenario, workdir = Path(sys.argv[1]).resolve(), Path(sys.argv[2]).resolve(), Path(sys.argv[3])
-    break_picture = "--break-picture" in sys.argv[4:]
-    snapshots, report = workdir / "snapshots", workdir / "report"
-    snapshots.mkdir(parents=True, exist_ok=True)
-    run = subprocess.run([str(zlhost), "run", "--report", str(report), str(scenario)], cwd=snapshots,
-                         capture_output=True, text=True)
-    if run.returncode != 0:
-        sys.exit(f"zlhost run failed:\n{run.stdout}{run.stderr}")
-    taken = run.stdout.count("\nsnapshot: ")
-    if break_picture:
-        copies = sorted((report / "pictures").iterdir())
-        copies[1].unlink()
-        print(f"removed {copies[1].name}")
-
+def check_page(report, expected_pictures):
+    """The faults of the report's page as the browser shows it."""
     page = report / "index.html"
     dom = Pictures()
     dom.feed(chromium(page, "--dump-dom"))
     faults = []
     if dom.checked is None:
         faults.append("the page's picture check did not run")
-    if len(dom.images) != taken or dom.checked not in (None, str(taken)):
-        faults.append(f"{taken} snapshots taken, the page shows {len(dom.images)} pictures")
+    if expected_pictures is None and not dom.images:
+        faults.append("the page shows no picture")
+    if expected_pictures is not None and len(dom.images) != expected_pictures:
+        faults.append(f"{expected_pictures} snapshots taken, the page shows {len(dom.images)} pictures")
     for image in dom.images:
         source = image.get("src", "")
         file = report / urllib.parse.unquote(source)
@@ -85,10 +77,39 @@ def main():
         else:
             print(f"picture {source}: {loaded} pixels wide")
 
-    screenshot = workdir / "report.png"
+    screenshot = report.parent / f"{report.name}.png"
     chromium(page, f"--screenshot={screenshot}", "--window-size=1280,1600")
     if png_width(screenshot) != 1280:
         faults.append(f"no screenshot of the report in {screenshot}")
+    else:
+        print(f"screenshot of the report: {screenshot}")
+    return faults
+
+
+def play(zlhost, scenario, workdir, break_picture):
+    """Plays the scenario with a report; answers the report's folder and the snapshots taken."""
+    snapshots, report = workdir / "snapshots", workdir / "report"
+    snapshots.mkdir(parents=True, exist_ok=True)
+    run = subprocess.run([str(zlhost), "run", "--report", str(report), str(scenario)], cwd=snapshots,
+                         capture_output=True, text=True)
+    if run.returncode != 0:
+        sys.exit(f"zlhost run failed:\n{run.stdout}{run.stderr}")
+    if break_picture:
+        copies = sorted((report / "pictures").iterdir())
+        copies[1].unlink()
+        print(f"removed {copies[1].name}")
+    return report, run.stdout.count("\nsnapshot: ")
+
+
+def main():
+    if sys.argv[1:2] == ["check"] and len(sys.argv) == 3:
+        faults = check_page(Path(sys.argv[2]).resolve(), None)
+    elif sys.argv[1:2] == ["run"] and len(sys.argv) in (5, 6):
+        report, taken = play(Path(sys.argv[2]).resolve(), Path(sys.argv[3]).resolve(), Path(sys.argv[4]).resolve(),
+                             sys.argv[5:] == ["--break-picture"])
+        faults = check_page(report, taken)
+    else:
+        sys.exit(__doc__)
     for fault in faults:
         print(fault)
     sys.exit(1 if faults else 0)
