@@ -78,8 +78,8 @@ def check_page(report, expected_pictures):
             print(f"picture {source}: {loaded} pixels wide")
 
     screenshot = report.parent / f"{report.name}.png"
-    chromium(page, f"--screenshot={screenshot}", "--window-size=1280,1600")
-    if png_width(screenshot) != 1280:
+    chromium(page, f"--screenshot={screenshot}", "--window-size=1920,1400")
+    if png_width(screenshot) != 1920:
         faults.append(f"no screenshot of the report in {screenshot}")
     else:
         print(f"screenshot of the report: {screenshot}")
