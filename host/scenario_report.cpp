@@ -1,6 +1,5 @@
 #include "scenario_report.h"
 
-#include <cctype>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -40,8 +39,9 @@ std::string ReadBytes(const fs::path& file) {
 // Whether a file of the picture folder is a copy an earlier report made ("001-NAME").
 bool IsEarlierCopy(const fs::directory_entry& entry) {
   const std::string name = PathText(entry.path().filename());
-  return entry.is_regular_file() && name.size() > 4 && name[3] == '-' && std::isdigit(name[0]) != 0 &&
-         std::isdigit(name[1]) != 0 && std::isdigit(name[2]) != 0;
+  const auto digit = [](char c) { return c >= '0' && c <= '9'; };
+  return entry.is_regular_file() && name.size() > 4 && digit(name[0]) && digit(name[1]) && digit(name[2]) &&
+         name[3] == '-';
 }
 
 }  // namespace
