@@ -7,6 +7,7 @@
 #include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
+#include "resource_names.h"
 #include "user_interface.h"
 
 namespace zl::host {
@@ -16,9 +17,18 @@ namespace ui = posix::ui;
 
 class HeadlessUserInterface final : public UserInterface {
  public:
+  // Every modal dialog and message box must have its answer queued, and errors name
+  // dialogs as the scenarios do.
   HeadlessUserInterface() {
     ui::Headless().Scripts().Clear();
     ui::Headless().Shown().Clear();
+    ui::Headless().Scripts().RequireAnswers(true);
+    ui::Headless().Scripts().NameDialogsWith(
+        [](UINT templateId) { return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId)); });
+  }
+  ~HeadlessUserInterface() override {
+    ui::Headless().Scripts().RequireAnswers(false);
+    ui::Headless().Scripts().NameDialogsWith(nullptr);
   }
 
   // After every action the toolkit's message loop runs as it does when idle.

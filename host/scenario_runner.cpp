@@ -1,5 +1,6 @@
 #include "scenario_runner.h"
 
+#include <cctype>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -21,6 +22,7 @@
 #include "event_statements.h"
 #include "printer_statements.h"
 #include "properties_session.h"
+#include "resource_names.h"
 #include "platform/installation.h"
 #include "scenario_checks.h"
 #include "scenario_list_steps.h"
@@ -46,7 +48,17 @@ struct StepFailure {
   Fail("expected " + expected + ", found " + found);
 }
 
+// A message with its line breaks written as the scenario language writes them, so that
+// each failure stays one line.
+std::string OneLine(std::string text) {
+  for (std::size_t at = 0; (at = text.find_first_of("\r\n", at)) != std::string::npos; at += 2)
+    text.replace(at, 1, text[at] == '\n' ? "\\n" : "\\r");
+  return text;
+}
+
 INT Number(const std::string& text) { return static_cast<INT>(std::stol(text)); }
+
+std::string ControlLabel(INT id) { return ResourceLabel(ResourceKind::kControl, id); }
 
 std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
 
@@ -74,6 +86,7 @@ class ScenarioRun {
       case StatementKind::kPpd: Setup(), printer().dataFile = Relative(a[0]); break;
       case StatementKind::kInstalled:
         Setup(), request_.installed += (request_.installed.empty() ? "" : ",") + a[0];
+        installedLines_.emplace_back(a[0].substr(0, a[0].find('=')), statement.line);
         break;
       case StatementKind::kRefuseUpdates: Setup(), refused_.push_back(a[0]); break;
       case StatementKind::kPrinterAccess: Setup(), request_.useOnly = a[0] == "use"; break;
@@ -138,7 +151,7 @@ class ScenarioRun {
       case StatementKind::kGoToPageRefused:
         if (OpenSheet().Sheet().SelectPage(PageIndex(Number(a[0]))))
           Mismatch("the current page to refuse to be left", "page " + a[0] + " shown");
-        out_ << "page " << a[0] << " refused\n";
+        out_ << "page " << ResourceLabel(ResourceKind::kDialog, Number(a[0])) << " refused\n";
         break;
       case StatementKind::kPressOkRefused:
         if (OpenSheet().PressOk()) Mismatch("a page to refuse OK", "the sheet closed");
@@ -218,14 +231,17 @@ class ScenarioRun {
       dialogFailure_.reset();
       throw failure;
     }
+    FailOnUnanswered();
     observer_.StepDone(statement);
   }
 
-  // What is left undone when the scenario ends: dialogs and answers nobody asked for.
+  // What is left undone when the scenario ends: answers nobody asked for.
   void Finish() {
-    for (const std::string& error : ui_->AnswerErrors()) Fail(error);
-    for (const std::string& error : calls_.AnswerErrors()) Fail(error);
-    if (!ui_->AnswersUsed()) Fail("a queued dialog or message-box answer was never used");
+    FailOnUnanswered();
+    for (const QueuedBlock& block : queuedBlocks_)
+      if (!block.used)
+        throw StepFailure{"no " + DialogLabel(block.templateId) + " opened for this answer dialog block", block.line};
+    if (!ui_->AnswersUsed()) Fail("a queued message-box answer was never used");
     if (!calls_.AnswersUsed()) Fail("a queued open-file answer was never used");
   }
 
@@ -253,13 +269,28 @@ class ScenarioRun {
     const bool ordinaryUser = !EventStatements::RunsAsAdministrator();
     EventStatements::RunAsAdministrator(true);
     if (!request_.printer.store) ForgetPrinter(request_.printer.printerName);
-    driver_ = std::make_unique<DriverSession>(request_);
+    try {
+      driver_ = std::make_unique<DriverSession>(request_);
+    } catch (const HostError& error) {
+      FailAtInstalledLine(error.what());
+      throw;
+    }
     calls_.Watch(driver_->Plugin().Library());
     EventStatements::RunAsAdministrator(!ordinaryUser);
     for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
     out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
          << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
     WriteSimulation();
+  }
+
+  // An installable option the PPD does not have, or a choice it does not offer, is the
+  // fault of the "installed" line that named it, not of the open that found it out.
+  void FailAtInstalledLine(const std::string& message) const {
+    constexpr std::string_view kPrefix = "--installed: ";
+    if (message.rfind(kPrefix, 0) != 0) return;
+    const std::string rest = message.substr(kPrefix.size());
+    for (const auto& [keyword, line] : installedLines_)
+      if (rest.rfind(keyword + " ", 0) == 0) throw StepFailure{"installed " + rest, line};
   }
 
   void Simulate(const std::string& key, const std::string& value) {
@@ -290,7 +321,8 @@ class ScenarioRun {
     if (sheet_->Pages().empty()) out_ << " none";
     bool showsSupport = false;
     for (const AddedPage& page : sheet_->Pages()) {
-      out_ << " " << page.templateId << " " << Text(sheet_->Sheet().PageTitle(page.index));
+      out_ << " " << ResourceLabel(ResourceKind::kDialog, page.templateId) << " "
+           << Text(sheet_->Sheet().PageTitle(page.index));
       showsSupport = showsSupport || page.templateId == kSupportTemplate;
     }
     out_ << "\n";
@@ -333,13 +365,13 @@ class ScenarioRun {
   int PageIndex(INT templateId) {
     for (const AddedPage& page : OpenSheet().Pages())
       if (page.templateId == static_cast<UINT>(templateId)) return page.index;
-    Fail("the sheet has no page " + std::to_string(templateId));
+    Fail("the sheet has no page " + ResourceLabel(ResourceKind::kDialog, templateId));
   }
 
   void GoToPage(INT templateId) {
     if (!OpenSheet().Sheet().SelectPage(PageIndex(templateId)))
-      Fail("the current page refused to be left for page " + std::to_string(templateId));
-    out_ << "page " << templateId << "\n";
+      Fail("the current page refused to be left for page " + ResourceLabel(ResourceKind::kDialog, templateId));
+    out_ << "page " << ResourceLabel(ResourceKind::kDialog, templateId) << "\n";
   }
 
   // The window the user works in: the modal dialog of the block being played, else the
@@ -352,8 +384,35 @@ class ScenarioRun {
     return page;
   }
 
+  // A step the user could not do fails, saying why: the control is absent (and on which
+  // other page it is, if any), hidden or disabled.
   void Act(bool done, const char* what, const std::string& control) {
-    if (!done) Fail("cannot " + std::string(what) + " control " + control + " (absent, hidden or disabled)");
+    if (done) return;
+    if (control.empty() || !std::isdigit(static_cast<unsigned char>(control.front())))
+      Fail("cannot " + std::string(what) + " " + control);
+    const INT id = Number(control);
+    Fail("cannot " + std::string(what) + " control " + ControlLabel(id) + " (" + WhyUnreachable(id) + ")");
+  }
+
+  std::string WhyUnreachable(INT id) {
+    const HWND window = CurrentPage();
+    if (const HWND found = ui_->Control(window, id)) {
+      if (!ui_->IsVisible(found)) return "hidden";
+      if (!ui_->IsEnabled(found)) return "disabled";
+      return "it does not take this action";
+    }
+    if (dialog_ == nullptr && sheet_) {
+      for (const AddedPage& page : sheet_->Pages()) {
+        const HWND other = sheet_->Sheet().PageWindow(page.index);
+        if (other != nullptr && other != window && ui_->Control(other, id) != nullptr)
+          return "absent here; it is on page " + ResourceLabel(ResourceKind::kDialog, page.templateId);
+      }
+    }
+    return "absent";
+  }
+
+  static std::string DialogLabel(UINT templateId) {
+    return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId));
   }
 
   static INT Answer(const std::string& word) {
@@ -366,12 +425,25 @@ class ScenarioRun {
   // The block's statements run while the dialog is open, inside the plug-in's call that
   // opened it; a failure among them is kept (the dialog is then closed as the user would,
   // with Esc) and reported once that call is back.
+  // A step after the one that closed the dialog (click 2, enter, escape or the plug-in
+  // ending it) fails: it would check or do nothing.
   void QueueDialog(const Statement& statement) {
     const std::vector<Statement>* steps = &statement.dialogStatements;
-    ui_->AnswerNextDialog(static_cast<UINT>(Number(statement.arguments[0])), [this, steps](HWND dialog) {
+    const UINT templateId = static_cast<UINT>(Number(statement.arguments[0]));
+    const std::size_t block = queuedBlocks_.size();
+    queuedBlocks_.push_back({statement.line, templateId, false});
+    ui_->AnswerNextDialog(templateId, [this, steps, templateId, block](HWND dialog) {
+      queuedBlocks_[block].used = true;
       const HWND outer = dialog_;
       dialog_ = dialog;
+      int previous = 0;
       for (const Statement& step : *steps) {
+        if (ui_->DialogEnded(dialog)) {
+          dialogFailure_ = StepFailure{"this step comes after " + DialogLabel(templateId) + " closed" +
+                                           (previous != 0 ? " (at line " + std::to_string(previous) + ")" : ""),
+                                       step.line};
+          break;
+        }
         try {
           Do(step);
         } catch (const StepFailure& failure) {
@@ -379,10 +451,28 @@ class ScenarioRun {
         } catch (const std::exception& error) {
           if (!dialogFailure_) dialogFailure_ = StepFailure{error.what(), step.line};
         }
-        if (dialogFailure_ || ui_->DialogEnded(dialog)) break;
+        if (dialogFailure_) break;
+        previous = step.line;
       }
       dialog_ = outer;
     });
+  }
+
+  // A dialog, message box or open-file dialog that came with no answer for it, or an answer
+  // that did not fit what came, fails the step that made it.
+  void FailOnUnanswered() {
+    const std::vector<std::string> uiErrors = ui_->AnswerErrors();
+    const std::vector<std::string> callErrors = calls_.AnswerErrors();
+    if (uiErrors.size() > seenUiErrors_) {
+      const std::string error = uiErrors[seenUiErrors_];
+      seenUiErrors_ = uiErrors.size();
+      Fail(OneLine(error));
+    }
+    if (callErrors.size() > seenCallErrors_) {
+      const std::string error = callErrors[seenCallErrors_];
+      seenCallErrors_ = callErrors.size();
+      Fail(OneLine(error));
+    }
   }
 
   void SystemVersion(const std::string& version) {
@@ -463,16 +553,16 @@ class ScenarioRun {
       found = ui_->IsChecked(page, id) ? "checked" : "unchecked";
     else
       found = "present";
-    if (found != state) Mismatch("control " + std::to_string(id) + " " + state, found);
-    out_ << "control " << id << ": " << found << "\n";
+    if (found != state) Mismatch("control " + ControlLabel(id) + " " + state, found);
+    out_ << "control " << ControlLabel(id) << ": " << found << "\n";
   }
 
   void ExpectText(INT id, const std::string& text) {
     HWND page = CurrentPage();
-    if (ui_->Control(page, id) == nullptr) Mismatch("control " + std::to_string(id), "none");
+    if (ui_->Control(page, id) == nullptr) Mismatch("control " + ControlLabel(id), "none");
     const WString found = ui_->Text(page, id);
-    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + std::to_string(id), Text(found));
-    out_ << "control " << id << " text: " << Text(found) << "\n";
+    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + ControlLabel(id), Text(found));
+    out_ << "control " << ControlLabel(id) << " text: " << Text(found) << "\n";
   }
 
   void ExpectUpdate(const std::vector<std::string>& a) {
@@ -614,6 +704,7 @@ class ScenarioRun {
   PluginCalls calls_;
   DriverSessionRequest request_;
   std::vector<std::string> refused_;
+  std::vector<std::pair<std::string, int>> installedLines_;  // keyword, line of its "installed"
 
   std::unique_ptr<DriverSession> driver_;
   std::unique_ptr<PropertiesSession> sheet_;
@@ -630,6 +721,15 @@ class ScenarioRun {
   DWORD sheetFlags_ = 0;
   HWND dialog_ = nullptr;  // the modal dialog whose block is being played
   std::optional<StepFailure> dialogFailure_;
+  // The answer dialog blocks queued so far, each with its line and whether a dialog used it.
+  struct QueuedBlock {
+    int line;
+    UINT templateId;
+    bool used;
+  };
+  std::vector<QueuedBlock> queuedBlocks_;
+  std::size_t seenUiErrors_ = 0;
+  std::size_t seenCallErrors_ = 0;
 };
 
 // Why the scenario cannot play on this platform; none when it plays.

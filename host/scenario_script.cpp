@@ -6,6 +6,9 @@
 #include <optional>
 #include <sstream>
 
+#include "common/utf8.h"
+#include "resource_names.h"
+
 namespace zl::host {
 namespace {
 
@@ -30,11 +33,11 @@ const std::vector<Form>& Forms() {
       {K::kOpenDocument, {"open", "document", "properties"}},
       {K::kOpenPrinter, {"open", "printer", "properties"}},
       {K::kSetDriverItem, {"set", "<w>", "to", "<w>"}},
-      {K::kGoToPage, {"page", "<n>"}},
-      {K::kClick, {"click", "<n>"}},
-      {K::kType, {"type", "<n>", "<w>"}},
-      {K::kChoose, {"choose", "<n>", "<n>"}},
-      {K::kAnswerDialog, {"answer", "dialog", "<n>"}},
+      {K::kGoToPage, {"page", "<dialog>"}},
+      {K::kClick, {"click", "<control>"}},
+      {K::kType, {"type", "<control>", "<w>"}},
+      {K::kChoose, {"choose", "<control>", "<n>"}},
+      {K::kAnswerDialog, {"answer", "dialog", "<dialog>"}},
       {K::kAnswerMessageBox, {"answer", "message", "box", "<w>"}},
       {K::kPressOk, {"press", "ok"}},
       {K::kPressApply, {"press", "apply"}},
@@ -44,10 +47,10 @@ const std::vector<Form>& Forms() {
       {K::kReinstallDriverWithout, {"reinstall", "driver", "without", "<w…>"}},
       {K::kInstallProfile, {"install", "profile", "<w>"}},
       {K::kExpectPages, {"expect", "pages", "none"}},
-      {K::kExpectPages, {"expect", "pages", "<n…>"}},
-      {K::kExpectControl, {"expect", "control", "<n>", "<w>"}},
-      {K::kExpectBitmap, {"expect", "control", "<n>", "shows", "bitmap", "<n>"}},
-      {K::kExpectText, {"expect", "text", "<n>", "<w>"}},
+      {K::kExpectPages, {"expect", "pages", "<dialog…>"}},
+      {K::kExpectControl, {"expect", "control", "<control>", "<w>"}},
+      {K::kExpectBitmap, {"expect", "control", "<control>", "shows", "bitmap", "<bitmap>"}},
+      {K::kExpectText, {"expect", "text", "<control>", "<w>"}},
       {K::kExpectUpdate, {"expect", "update", "<w>", "<n>"}},
       {K::kExpectUpdate, {"expect", "update", "<w>", "<n>", "mode", "<n>"}},
       {K::kExpectNoMoreUpdates, {"expect", "no", "more", "updates"}},
@@ -63,21 +66,21 @@ const std::vector<Form>& Forms() {
       {K::kPrinterNetwork, {"printer", "network"}},
       {K::kSystemVersion, {"system", "version", "<w>"}},
       {K::kWithoutPermission, {"user", "without", "permission"}},
-      {K::kPaste, {"paste", "<n>", "<w>"}},
-      {K::kAskHelp, {"help", "<n>"}},
-      {K::kRightClick, {"right", "click", "<n>"}},
+      {K::kPaste, {"paste", "<control>", "<w>"}},
+      {K::kAskHelp, {"help", "<control>"}},
+      {K::kRightClick, {"right", "click", "<control>"}},
       {K::kEnter, {"enter"}},
       {K::kEscape, {"escape"}},
-      {K::kExpectFocus, {"expect", "focus", "<n>"}},
-      {K::kExpectSelection, {"expect", "selection", "<n>", "<n>", "<n>"}},
-      {K::kExpectEntries, {"expect", "entries", "<n>", "<w…>"}},
-      {K::kExpectSelectedEntry, {"expect", "selected", "<n>", "<w>"}},
+      {K::kExpectFocus, {"expect", "focus", "<control>"}},
+      {K::kExpectSelection, {"expect", "selection", "<control>", "<n>", "<n>"}},
+      {K::kExpectEntries, {"expect", "entries", "<control>", "<w…>"}},
+      {K::kExpectSelectedEntry, {"expect", "selected", "<control>", "<w>"}},
       {K::kExpectMessageBoxDetails, {"expect", "message", "box", "<w>", "caption", "<w>", "icon", "<w>"}},
-      {K::kExpectHelp, {"expect", "help", "<n>", "<w>"}},
+      {K::kExpectHelp, {"expect", "help", "<control>", "<w>"}},
       {K::kExpectShellOpen, {"expect", "shell", "open", "<w>"}},
       {K::kExpectNoShellOpen, {"expect", "no", "shell", "open"}},
-      {K::kSelectText, {"select", "<n>", "<n>", "<n>"}},
-      {K::kGoToPageRefused, {"page", "<n>", "refused"}},
+      {K::kSelectText, {"select", "<control>", "<n>", "<n>"}},
+      {K::kGoToPageRefused, {"page", "<dialog>", "refused"}},
       {K::kPressOkRefused, {"press", "ok", "refused"}},
       {K::kSnapshot, {"snapshot", "<w>"}},
       {K::kSimulatedPrinter, {"simulated", "printer", "<w>", "<w>"}},
@@ -102,16 +105,16 @@ const std::vector<Form>& Forms() {
       {K::kWriteIni, {"write", "ini", "<w>", "<w>", "<w>", "<w>"}},
       {K::kCurrentOverlays, {"current", "overlays", "none"}},
       {K::kCurrentOverlays, {"current", "overlays", "<n…>"}},
-      {K::kSelectRows, {"select", "<n>", "rows", "none"}},
-      {K::kSelectRows, {"select", "<n>", "rows", "<n…>"}},
-      {K::kFocus, {"focus", "<n>"}},
-      {K::kDoubleClickRow, {"double-click", "<n>", "row", "<n>"}},
-      {K::kSelectAllText, {"select", "all", "<n>"}},
-      {K::kExpectRows, {"expect", "rows", "<n>", "none"}},
-      {K::kExpectRows, {"expect", "rows", "<n>", "<w…>"}},
-      {K::kExpectSelectedRows, {"expect", "selected", "rows", "<n>", "none"}},
-      {K::kExpectSelectedRows, {"expect", "selected", "rows", "<n>", "<n…>"}},
-      {K::kChooseText, {"choose", "<n>", "<w>"}},
+      {K::kSelectRows, {"select", "<control>", "rows", "none"}},
+      {K::kSelectRows, {"select", "<control>", "rows", "<n…>"}},
+      {K::kFocus, {"focus", "<control>"}},
+      {K::kDoubleClickRow, {"double-click", "<control>", "row", "<n>"}},
+      {K::kSelectAllText, {"select", "all", "<control>"}},
+      {K::kExpectRows, {"expect", "rows", "<control>", "none"}},
+      {K::kExpectRows, {"expect", "rows", "<control>", "<w…>"}},
+      {K::kExpectSelectedRows, {"expect", "selected", "rows", "<control>", "none"}},
+      {K::kExpectSelectedRows, {"expect", "selected", "rows", "<control>", "<n…>"}},
+      {K::kChooseText, {"choose", "<control>", "<w>"}},
       {K::kCancelOpenFile, {"answer", "open", "file", "cancel"}},
       {K::kAnswerOpenFile, {"answer", "open", "file", "<w>"}},
       {K::kExpectOpenFile, {"expect", "open", "file", "<w>", "folder", "<w>", "filter", "<w>"}},
@@ -158,9 +161,12 @@ struct LineError {
   std::string message;
 };
 
-// Splits a line into words and quoted texts ("…", with \", \\ and \n); "#" outside quotes
-// starts a comment.
+// Splits a line into words and quoted texts ("…", with \", \\, \n and \r); "#" outside
+// quotes starts a comment. A line that is no valid UTF-8 or holds a NUL byte is refused
+// rather than read as something else.
 std::vector<Token> Tokenize(const std::string& line) {
+  if (!IsValidUtf8(line)) throw LineError{"the line is not valid UTF-8"};
+  if (line.find('\0') != std::string::npos) throw LineError{"the line holds a NUL byte"};
   std::vector<Token> tokens;
   std::size_t i = 0;
   while (i < line.size()) {
@@ -174,8 +180,8 @@ std::vector<Token> Tokenize(const std::string& line) {
       for (++i;; ++i) {
         if (i >= line.size()) throw LineError{"unterminated quoted text"};
         if (line[i] == '"') break;
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-          token.text += '\n';
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'n' || line[i + 1] == 'r')) {
+          token.text += line[i + 1] == 'n' ? '\n' : '\r';
           ++i;
           continue;
         }
@@ -200,12 +206,52 @@ bool IsNumber(const Token& token) {
   return true;
 }
 
-// The arguments of tokens read by pattern; nothing when they do not fit it.
+// The resource kind a placeholder takes by number or by name; nothing for other parts.
+std::optional<ResourceKind> ResourcePlaceholder(const std::string& part) {
+  if (part == "<control>") return ResourceKind::kControl;
+  if (part == "<dialog>" || part == "<dialog…>") return ResourceKind::kDialog;
+  if (part == "<bitmap>") return ResourceKind::kBitmap;
+  if (part == "<icon>") return ResourceKind::kIcon;
+  if (part == "<string>") return ResourceKind::kString;
+  return std::nullopt;
+}
+
+// The number a resource placeholder's token stands for. A word that looks like a resource
+// name but is none leaves its error in nameError, which the line reports when no form fits.
+std::optional<std::string> ResourceArgument(ResourceKind kind, const Token& token, std::optional<std::string>& nameError) {
+  if (IsNumber(token)) return token.text;
+  if (token.quoted || token.text.rfind("ID", 0) != 0) return std::nullopt;
+  try {
+    return std::to_string(ResourceNumber(kind, token.text));
+  } catch (const UnknownResourceName& error) {
+    if (!nameError) nameError = error.what();
+    return std::nullopt;
+  }
+}
+
+// The arguments of tokens read by pattern; nothing when they do not fit it. Resource names
+// are read as their numbers.
 std::optional<std::vector<std::string>> Match(const std::vector<std::string>& pattern, const std::vector<Token>& tokens,
-                                              std::size_t first = 0) {
+                                              std::optional<std::string>& nameError) {
   std::vector<std::string> arguments;
-  std::size_t t = first;
+  std::size_t t = 0;
   for (const std::string& part : pattern) {
+    if (part == "<dialog…>") {
+      if (t >= tokens.size()) return std::nullopt;
+      for (; t < tokens.size(); ++t) {
+        const auto number = ResourceArgument(ResourceKind::kDialog, tokens[t], nameError);
+        if (!number) return std::nullopt;
+        arguments.push_back(*number);
+      }
+      continue;
+    }
+    if (const auto kind = ResourcePlaceholder(part)) {
+      if (t >= tokens.size()) return std::nullopt;
+      const auto number = ResourceArgument(*kind, tokens[t++], nameError);
+      if (!number) return std::nullopt;
+      arguments.push_back(*number);
+      continue;
+    }
     if (part == "<w…>") {  // zero or more words or texts, to the end of the line
       for (; t < tokens.size(); ++t) arguments.push_back(tokens[t].text);
       continue;
@@ -246,6 +292,39 @@ std::string Unknown(const std::vector<Token>& tokens) {
   return "cannot read this \"" + tokens[0].text + "\" statement (forms: " + forms + ")";
 }
 
+bool IsWholeNumber(const std::string& text, unsigned long most) {
+  if (text.empty() || text.size() > 9 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+    return false;
+  return std::stoul(text) <= most;
+}
+
+// The keys the simulated printer knows and the values each takes.
+void CheckSimulatedKey(const std::string& key, const std::string& value) {
+  const auto refuse = [&](const std::string& wanted) {
+    throw LineError{"simulated printer " + key + " takes " + wanted + ", not \"" + value + "\""};
+  };
+  if (key == "capable" || key == "feeder" || key == "duplex" || key == "finisher" || key == "harddisk") {
+    if (value != "0" && value != "1") refuse("0 or 1");
+  } else if (key == "trays") {
+    if (!IsWholeNumber(value, 4)) refuse("0 to 4");
+  } else if (key == "memory" || key == "punch") {
+    if (!IsWholeNumber(value, 999999)) refuse("a whole number");
+  } else if (key == "port") {
+    if (value != "valid" && value != "invalid") refuse("valid or invalid");
+  } else if (key == "fault") {
+    if (value != "read-fails" && value != "no-result-file" && value != "missing-section" && value != "unterminated-path")
+      refuse("read-fails, no-result-file, missing-section or unterminated-path");
+  } else if (key == "uri") {
+    // One line of the simulation file: a line break would start a key of its own.
+    if (value.rfind("ipp://", 0) != 0 || value.size() == 6 || value.find_first_of("\r\n") != std::string::npos)
+      refuse("an address ipp://HOST:PORT/PATH");
+  } else {
+    throw LineError{"the simulated printer has no key \"" + key +
+                    "\" (capable, port, trays, feeder, duplex, finisher, harddisk, memory, punch, fault, uri)"};
+  }
+}
+
 void CheckValues(const Statement& statement) {
   auto oneOf = [](const std::string& value, std::initializer_list<const char*> allowed, const char* what) {
     std::string list;
@@ -279,6 +358,7 @@ void CheckValues(const Statement& statement) {
         throw LineError{"system version needs MAJOR.MINOR, not \"" + version + "\""};
       break;
     }
+    case StatementKind::kSimulatedPrinter: CheckSimulatedKey(statement.arguments[0], statement.arguments[1]); break;
     case StatementKind::kInstalled:
       if (statement.arguments[0].find('=') == std::string::npos || statement.arguments[0].front() == '=')
         throw LineError{"installed needs KEYWORD=CHOICE, not \"" + statement.arguments[0] + "\""};
@@ -288,13 +368,15 @@ void CheckValues(const Statement& statement) {
 }
 
 Statement ParseStatement(const std::vector<Token>& tokens, int number) {
+  std::optional<std::string> nameError;
   for (const Form& form : Forms()) {
-    if (auto arguments = Match(form.pattern, tokens)) {
+    if (auto arguments = Match(form.pattern, tokens, nameError)) {
       Statement statement{form.kind, number, std::move(*arguments), {}};
       CheckValues(statement);
       return statement;
     }
   }
+  if (nameError) throw LineError{*nameError};
   throw LineError{Unknown(tokens)};
 }
 
@@ -302,7 +384,9 @@ Statement ParseStatement(const std::vector<Token>& tokens, int number) {
 
 Scenario ParseScenario(const std::string& text, const std::filesystem::path& name) {
   Scenario scenario{name, {}};
-  std::istringstream lines(text);
+  // A byte-order mark, which some editors put first, is no part of the first line.
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  std::istringstream lines(text.rfind(kByteOrderMark, 0) == 0 ? text.substr(kByteOrderMark.size()) : text);
   Statement* openDialog = nullptr;
   int dialogLine = 0;
   int number = 0;
@@ -338,10 +422,14 @@ Scenario ParseScenario(const std::string& text, const std::filesystem::path& nam
   if (openDialog != nullptr)
     throw ScenarioSyntaxError(name.string() + ":" + std::to_string(dialogLine) +
                               ": the dialog's steps have no \"end\" line");
+  if (scenario.statements.empty()) throw ScenarioSyntaxError(name.string() + ": the file holds no statement");
   return scenario;
 }
 
 Scenario ReadScenario(const std::filesystem::path& file) {
+  std::error_code error;
+  if (std::filesystem::is_directory(file, error))
+    throw ScenarioSyntaxError(file.string() + " is a folder, not a scenario file");
   std::ifstream in(file, std::ios::binary);
   if (!in) throw ScenarioSyntaxError("cannot read the scenario " + file.string());
   std::ostringstream text;

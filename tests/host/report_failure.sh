@@ -13,9 +13,9 @@ fail() { echo "$1"; cat "$page"; exit 1; }
 [ "$status" -eq 1 ] || fail "zlhost run exited $status, not 1"
 grep -q "^report: $workdir/report/index.html$" "$workdir/out" || fail "the run did not say where the report is"
 grep -qF '<h1>Scenarios on linux: 1, passed 0, failed 1, skipped 0</h1>' "$page" || fail "no summary of the run"
-grep -qF '<tr class="in-dialog failed"><td class="line">6</td><td class="step"><code>expect text 1006 &quot;&lt;i&gt;Q4&lt;/i&gt;&quot;</code>' "$page" ||
+grep -qF '<tr class="in-dialog failed"><td class="line">6</td><td class="step"><code>expect text IDC_JOB_NAME_EDIT &quot;&lt;i&gt;Q4&lt;/i&gt;&quot;</code>' "$page" ||
   fail "the failed step inside the dialog is not marked"
-grep -qF '<pre class="failure">expected text &quot;&lt;i&gt;Q4&lt;/i&gt;&quot; in control 1006, found &quot;&lt;b&gt;Q4&lt;/b&gt;&quot;</pre>' "$page" ||
+grep -qF '<pre class="failure">expected text &quot;&lt;i&gt;Q4&lt;/i&gt;&quot; in control 1006 IDC_JOB_NAME_EDIT, found &quot;&lt;b&gt;Q4&lt;/b&gt;&quot;</pre>' "$page" ||
   fail "the failure is not shown under its step"
 if grep -qF '<b>Q4' "$page"; then fail "a text of the scenario reached the page unescaped"; fi
 echo "the failed step is marked in $page"

@@ -42,7 +42,7 @@ TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
 
 TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
   struct Case {
-    const char* text;
+    std::string text;
     const char* message;
   };
   const Case cases[] = {
@@ -63,6 +63,16 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"expect pages 113 eight\n", "s.zls:1: cannot read this \"expect\" statement"},
       {"select 1057 rows 1 two\n", "s.zls:1: cannot read this \"select\" statement"},
       {"current overlays\n", "s.zls:1: cannot read this \"current\" statement"},
+      {"# only a comment\n\n", "s.zls: the file holds no statement"},
+      {"expect text 1008 \"\xC3\x28\"\n", "s.zls:1: the line is not valid UTF-8"},
+      {std::string("expect text 1008 \"a\0b\"\n", 23), "s.zls:1: the line holds a NUL byte"},
+      {"\xEF\xBB\xBF\xEF\xBB\xBFopen document properties\n", "s.zls:1: unknown statement"},
+      {"click IDC_PIN_EDT\n", "s.zls:1: no control is named \"IDC_PIN_EDT\" (nearest: IDC_PIN_EDIT"},
+      {"page IDC_PIN_EDIT\n", "s.zls:1: no dialog is named \"IDC_PIN_EDIT\""},
+      {"expect pages IDD_JOB_OPTIONS IDD_COLOUR_PAGE\n", "s.zls:1: no dialog is named \"IDD_COLOUR_PAGE\" (nearest: IDD_COLOR_PAGE"},
+      {"simulated printer trays 5\n", "s.zls:1: simulated printer trays takes 0 to 4, not \"5\""},
+      {"simulated printer colour 1\n", "s.zls:1: the simulated printer has no key \"colour\""},
+      {"simulated printer uri \"ipp://h/p\\nfault=read-fails\"\n", "s.zls:1: simulated printer uri takes"},
   };
   for (const Case& c : cases) {
     try {
@@ -72,6 +82,32 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       EXPECT_NE(std::string(error.what()).find(c.message), std::string::npos) << error.what();
     }
   }
+}
+
+// Names of resources/resource_ids.h stand for their numbers where a statement takes a
+// control, page, dialog or bitmap; a quoted text or a name of another kind is no name.
+TEST(ScenarioScript, ReadsResourceNamesAsTheirNumbers) {
+  const Scenario scenario = ParseScenario(
+      "answer dialog IDD_JOB_PIN\n  type IDC_PIN_EDIT \"12\"\n  click IDOK\nend\nexpect pages IDD_JOB_OPTIONS 111\n"
+      "expect control IDC_PAGE_LOGO shows bitmap IDB_PAGE_LOGO\nexpect text IDC_JOB_NAME_EDIT \"IDOK\"\n",
+      "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 4u);
+  EXPECT_EQ(scenario.statements[0].arguments, (std::vector<std::string>{"202"}));
+  EXPECT_EQ(scenario.statements[0].dialogStatements[0].arguments, (std::vector<std::string>{"1008", "12"}));
+  EXPECT_EQ(scenario.statements[0].dialogStatements[1].arguments, (std::vector<std::string>{"1"}));
+  EXPECT_EQ(scenario.statements[1].arguments, (std::vector<std::string>{"113", "111"}));
+  EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"10001", "6052"}));
+  EXPECT_EQ(scenario.statements[3].arguments[1], "IDOK");
+}
+
+// Editors that write a byte-order mark first, and line endings of Windows, read as plain lines;
+// "\r" inside a text is the carriage return.
+TEST(ScenarioScript, ReadsAByteOrderMarkAndCarriageReturns) {
+  const Scenario scenario =
+      ParseScenario("\xEF\xBB\xBFopen document properties\r\nexpect text 1008 \"a\\r\\nb\"\r\n", "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 2u);
+  EXPECT_EQ(scenario.statements[0].kind, StatementKind::kOpenDocument);
+  EXPECT_EQ(scenario.statements[1].arguments, (std::vector<std::string>{"1008", "a\r\nb"}));
 }
 
 TEST(ScenarioScript, AMissingFileIsAnError) {
