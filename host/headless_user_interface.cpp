@@ -73,10 +73,13 @@ class HeadlessUserInterface final : public UserInterface {
   HWND FocusedControl() override { return Dialogs().Focus(); }
   INT ControlId(HWND control) override { return static_cast<INT>(Dialogs().WindowData(control, GWLP_ID)); }
 
+  // A combo box answers for its edit field.
   std::pair<DWORD, DWORD> EditSelection(HWND window, INT id) override {
     DWORD from = 0;
     DWORD to = 0;
-    Dialogs().SendToItem(window, id, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const ui::Window* found = ui::Headless().Windows().Find(Dialogs().DialogItem(window, id));
+    const UINT message = found != nullptr && found->IsClass(u"ComboBox") ? CB_GETEDITSEL : EM_GETSEL;
+    Dialogs().SendToItem(window, id, message, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     return {from, to};
   }
 

@@ -1,6 +1,8 @@
 #include "report_page.h"
 
-#include <array>
+#include <algorithm>
+
+#include "replaced_file.h"
 
 namespace zl::host {
 namespace {
@@ -43,51 +45,56 @@ addEventListener('load', () => {
 });
 )";
 
-const char* OutcomeName(Outcome outcome) {
-  switch (outcome) {
-    case Outcome::kPassed: return "passed";
-    case Outcome::kFailed: return "failed";
-    case Outcome::kSkipped: return "skipped";
-  }
-  return "";
-}
-
 std::string Figure(const ReportPicture& picture) {
   return "<figure><img src=\"" + EscapeHtml(EncodeUrlPath(picture.path)) + "\" alt=\"" +
          EscapeHtml(picture.caption) + "\"><figcaption>" + EscapeHtml(picture.caption) + "</figcaption></figure>";
 }
 
-std::string Pictures(const StepRecord& step) {
-  if (!step.snapshot) return "";
-  std::string cell = "<div class=\"figures\">" + Figure(*step.snapshot);
-  if (step.beside) cell += Figure(*step.beside);
-  if (!step.besideMissing.empty()) cell += "<p class=\"no-beside\">" + EscapeHtml(step.besideMissing) + "</p>";
+std::string Figures(const SnapshotPictures& pictures) {
+  std::string cell = "<div class=\"figures\">" + Figure(pictures.taken);
+  if (pictures.beside) cell += Figure(*pictures.beside);
+  if (!pictures.besideMissing.empty()) cell += "<p class=\"no-beside\">" + EscapeHtml(pictures.besideMissing) + "</p>";
   return cell + "</div>";
 }
 
-std::string StepRow(const StepRecord& step) {
+// Hands out the pictures in the order the snapshot steps saved them.
+class PictureQueue {
+ public:
+  explicit PictureQueue(const std::vector<SnapshotPictures>& pictures) : pictures_(pictures) {}
+  std::string Next(const StepRecord& step) {
+    if (!step.snapshot || next_ >= pictures_.size()) return "";
+    return Figures(pictures_[next_++]);
+  }
+
+ private:
+  const std::vector<SnapshotPictures>& pictures_;
+  std::size_t next_ = 0;
+};
+
+std::string StepRow(const StepRecord& step, PictureQueue& pictures) {
   std::string classes = step.inDialog ? "in-dialog" : "";
-  if (!step.failure.empty()) classes += classes.empty() ? "failed" : " failed";
+  if (step.failure) classes += classes.empty() ? "failed" : " failed";
   std::string caused;
-  for (const std::string& line : step.caused) caused += (caused.empty() ? "" : "\n") + EscapeHtml(line);
+  for (const std::string& line : step.printed) caused += (caused.empty() ? "" : "\n") + EscapeHtml(line);
   std::string row = "<tr" + (classes.empty() ? std::string() : " class=\"" + classes + "\"") + ">";
   row += "<td class=\"line\">" + std::to_string(step.line) + "</td>";
   row += "<td class=\"step\"><code>" + EscapeHtml(step.text) + "</code></td><td>";
   if (!caused.empty()) row += "<pre>" + caused + "</pre>";
-  if (!step.failure.empty()) row += "<pre class=\"failure\">" + EscapeHtml(step.failure) + "</pre>";
-  return row + "</td><td class=\"pictures\">" + Pictures(step) + "</td></tr>\n";
+  if (step.failure) row += "<pre class=\"failure\">" + EscapeHtml(*step.failure) + "</pre>";
+  return row + "</td><td class=\"pictures\">" + pictures.Next(step) + "</td></tr>\n";
 }
 
-std::string FileSection(const FileRecord& file, std::size_t number) {
-  const std::string outcome = OutcomeName(file.outcome);
-  std::string section = "<section class=\"" + outcome + "\" id=\"file-" + std::to_string(number) + "\">\n<h2>" +
-                        EscapeHtml(file.name) + ": " + outcome + "</h2>\n";
-  if (!file.message.empty())
-    section += std::string("<p class=\"") + (file.outcome == Outcome::kFailed ? "failure" : "reason") + "\">" +
-               EscapeHtml(file.message) + "</p>\n";
+std::string FileSection(const ScenarioRecord& file, std::size_t number, PictureQueue& pictures) {
+  const std::string name = PathText(file.file);
+  std::string section = "<section class=\"" + EscapeHtml(file.outcome) + "\" id=\"file-" + std::to_string(number) +
+                        "\">\n<h2>" + EscapeHtml(name) + ": " + EscapeHtml(file.outcome) + "</h2>\n";
+  if (!file.skipReason.empty()) section += "<p class=\"reason\">" + EscapeHtml(file.skipReason) + "</p>\n";
+  for (const StepRecord& step : file.steps)
+    if (step.failure)
+      section += "<p class=\"failure\">line " + std::to_string(step.line) + ": " + EscapeHtml(*step.failure) + "</p>\n";
   if (!file.steps.empty()) {
     section += "<table>\n<tr><th>Line</th><th>Step</th><th>What it caused</th><th>Picture</th></tr>\n";
-    for (const StepRecord& step : file.steps) section += StepRow(step);
+    for (const StepRecord& step : file.steps) section += StepRow(step, pictures);
     section += "</table>\n";
   }
   return section + "</section>\n";
@@ -129,21 +136,23 @@ std::string EncodeUrlPath(const std::string& path) {
   return encoded;
 }
 
-std::string ReportPage(const std::string& platform, const std::vector<FileRecord>& files) {
-  std::array<std::size_t, 3> counts{};
-  for (const FileRecord& file : files) ++counts[static_cast<std::size_t>(file.outcome)];
+std::string ReportPage(const std::string& platform, const std::vector<ScenarioRecord>& files,
+                       const std::vector<SnapshotPictures>& pictures) {
+  const auto count = [&](const char* outcome) {
+    return std::to_string(std::count_if(files.begin(), files.end(),
+                                        [&](const ScenarioRecord& file) { return file.outcome == outcome; }));
+  };
   const std::string summary = "Scenarios on " + platform + ": " + std::to_string(files.size()) + ", passed " +
-                              std::to_string(counts[0]) + ", failed " + std::to_string(counts[1]) + ", skipped " +
-                              std::to_string(counts[2]);
+                              count("passed") + ", failed " + count("failed") + ", skipped " + count("skipped");
   std::string page = "<!DOCTYPE html>\n<html lang=\"en\">\n<head>\n<meta charset=\"utf-8\">\n<title>" +
                      EscapeHtml(summary) + "</title>\n<style>" + kStyle + "</style>\n<script>" + kPictureCheck +
                      "</script>\n</head>\n<body>\n<h1>" + EscapeHtml(summary) + "</h1>\n<nav><ul>\n";
   for (std::size_t i = 0; i < files.size(); ++i)
-    page += "<li class=\"" + std::string(OutcomeName(files[i].outcome)) + "\"><a href=\"#file-" +
-            std::to_string(i + 1) + "\">" + EscapeHtml(files[i].name) + "</a>: " + OutcomeName(files[i].outcome) +
-            "</li>\n";
+    page += "<li class=\"" + EscapeHtml(files[i].outcome) + "\"><a href=\"#file-" + std::to_string(i + 1) + "\">" +
+            EscapeHtml(PathText(files[i].file)) + "</a>: " + EscapeHtml(files[i].outcome) + "</li>\n";
   page += "</ul></nav>\n";
-  for (std::size_t i = 0; i < files.size(); ++i) page += FileSection(files[i], i + 1);
+  PictureQueue queue(pictures);
+  for (std::size_t i = 0; i < files.size(); ++i) page += FileSection(files[i], i + 1, queue);
   return page + "</body>\n</html>\n";
 }
 

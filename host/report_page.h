@@ -1,13 +1,13 @@
 // The HTML page of a scenario report: each file, each step with its line and what it
-// caused, the pictures its snapshot steps took, failures marked. Built from plain records,
-// so that the page can be checked apart from a run.
+// caused, the pictures its snapshot steps took, failures marked. Built from the runner's
+// plain records, so that the page can be checked apart from a run.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "scenario_observer.h"
+#include "scenario_record.h"
 
 namespace zl::host {
 
@@ -18,28 +18,19 @@ struct ReportPicture {
   std::string caption;
 };
 
-struct StepRecord {
-  int line = 0;
-  std::string text;  // the statement as the file writes it
-  bool inDialog = false;  // played inside a modal dialog, by a dialog block
-  std::vector<std::string> caused;  // the transcript's lines the step wrote
-  std::optional<ReportPicture> snapshot;
-  // The picture of the same name from another run, or why there is none.
+// What the page shows for one snapshot step: the copy of its picture, and the other run's
+// picture of the same name or why there is none.
+struct SnapshotPictures {
+  ReportPicture taken;
   std::optional<ReportPicture> beside;
   std::string besideMissing;
-  std::string failure;
 };
 
-struct FileRecord {
-  std::string name;
-  Outcome outcome = Outcome::kPassed;
-  std::string message;  // why it was skipped, or a failure no step is to blame for
-  std::vector<StepRecord> steps;
-};
-
-// The whole page, UTF-8. Every text from the scenarios and the transcript is escaped; a
-// picture that does not load is marked on the page.
-std::string ReportPage(const std::string& platform, const std::vector<FileRecord>& files);
+// The whole page, UTF-8. pictures are in the order the snapshot steps of the files saved
+// them. Every text from the scenarios and the transcript is escaped; a picture that does
+// not load is marked on the page.
+std::string ReportPage(const std::string& platform, const std::vector<ScenarioRecord>& files,
+                       const std::vector<SnapshotPictures>& pictures);
 
 // Text as HTML character data or an attribute value.
 std::string EscapeHtml(const std::string& text);

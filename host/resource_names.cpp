@@ -10,22 +10,32 @@ namespace {
 // Whether a name of the header is of this kind; controls include the dialog buttons.
 bool IsOfKind(ResourceKind kind, const std::string& name) {
   switch (kind) {
-    case ResourceKind::kDialog: return name.rfind("IDD_", 0) == 0;
-    case ResourceKind::kControl: return name.rfind("IDC_", 0) == 0 || name == "IDOK" || name == "IDCANCEL";
-    case ResourceKind::kString: return name.rfind("IDS_", 0) == 0;
-    case ResourceKind::kBitmap: return name.rfind("IDB_", 0) == 0;
-    case ResourceKind::kIcon: return name.rfind("IDI_", 0) == 0;
+    case ResourceKind::kDialog:
+      return name.rfind("IDD_", 0) == 0;
+    case ResourceKind::kControl:
+      return name.rfind("IDC_", 0) == 0 || name == "IDOK" || name == "IDCANCEL";
+    case ResourceKind::kString:
+      return name.rfind("IDS_", 0) == 0;
+    case ResourceKind::kBitmap:
+      return name.rfind("IDB_", 0) == 0;
+    case ResourceKind::kIcon:
+      return name.rfind("IDI_", 0) == 0;
   }
   return false;
 }
 
 const char* KindWord(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::kDialog: return "dialog";
-    case ResourceKind::kControl: return "control";
-    case ResourceKind::kString: return "string";
-    case ResourceKind::kBitmap: return "bitmap";
-    case ResourceKind::kIcon: return "icon";
+    case ResourceKind::kDialog:
+      return "dialog";
+    case ResourceKind::kControl:
+      return "control";
+    case ResourceKind::kString:
+      return "string";
+    case ResourceKind::kBitmap:
+      return "bitmap";
+    case ResourceKind::kIcon:
+      return "icon";
   }
   return "resource";
 }
@@ -50,8 +60,7 @@ std::string NearestNames(ResourceKind kind, const std::string& word) {
   std::vector<std::pair<std::size_t, std::string>> ranked;
   for (const ResourceName& entry : ResourceNameTable())
     if (IsOfKind(kind, entry.name)) ranked.emplace_back(EditDistance(word, entry.name), entry.name);
-  std::stable_sort(ranked.begin(), ranked.end(),
-                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(ranked.begin(), ranked.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   std::string names;
   for (std::size_t i = 0; i < ranked.size() && i < 3; ++i) names += (i == 0 ? "" : ", ") + ranked[i].second;
   return names.empty() ? "none" : names;
@@ -65,8 +74,8 @@ long ResourceNumber(ResourceKind kind, const std::string& word) {
     return std::stol(word);
   for (const ResourceName& entry : ResourceNameTable())
     if (IsOfKind(kind, entry.name) && word == entry.name) return entry.number;
-  throw UnknownResourceName("no " + std::string(KindWord(kind)) + " is named \"" + word + "\" (nearest: " +
-                            NearestNames(kind, word) + ")");
+  throw UnknownResourceName("no " + std::string(KindWord(kind)) + " is named \"" + word +
+                            "\" (nearest: " + NearestNames(kind, word) + ")");
 }
 
 std::string ResourceLabel(ResourceKind kind, long number) {

@@ -265,11 +265,14 @@ class WindowsUserInterface final : public UserInterface {
   HWND FocusedControl() override { return GetFocus(); }
   INT ControlId(HWND control) override { return GetDlgCtrlID(As<::HWND>(control)); }
 
+  // A combo box answers for its edit field.
   std::pair<DWORD, DWORD> EditSelection(HWND window, INT id) override {
     DWORD from = 0;
     DWORD to = 0;
-    SendDlgItemMessageW(As<::HWND>(window), id, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
-                        reinterpret_cast<LPARAM>(&to));
+    const ::HWND control = Item(window, id);
+    const UINT message = control != nullptr && _wcsicmp(ClassOf(control).c_str(), L"ComboBox") == 0 ? CB_GETEDITSEL
+                                                                                                    : EM_GETSEL;
+    SendMessageW(control, message, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     return {from, to};
   }
 

@@ -149,31 +149,38 @@ pids+=($!)
 wait_for_port "$silent_port" && play silent unreachable.zls "ipp://127.0.0.1:$silent_port/ipp/print"
 stop
 
-# A listener that answers a whole, valid response one byte every 50 ms, counting the
-# requests it takes in trickle.count: the printer is asked once for both openings.
+# A listener that sends a valid response's header at once and its body one byte every
+# 50 ms, counting the requests it takes in trickle.count: the printer is asked once for
+# both openings.
 trickle_port=$(free_port)
-python3 -c 'import socket, struct, sys, time
+python3 -c 'import socket, struct, sys, threading, time
 def attribute(tag, name, value):
     return struct.pack(">BH", tag, len(name)) + name + struct.pack(">H", len(value)) + value
 body = (struct.pack(">BBHI", 2, 0, 0, 1) + b"\x01" + attribute(0x47, b"attributes-charset", b"utf-8") +
-        attribute(0x48, b"attributes-natural-language", b"en") + b"\x03")
-answer = b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: %d\r\n\r\n" % len(body) + body
-s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
-s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(8)
+        attribute(0x48, b"attributes-natural-language", b"en") + b"\x04" +
+        attribute(0x41, b"printer-info", b"a printer that takes its time " * 5) + b"\x03")
+header = b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: %d\r\n\r\n" % len(body)
 taken = 0
-while True:
-    connection, _ = s.accept()
+lock = threading.Lock()
+def serve(connection):
+    global taken
     try:
         if not connection.recv(65536):  # the probe that waits for the port
-            connection.close()
-            continue
-        taken += 1
-        open(sys.argv[2], "w").write(str(taken))
-        for byte in answer:
+            return
+        with lock:
+            taken += 1
+            open(sys.argv[2], "w").write(str(taken))
+        connection.send(header)
+        for byte in body:
             connection.send(bytes([byte])); time.sleep(0.05)
     except OSError:
         pass
-    connection.close()' "$trickle_port" "$work/trickle.count" &
+    finally:
+        connection.close()
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(8)
+while True:
+    threading.Thread(target=serve, args=(s.accept()[0],), daemon=True).start()' "$trickle_port" "$work/trickle.count" &
 pids+=($!)
 if wait_for_port "$trickle_port"; then
   rm -f "$work/trickle.count"

@@ -12,6 +12,7 @@ Usage: report_in_browser.py run ZLHOST SCENARIO WORKDIR [--break-picture]
 """
 import html.parser
 import os
+import re
 import struct
 import subprocess
 import sys
@@ -98,7 +99,7 @@ def play(zlhost, scenario, workdir, break_picture):
         copies = sorted((report / "pictures").iterdir())
         copies[1].unlink()
         print(f"removed {copies[1].name}")
-    return report, run.stdout.count("\nsnapshot: ")
+    return report, len(re.findall(r"^\s*snapshot: ", run.stdout, re.MULTILINE))
 
 
 def main():

@@ -1,11 +1,11 @@
-// The scenario report: which step each transcript line, picture and failure belongs to, the
-// copies of the pictures, the page's escaping, and a report folder it cannot write.
+// The scenario report: the copies of the pictures taken as they are saved, the page built
+// from the run's records (steps, failures, pictures in their order, escaping), and a report
+// folder it cannot write.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <sstream>
 #include <unistd.h>
 
 #include "host_error.h"
@@ -24,12 +24,10 @@ std::string Contents(const fs::path& file) {
 
 void Write(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
-Statement At(int line, StatementKind kind = StatementKind::kClick, std::vector<std::string> arguments = {}) {
-  return Statement{kind, line, std::move(arguments), {}};
-}
+bool Contains(const std::string& page, const std::string& part) { return page.find(part) != std::string::npos; }
 
-// A scenario file and the folder the run works in, as zlhost run has them: snapshots are
-// saved relative to the working folder, the report goes into report/.
+// The folder zlhost runs in (where snapshots are saved), with the report in report/ and
+// another run's pictures in beside/.
 class ScenarioReportTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -39,163 +37,115 @@ class ScenarioReportTest : public ::testing::Test {
     fs::create_directories(folder_ / "beside");
     previous_ = fs::current_path();
     fs::current_path(folder_);
-    scenario_.file = folder_ / "session.zls";
-    Write(scenario_.file,
-          "open document properties\n"
-          "  answer dialog 202\n"
-          "    type 1008 \"<b>&\"\n"
-          "  end\n"
-          "click 1510\r\n"
-          "snapshot page.png\n");
   }
   void TearDown() override {
     fs::current_path(previous_);
     fs::remove_all(folder_);
   }
 
-  // Plays a snapshot step: the picture is saved under its name, then the step is done.
-  void Snapshot(ScenarioReport& report, int line, const std::string& file, const std::string& bytes) {
-    const Statement statement = At(line, StatementKind::kSnapshot, {file});
-    report.StepStarted(statement);
-    Write(file, bytes);
-    report.Transcript() << "snapshot: " << file << " (1 x 1 pixels)\n";
-    report.StepDone(statement);
-  }
-
   fs::path folder_;
   fs::path previous_;
-  Scenario scenario_;
-  std::ostringstream transcript_;
 };
 
-TEST_F(ScenarioReportTest, LinesGoToTheStepThatWroteThemAndDialogStepsPlayInsideTheirOpener) {
-  ScenarioReport report(folder_ / "report", std::nullopt, transcript_);
-  report.FileStarted(scenario_);
-  report.Transcript() << "== session.zls\n";
-  report.StepStarted(At(1));
-  report.Transcript() << "document properties open\n";
-  report.StepDone(At(1));
-  report.StepStarted(At(2));
-  report.StepDone(At(2));
-  report.StepStarted(At(5));
-  report.Transcript() << "dialog 202 open\n";
-  report.StepStarted(At(3));
-  report.Transcript() << "typed\n";
-  report.StepDone(At(3));
-  report.Transcript() << "dialog 202 closed\n";
-  report.StepDone(At(5));
-  report.FileEnded(Outcome::kPassed, 0, "");
-
-  // The transcript itself is untouched.
-  EXPECT_EQ(transcript_.str(), "== session.zls\ndocument properties open\ndialog 202 open\ntyped\ndialog 202 closed\n");
-  ASSERT_EQ(report.Files().size(), 1u);
-  const std::vector<StepRecord>& steps = report.Files()[0].steps;
-  ASSERT_EQ(steps.size(), 4u);
-  struct Expected {
-    int line;
-    const char* text;
-    bool inDialog;
-    std::vector<std::string> caused;
-  };
-  const Expected expected[] = {
-      {1, "open document properties", false, {"document properties open"}},
-      {2, "answer dialog 202", false, {}},
-      {5, "click 1510", false, {"dialog 202 open", "dialog 202 closed"}},
-      {3, "type 1008 \"<b>&\"", true, {"typed"}},
-  };
-  for (std::size_t i = 0; i < steps.size(); ++i) {
-    SCOPED_TRACE(i);
-    EXPECT_EQ(steps[i].line, expected[i].line);
-    EXPECT_EQ(steps[i].text, expected[i].text);
-    EXPECT_EQ(steps[i].inDialog, expected[i].inDialog);
-    EXPECT_EQ(steps[i].caused, expected[i].caused);
-  }
-}
-
-TEST_F(ScenarioReportTest, AFailureIsMarkedOnTheStepOfItsLineElseOnTheFile) {
-  struct Case {
-    const char* name;
-    int failedLine;
-    int blamedStep;  // -1: none
-    const char* fileMessage;
-  };
-  const Case cases[] = {
-      {"inside the dialog, while its opener still plays", 3, 1, "line 3: expected text, found none"},
-      {"the opener, once its dialog is done", 5, 0, "line 5: expected text, found none"},
-      {"no step of that line", 4, -1, "line 4: expected text, found none"},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    ScenarioReport report(folder_ / "report", std::nullopt, transcript_);
-    report.FileStarted(scenario_);
-    report.StepStarted(At(5));
-    report.StepStarted(At(3));
-    if (c.failedLine != 3) report.StepDone(At(3));
-    report.FileEnded(Outcome::kFailed, c.failedLine, "expected text, found none");
-    const FileRecord& file = report.Files()[0];
-    EXPECT_EQ(file.outcome, Outcome::kFailed);
-    EXPECT_EQ(file.message, c.fileMessage);
-    for (int i = 0; i < 2; ++i)
-      EXPECT_EQ(file.steps[i].failure, i == c.blamedStep ? "expected text, found none" : "") << "step " << i;
-  }
-}
-
-TEST_F(ScenarioReportTest, EachSnapshotIsCopiedWhenItsStepIsDoneSoALaterOneOfTheSameNameKeepsBoth) {
+TEST_F(ScenarioReportTest, EachSnapshotIsCopiedAsItIsSavedSoALaterOneOfTheSameNameKeepsBoth) {
   Write(folder_ / "beside" / "page.png", "headless page");
-  ScenarioReport report(folder_ / "report", folder_ / "beside", transcript_);
-  report.FileStarted(scenario_);
-  Snapshot(report, 6, "page.png", "first page");
-  Snapshot(report, 6, "\xE4\xBD\x9C\xE4\xB8\x9A #1.png", "second page");
-  report.FileEnded(Outcome::kPassed, 0, "");
-  const std::vector<StepRecord>& steps = report.Files()[0].steps;
-  ASSERT_TRUE(steps[0].snapshot && steps[1].snapshot);
-  EXPECT_EQ(steps[0].snapshot->path, "pictures/001-page.png");
-  EXPECT_EQ(Contents(folder_ / "report/pictures/001-page.png"), "first page");
-  EXPECT_EQ(steps[1].snapshot->path, "pictures/002-\xE4\xBD\x9C\xE4\xB8\x9A #1.png");
-  EXPECT_EQ(Contents(folder_ / "report" / fs::path(u8"pictures/002-作业 #1.png")), "second page");
-  // The other run's picture of the same name, copied beside it, or why there is none.
-  ASSERT_TRUE(steps[0].beside);
-  EXPECT_EQ(Contents(folder_ / "report" / steps[0].beside->path), "headless page");
-  EXPECT_FALSE(steps[1].beside);
-  EXPECT_NE(steps[1].besideMissing.find("no picture"), std::string::npos);
+  ScenarioReport report(folder_ / "report", folder_ / "beside");
+  Write("page.png", "first page");
+  report.SnapshotSaved("page.png");
+  Write("page.png", "second page");
+  report.SnapshotSaved("page.png");
+  Write("\xE4\xBD\x9C\xE4\xB8\x9A&1.png", "third page");
+  report.SnapshotSaved("\xE4\xBD\x9C\xE4\xB8\x9A&1.png");
 
-  const std::string page = Contents(report.Write("linux"));
-  EXPECT_NE(page.find("src=\"pictures/001-page.png\""), std::string::npos);
-  EXPECT_NE(page.find("src=\"pictures/002-%E4%BD%9C%E4%B8%9A%20%231.png\""), std::string::npos);
+  const std::vector<SnapshotPictures>& pictures = report.Pictures();
+  ASSERT_EQ(pictures.size(), 3u);
+  const char* const expected[][2] = {{"pictures/001-page.png", "first page"},
+                                     {"pictures/002-page.png", "second page"},
+                                     {"pictures/003-\xE4\xBD\x9C\xE4\xB8\x9A&1.png", "third page"}};
+  for (std::size_t i = 0; i < 3; ++i) {
+    EXPECT_EQ(pictures[i].taken.path, expected[i][0]);
+    EXPECT_EQ(Contents(folder_ / "report" / fs::path(std::u8string(pictures[i].taken.path.begin(),
+                                                                   pictures[i].taken.path.end()))),
+              expected[i][1]);
+  }
+  // The other run's picture of the same name is copied beside it, or the page says there is none.
+  ASSERT_TRUE(pictures[0].beside);
+  EXPECT_EQ(Contents(folder_ / "report" / pictures[0].beside->path), "headless page");
+  EXPECT_FALSE(pictures[2].beside);
+  EXPECT_TRUE(Contains(pictures[2].besideMissing, "no picture"));
+
+  EXPECT_THROW(report.SnapshotSaved("never-saved.png"), HostError);
 }
 
 TEST_F(ScenarioReportTest, AFolderItCannotWriteIsAnErrorAndLeavesNoPartialPage) {
   Write(folder_ / "not-a-folder", "x");
-  EXPECT_THROW(ScenarioReport(folder_ / "not-a-folder", std::nullopt, transcript_), HostError);
+  EXPECT_THROW(ScenarioReport(folder_ / "not-a-folder", std::nullopt), HostError);
 
   fs::create_directories(folder_ / "report/index.html");
-  ScenarioReport report(folder_ / "report", std::nullopt, transcript_);
-  report.FileStarted(scenario_);
-  report.FileEnded(Outcome::kPassed, 0, "");
-  EXPECT_THROW(report.Write("linux"), HostError);
+  const ScenarioReport report(folder_ / "report", std::nullopt);
+  EXPECT_THROW(report.Write("linux", {}), HostError);
   EXPECT_TRUE(fs::is_directory(folder_ / "report/index.html"));
   EXPECT_FALSE(fs::exists(folder_ / "report/index.html.partial"));
 }
 
-TEST(ReportPage, EveryTextFromTheScenarioIsEscaped) {
+TEST_F(ScenarioReportTest, AnEarlierReportsPicturesAreRemovedAndOtherFilesKept) {
+  fs::create_directories(folder_ / "report/pictures");
+  Write(folder_ / "report/pictures/007-old.png", "old");
+  Write(folder_ / "report/pictures/notes.txt", "mine");
+  const ScenarioReport report(folder_ / "report", std::nullopt);
+  EXPECT_FALSE(fs::exists(folder_ / "report/pictures/007-old.png"));
+  EXPECT_TRUE(fs::exists(folder_ / "report/pictures/notes.txt"));
+}
+
+StepRecord Step(int line, std::string text, bool inDialog = false) {
   StepRecord step;
-  step.line = 7;
-  step.text = "type 1006 \"<img src=x onerror=alert(1)>\"";
-  step.caused = {"control 1006 text: \"a&b\""};
-  step.failure = "expected '<b>', found </td>";
-  step.snapshot = ReportPicture{"pictures/001-a\"b.png", "a\"b.png"};
-  const std::string page = ReportPage("linux", {{"<evil>.zls", Outcome::kFailed, "line 7: <x>", {step}}});
-  for (const char* raw : {"<img src=x", "<b>", "</td>\n", "<evil>", "a&b", "<x>", "a\"b"})
-    EXPECT_EQ(page.find(raw), std::string::npos) << raw;
+  step.line = line;
+  step.text = std::move(text);
+  step.inDialog = inDialog;
+  return step;
+}
+
+TEST(ReportPage, PicturesGoToTheSnapshotStepsInTheOrderTheyWereSaved) {
+  ScenarioRecord first{"first.zls", "passed", "", {Step(1, "open document properties"), Step(2, "snapshot a.png")}};
+  first.steps[1].snapshot = "a.png";
+  ScenarioRecord skipped{"skipped.zls", "skipped", "skipped on wine x64: no data file", {}};
+  ScenarioRecord second{"second.zls", "failed", "", {Step(9, "click 1510"), Step(4, "snapshot a.png", true)}};
+  second.steps[0].printed = {"-> dialog 202 shown"};
+  second.steps[1].snapshot = "a.png";
+  second.steps[1].failure = "expected text, found none";
+  const std::vector<SnapshotPictures> pictures = {{{"pictures/001-a.png", "a.png"}, std::nullopt, ""},
+                                                  {{"pictures/002-a.png", "a.png"}, std::nullopt, "no picture a.png"}};
+  const std::string page = ReportPage("linux", {first, skipped, second}, pictures);
+
+  EXPECT_TRUE(Contains(page, "<h1>Scenarios on linux: 3, passed 1, failed 1, skipped 1</h1>"));
+  EXPECT_TRUE(Contains(page, "<code>snapshot a.png</code></td><td></td><td class=\"pictures\"><div class=\"figures\">"
+                             "<figure><img src=\"pictures/001-a.png\""));
+  EXPECT_TRUE(Contains(page, "<p class=\"reason\">skipped on wine x64: no data file</p>"));
+  EXPECT_TRUE(Contains(page, "<td class=\"step\"><code>click 1510</code></td><td><pre>-&gt; dialog 202 shown</pre>"));
+  EXPECT_TRUE(Contains(page, "<tr class=\"in-dialog failed\"><td class=\"line\">4</td>"));
+  EXPECT_TRUE(Contains(page, "<pre class=\"failure\">expected text, found none</pre></td><td class=\"pictures\">"
+                             "<div class=\"figures\"><figure><img src=\"pictures/002-a.png\""));
+  EXPECT_TRUE(Contains(page, "<p class=\"failure\">line 4: expected text, found none</p>"));
+  EXPECT_TRUE(Contains(page, "<p class=\"no-beside\">no picture a.png</p>"));
+}
+
+TEST(ReportPage, EveryTextFromTheScenarioIsEscaped) {
+  ScenarioRecord file{"<evil>.zls", "failed", "", {Step(7, "type 1006 \"<img src=x onerror=alert(1)>\"")}};
+  file.steps[0].printed = {"message box: \"a&b\""};
+  file.steps[0].failure = "expected '<b>', found </td>";
+  file.steps[0].snapshot = "a\"b.png";
+  const std::string page = ReportPage("linux", {file}, {{{"pictures/001-a\"b.png", "a\"b.png"}, std::nullopt, ""}});
+  for (const char* raw : {"<img src=x", "<b>", "</td>\n", "<evil>", "a&b", "a\"b"})
+    EXPECT_FALSE(Contains(page, raw)) << raw;
   for (const char* escaped : {"&lt;img src=x onerror=alert(1)&gt;", "&#39;&lt;b&gt;&#39;", "&lt;evil&gt;.zls",
-                              "a&amp;b", "src=\"pictures/001-a%22b.png\"", "<tr class=\"failed\">"})
-    EXPECT_NE(page.find(escaped), std::string::npos) << escaped;
+                              "a&amp;b", "src=\"pictures/001-a%22b.png\"", "alt=\"a&quot;b.png\""})
+    EXPECT_TRUE(Contains(page, escaped)) << escaped;
 }
 
 TEST(ReportPage, PathsAreEncodedAsUrlPaths) {
   const std::pair<const char*, const char*> cases[] = {
       {"pictures/001-page.png", "pictures/001-page.png"},
-      {"pictures/002-a b#c?d%e.png", "pictures/002-a%20b%23c%3Fd%25e.png"},
+      {"pictures/002-a b#c?d%e&f.png", "pictures/002-a%20b%23c%3Fd%25e%26f.png"},
       {"pictures/003-\xE9\xA1\xB5.png", "pictures/003-%E9%A1%B5.png"},
   };
   for (const auto& [path, url] : cases) EXPECT_EQ(EncodeUrlPath(path), url);

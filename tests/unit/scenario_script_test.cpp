@@ -12,14 +12,14 @@ TEST(ScenarioScript, ReadsStatementsWithTheirLinesAndArguments) {
       "answer dialog 202\n  click 1\n  expect focus 1008\n  enter\nend\nexpect update DMPUB_NUP 2 mode 0\nexpect pages 113 800\n",
       "s.zls");
   ASSERT_EQ(scenario.statements.size(), 6u);
-  EXPECT_EQ(scenario.statements[0].kind, StatementKind::kDriverSample);
+  EXPECT_STREQ(scenario.statements[0].row->form, "driver sample");
   EXPECT_EQ(scenario.statements[1].line, 4);
   EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"1021", "ab \"c\""}));
   const std::vector<Statement>& steps = scenario.statements[3].dialogStatements;
   ASSERT_EQ(steps.size(), 3u);
-  EXPECT_EQ(steps[1].kind, StatementKind::kExpectFocus);
+  EXPECT_STREQ(steps[1].row->form, "expect focus ID");
   EXPECT_EQ(steps[1].line, 8);
-  EXPECT_EQ(steps[2].kind, StatementKind::kEnter);
+  EXPECT_STREQ(steps[2].row->form, "enter");
   EXPECT_EQ(scenario.statements[4].arguments, (std::vector<std::string>{"DMPUB_NUP", "2", "0"}));
   EXPECT_EQ(scenario.statements[5].arguments, (std::vector<std::string>{"113", "800"}));
 }
@@ -32,8 +32,8 @@ TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
       "expect rows 1057 \"none\" \"a|b\"\nexpect message box \"one\\ntwo\"\n",
       "s.zls");
   ASSERT_EQ(scenario.statements.size(), 5u);
-  EXPECT_EQ(scenario.statements[0].kind, StatementKind::kExpectIniAbsent);
-  EXPECT_EQ(scenario.statements[1].kind, StatementKind::kExpectIni);
+  EXPECT_STREQ(scenario.statements[0].row->form, "expect ini FILE SECTION KEY absent");
+  EXPECT_STREQ(scenario.statements[1].row->form, "expect ini FILE SECTION KEY \"VALUE\"");
   EXPECT_EQ(scenario.statements[1].arguments.back(), "absent");
   EXPECT_EQ(scenario.statements[2].arguments, (std::vector<std::string>{"1057"}));
   EXPECT_EQ(scenario.statements[3].arguments, (std::vector<std::string>{"1057", "none", "a|b"}));
@@ -51,15 +51,15 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"click x\n", "s.zls:1: cannot read this \"click\" statement"},
       {"type 10 \"unterminated\n", "s.zls:1: unterminated quoted text"},
       {"press ok please\n", "s.zls:1: cannot read this \"press\" statement"},
-      {"printer access some\n", "s.zls:1: printer access \"some\" is not one of use, full"},
+      {"printer access some\n", "s.zls:1: printer access: \"some\" is not one of use, full"},
       {"installed ZLHDD\n", "s.zls:1: installed needs KEYWORD=CHOICE"},
-      {"expect control 5 shiny\n", "s.zls:1: control state \"shiny\" is not one of"},
+      {"expect control 5 shiny\n", "s.zls:1: expect control: \"shiny\" is not one of enabled, disabled"},
       {"answer dialog 202\n  click 1\n", "s.zls:1: the dialog's steps have no \"end\" line"},
       {"answer dialog 202\n  jump\nend\n", "s.zls:2: unknown statement \"jump\""},
       {"answer dialog 202\n  press ok\nend\n", "s.zls:2: \"press\" is no step of a dialog"},
       {"enter\n", "s.zls:1: \"enter\" belongs inside an answer dialog block"},
       {"system version 5\n", "s.zls:1: system version needs MAJOR.MINOR"},
-      {"expect help 1514 popup\n", "s.zls:1: help command \"popup\" is not one of wm_help, contextmenu"},
+      {"expect help 1514 popup\n", "s.zls:1: expect help: \"popup\" is not one of wm_help, contextmenu"},
       {"expect pages 113 eight\n", "s.zls:1: cannot read this \"expect\" statement"},
       {"select 1057 rows 1 two\n", "s.zls:1: cannot read this \"select\" statement"},
       {"current overlays\n", "s.zls:1: cannot read this \"current\" statement"},
@@ -106,7 +106,7 @@ TEST(ScenarioScript, ReadsAByteOrderMarkAndCarriageReturns) {
   const Scenario scenario =
       ParseScenario("\xEF\xBB\xBFopen document properties\r\nexpect text 1008 \"a\\r\\nb\"\r\n", "s.zls");
   ASSERT_EQ(scenario.statements.size(), 2u);
-  EXPECT_EQ(scenario.statements[0].kind, StatementKind::kOpenDocument);
+  EXPECT_STREQ(scenario.statements[0].row->form, "open document properties");
   EXPECT_EQ(scenario.statements[1].arguments, (std::vector<std::string>{"1008", "a\r\nb"}));
 }
 
