@@ -23,6 +23,8 @@ native_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest
   wine64 xvfb xauth
+  # the C library's locale sources, from which the Wine runs make their zh_CN.UTF-8 locale
+  locales
 )
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
