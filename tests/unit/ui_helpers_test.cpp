@@ -136,6 +136,33 @@ TEST_F(ContextHelp, TheControlThatAskedOrTheWindowClickedGetsTheSharedTable) {
   }
 }
 
+// The dialog's procedure answers and lets the message go on, as the plug-in's do: it must
+// stop at the modal dialog and not reach the page that owns it, whose procedure would
+// answer it a second time.
+TEST_F(ContextHelp, AModalDialogAnswersItsOwnHelpOnce) {
+  const HWND owner = OpenDialog(200);
+  posix::ui::QueueDialog(202, [&](HWND dialog) {
+    const struct {
+      const char* what;
+      std::function<bool()> ask;
+      INT control;
+    } cases[] = {
+        {"F1 on an edit", [&] { return posix::ui::AskHelp(dialog, 1006); }, 1006},
+        {"right click on a check box", [&] { return posix::ui::RightClick(dialog, 1007); }, 1007},
+    };
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.what);
+      ui_.Shown().Clear();
+      ASSERT_TRUE(c.ask());
+      const auto help = ui_.Shown().All<HelpShown>();
+      ASSERT_EQ(help.size(), 1u);
+      EXPECT_EQ(help[0].window, Dialogs().DialogItem(dialog, c.control));
+    }
+    Dialogs().EndDialog(dialog, 0);
+  });
+  EXPECT_EQ(Dialogs().RunModalDialog(PluginModule(), 202, owner, RecordingProcedure, 0), 0);
+}
+
 TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {
   HELPINFO menu{};
   menu.cbSize = sizeof menu;
