@@ -635,6 +635,20 @@ std::optional<std::string> SkipReason(const Scenario& scenario, const std::strin
   return std::nullopt;
 }
 
+// Plays a statement marked todo on wine: its failure is printed with the mark's reason and
+// the file plays on. True when it held after all.
+bool PlaysTodo(ScenarioRun& run, const Statement& statement, std::ostream& out) {
+  try {
+    run.Do(statement);
+    return true;
+  } catch (const StepFailure& failure) {
+    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << failure.message << ")\n";
+  } catch (const std::exception& error) {
+    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << error.what() << ")\n";
+  }
+  return false;
+}
+
 // Plays one scenario: passed when every step was done and every expectation held.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
              std::ostream& out, std::ostream& errors) {
@@ -646,10 +660,16 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
   EventStatements::SetTakeOwnershipPrivilege("held");
   EventStatements::RunAsAdministrator(true);
   int line = 0;
+  const bool onWine = platform.rfind("wine", 0) == 0;
+  std::vector<int> passingTodos;
   try {
     ScenarioRun run(scenario, request, out);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
+      if (onWine && !statement.todoOnWine.empty()) {
+        if (PlaysTodo(run, statement, out)) passingTodos.push_back(line);
+        continue;
+      }
       run.Do(statement);
     }
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
@@ -662,6 +682,10 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     errors << "zlhost: " << scenario.file.string() << ":" << line << ": " << error.what() << "\n";
     return Outcome::kFailed;
   }
+  // A statement marked todo that holds under Wine now is reported, so that its mark goes.
+  for (const int todo : passingTodos)
+    errors << "zlhost: " << scenario.file.string() << ":" << todo << ": holds under Wine now; remove its todo on wine\n";
+  if (!passingTodos.empty()) return Outcome::kFailed;
   out << "passed\n";
   return Outcome::kPassed;
 }

@@ -288,9 +288,20 @@ void CheckValues(const Statement& statement) {
 }
 
 Statement ParseStatement(const std::vector<Token>& tokens, int number) {
+  // todo on wine "REASON" STATEMENT: the statement, marked as one that meets a Wine difference.
+  const auto word = [&](std::size_t i, const char* text) { return !tokens[i].quoted && tokens[i].text == text; };
+  if (tokens.size() >= 3 && word(0, "todo") && word(1, "on") && word(2, "wine")) {
+    if (tokens.size() < 5 || !tokens[3].quoted || tokens[3].text.empty())
+      throw LineError{"todo on wine needs a quoted reason and the statement it marks"};
+    Statement statement = ParseStatement({tokens.begin() + 4, tokens.end()}, number);
+    if (statement.kind == StatementKind::kAnswerDialog || statement.kind == StatementKind::kSkipOnWine)
+      throw LineError{"todo on wine marks a single statement, not a dialog block or a skip"};
+    statement.todoOnWine = tokens[3].text;
+    return statement;
+  }
   for (const Form& form : Forms()) {
     if (auto arguments = Match(form.pattern, tokens)) {
-      Statement statement{form.kind, number, std::move(*arguments), {}};
+      Statement statement{form.kind, number, std::move(*arguments), {}, {}};
       CheckValues(statement);
       return statement;
     }

@@ -24,6 +24,19 @@ TEST(ScenarioScript, ReadsStatementsWithTheirLinesAndArguments) {
   EXPECT_EQ(scenario.statements[5].arguments, (std::vector<std::string>{"113", "800"}));
 }
 
+// A statement marked as meeting a Wine difference keeps its own kind, line and arguments.
+TEST(ScenarioScript, TodoOnWineMarksTheStatementItStandsBefore) {
+  const Scenario scenario = ParseScenario(
+      "open document properties\ntodo on wine \"Wine writes it\" expect control 1296 absent\npress ok\n", "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 3u);
+  const Statement& marked = scenario.statements[1];
+  EXPECT_EQ(marked.kind, StatementKind::kExpectControl);
+  EXPECT_EQ(marked.line, 2);
+  EXPECT_EQ(marked.arguments, (std::vector<std::string>{"1296", "absent"}));
+  EXPECT_EQ(marked.todoOnWine, "Wine writes it");
+  EXPECT_TRUE(scenario.statements[2].todoOnWine.empty());
+}
+
 // Words that are placeholders in one form and literals in another: a bare "none" or
 // "absent" is the literal, a quoted one a text.
 TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
@@ -63,6 +76,10 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"expect pages 113 eight\n", "s.zls:1: cannot read this \"expect\" statement"},
       {"select 1057 rows 1 two\n", "s.zls:1: cannot read this \"select\" statement"},
       {"current overlays\n", "s.zls:1: cannot read this \"current\" statement"},
+      {"todo on wine press ok\n", "s.zls:1: todo on wine needs a quoted reason and the statement it marks"},
+      {"todo on wine \"why\"\n", "s.zls:1: todo on wine needs a quoted reason"},
+      {"todo on wine \"why\" fly away\n", "s.zls:1: unknown statement \"fly\""},
+      {"todo on wine \"why\" answer dialog 202\nend\n", "s.zls:1: todo on wine marks a single statement"},
   };
   for (const Case& c : cases) {
     try {
