@@ -243,11 +243,17 @@ TEST_F(RealDialog, AModalDialogAndAMessageBoxAreAnsweredAsTheyOpen) {
 }
 
 TEST_F(RealDialog, WhatNothingAnswersIsClosedAsAUserWouldAndAWrongAnswerIsReported) {
-  // No queued steps: the dialog is closed with Esc, the box with its default button.
+  // No queued steps: the dialog is closed with Esc, the box with its default button, and
+  // each is reported as shown with no answer.
   EXPECT_TRUE(ui_->Click(Window(), kOpenButton));
   EXPECT_EQ(seen.nestedResult, IDCANCEL);
   EXPECT_EQ(seen.boxAnswer, IDYES);
-  EXPECT_TRUE(ui_->AnswerErrors().empty());
+  const std::vector<std::string> unanswered = ui_->AnswerErrors();
+  ASSERT_EQ(unanswered.size(), 2u);
+  EXPECT_NE(unanswered[0].find("opened with no answer for it; it was closed with Esc"), std::string::npos)
+      << unanswered[0];
+  EXPECT_NE(unanswered[1].find("was shown with no answer for it; it was answered with Enter"), std::string::npos)
+      << unanswered[1];
 
   // An answer the box has no button for, and steps for a dialog of another template.
   ui_->AnswerNextDialog(4242, [](HWND) { ADD_FAILURE() << "played in the wrong dialog"; });
@@ -256,9 +262,9 @@ TEST_F(RealDialog, WhatNothingAnswersIsClosedAsAUserWouldAndAWrongAnswerIsReport
   EXPECT_EQ(seen.nestedResult, IDCANCEL);
   EXPECT_EQ(seen.boxAnswer, IDYES);
   const std::vector<std::string> errors = ui_->AnswerErrors();
-  ASSERT_EQ(errors.size(), 2u);
-  EXPECT_EQ(errors[0], "a dialog \"Nested\" came where a script for dialog 4242 was queued");
-  EXPECT_EQ(errors[1], "a message box without button 4 was to be answered with it");
+  ASSERT_EQ(errors.size(), 4u);
+  EXPECT_EQ(errors[2], "dialog \"Nested\" came where a script for dialog 4242 was queued");
+  EXPECT_EQ(errors[3], "a message box without button 4 was to be answered with it");
 }
 
 }  // namespace
