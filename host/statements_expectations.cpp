@@ -170,6 +170,14 @@ StatementTopic ExpectationStatements() {
              run.out_ << CheckHelp(run.NextShown<HelpShown>(run.checkedHelp_, "help"), Number(a[0]), a[1]) << "\n";
            },
            "the next help call: for control ID, from F1 or a right click, with the driver's help file"},
+          {"expect help ID wm_help|contextmenu context N", Place::kBoth,
+           [](ScenarioRun& run, const Statement& statement) {
+             const auto& a = statement.arguments;
+             run.out_ << CheckHelp(run.NextShown<HelpShown>(run.checkedHelp_, "help"), Number(a[0]), a[1],
+                                   static_cast<DWORD>(Number(a[2])))
+                      << "\n";
+           },
+           "the same, and the help context the plug-in's table gives the control: what the help file opens at"},
           {"expect shell open \"ADDRESS\"", Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
