@@ -62,8 +62,9 @@ StatementTopic NetworkPrinterStatements() {
                "`memory` megabytes, `punch` a punch type (0 none), `fault` `read-fails`, `no-result-file`, "
                "`missing-section` or `unterminated-path`; `uri` `ipp://HOST:PORT/PATH`: a real IPP printer answers for "
                "the equipment (Linux build: trays, feeder, duplex, finisher, punch and hard disk from its attributes; "
-               "one that cannot be reached or stays silent for 3 seconds is not capable). Without any, the library "
-               "serves no printer; an unknown key or value fails at this line",
+               "one that cannot be reached or has not answered in full within 3 seconds is not capable, and the "
+               "library keeps that answer for a minute instead of asking again). Without any, the library serves no "
+               "printer; an unknown key or value fails at this line",
                CheckSimulatedKey},
               {"without network library", Place::kTopLevel,
                [](ScenarioRun& run, const Statement&) { run.Setup(), run.printer().networkLibrary.reset(); },
