@@ -40,8 +40,9 @@ StatementTopic ExpectationStatements() {
                                                  Number(a[1]))
                       << "\n";
            },
-           "an owner-drawn control shows the plug-in's bitmap whole inside its two-pixel frame, as the page draws it "
-           "now (a preview)"},
+           "an owner-drawn control shows the plug-in's bitmap whole, as the page draws it now: inside its two-pixel "
+           "frame (a preview) or at its corner (artwork); where the bitmap has its transparent colour (magenta) the "
+           "page shows what lies behind"},
           {"expect update NAME SEL", Place::kTopLevel,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
