@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "host_error.h"
+#include "interface/window_messages.h"
 #include "platform/platform.h"
 #include "posix/ui/paint_context.h"
 #include "posix/ui/painter.h"
@@ -83,6 +84,16 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   const std::optional<std::string> framed = firstDifference(left + kFrameWidth, top + kFrameWidth, false);
   if (framed && firstDifference(left, top, true)) Mismatch(wanted, *framed);
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+}
+
+std::string CheckControlShowsIcon(HWND window, INT controlId, HMODULE module, UINT iconId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing icon " + std::to_string(iconId);
+  if (Dialogs().DialogItem(window, controlId) == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  const HICON icon = Resources().LoadIconResource(module, iconId);
+  if (icon == nullptr) Mismatch(wanted, "no icon " + std::to_string(iconId) + " in the plug-in");
+  const auto shown = reinterpret_cast<HICON>(Dialogs().SendToItem(window, controlId, STM_GETICON, 0, 0));
+  if (shown != icon) Mismatch(wanted, shown == nullptr ? "no icon" : "another icon");
+  return "control " + std::to_string(controlId) + " shows icon " + std::to_string(iconId);
 }
 
 }  // namespace zl::host

@@ -43,6 +43,15 @@ StatementTopic ExpectationStatements() {
            "an owner-drawn control shows the plug-in's bitmap whole, as the page draws it now: inside its two-pixel "
            "frame (a preview) or at its corner (artwork); where the bitmap has its transparent colour (magenta) the "
            "page shows what lies behind"},
+          {"expect control ID shows icon ICON", Place::kBoth,
+           [](ScenarioRun& run, const Statement& statement) {
+             const auto& a = statement.arguments;
+             run.EnsureDriver();
+             run.out_ << CheckControlShowsIcon(run.CurrentPage(), Number(a[0]), run.driver_->Plugin().Library(),
+                                               static_cast<UINT>(Number(a[1])))
+                      << "\n";
+           },
+           "an icon control shows the plug-in's icon"},
           {"expect update NAME SEL", Place::kTopLevel,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;

@@ -186,4 +186,16 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
 }
 
+std::string CheckControlShowsIcon(HWND window, INT controlId, HMODULE module, UINT iconId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing icon " + std::to_string(iconId);
+  const ::HWND page = As<::HWND>(window);
+  if (GetDlgItem(page, controlId) == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  // LoadIconW answers the same shared icon for the same resource every time.
+  const ::HICON icon = LoadIconW(As<::HMODULE>(module), MAKEINTRESOURCEW(iconId));
+  if (icon == nullptr) Mismatch(wanted, "no icon " + std::to_string(iconId) + " in the plug-in");
+  const auto shown = reinterpret_cast<::HICON>(SendDlgItemMessageW(page, controlId, STM_GETICON, 0, 0));
+  if (shown != icon) Mismatch(wanted, shown == nullptr ? "no icon" : "another icon");
+  return "control " + std::to_string(controlId) + " shows icon " + std::to_string(iconId);
+}
+
 }  // namespace zl::host
