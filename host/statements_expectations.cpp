@@ -35,9 +35,7 @@ StatementTopic ExpectationStatements() {
           {"expect control ID shows bitmap BITMAP", Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
-             run.EnsureDriver();
-             run.out_ << CheckControlShowsBitmap(run.CurrentPage(), Number(a[0]), run.driver_->Plugin().Library(),
-                                                 Number(a[1]))
+             run.out_ << CheckControlShowsBitmap(run.CurrentPage(), Number(a[0]), run.PluginLibrary(), Number(a[1]))
                       << "\n";
            },
            "an owner-drawn control shows the plug-in's bitmap whole, as the page draws it now: inside its two-pixel "
@@ -46,9 +44,7 @@ StatementTopic ExpectationStatements() {
           {"expect control ID shows icon ICON", Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
-             run.EnsureDriver();
-             run.out_ << CheckControlShowsIcon(run.CurrentPage(), Number(a[0]), run.driver_->Plugin().Library(),
-                                               static_cast<UINT>(Number(a[1])))
+             run.out_ << CheckControlShowsIcon(run.CurrentPage(), Number(a[0]), run.PluginLibrary(), Number(a[1]))
                       << "\n";
            },
            "an icon control shows the plug-in's icon"},
