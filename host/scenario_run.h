@@ -169,6 +169,12 @@ class ScenarioRun {
       if (rest.rfind(keyword + " ", 0) == 0) throw StepFailure{"installed " + rest, line};
   }
 
+  // The plug-in this file plays with, loaded with the driver if nothing was opened yet.
+  HMODULE PluginLibrary() {
+    EnsureDriver();
+    return driver_->Plugin().Library();
+  }
+
   void Simulate(const std::string& key, const std::string& value) {
     printerStatements_.Simulate(key, value);
     if (driver_) WriteSimulation();

@@ -29,6 +29,20 @@ void RecordFailure(std::vector<StepRecord>& steps, int line, const std::string& 
   steps.push_back({line, "", false, {}, {}, message, {}});
 }
 
+// Plays a statement marked todo on wine: its failure is printed with the mark's reason and
+// the file plays on. True when it held after all.
+bool PlaysTodo(ScenarioRun& run, const Statement& statement, std::ostream& out) {
+  try {
+    run.Do(statement);
+    return true;
+  } catch (const StepFailure& failure) {
+    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << failure.message << ")\n";
+  } catch (const std::exception& error) {
+    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << error.what() << ")\n";
+  }
+  return false;
+}
+
 // Plays one scenario: passed when every step was done and every expectation held. The
 // record keeps each step with what it caused, for a report.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
@@ -52,10 +66,16 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     record.outcome = "failed";
     return Outcome::kFailed;
   };
+  const bool onWine = platform.rfind("wine", 0) == 0;
+  std::vector<int> passingTodos;
   try {
     run = std::make_unique<ScenarioRun>(scenario, request, out, observer);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
+      if (onWine && !statement.todoOnWine.empty()) {
+        if (PlaysTodo(*run, statement, out)) passingTodos.push_back(line);
+        continue;
+      }
       run->Do(statement);
     }
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
@@ -65,6 +85,9 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
   } catch (const std::exception& error) {
     return fail(line, error.what());
   }
+  // A statement marked todo that holds under Wine now is reported, so that its mark goes.
+  for (const int todo : passingTodos) fail(todo, "holds under Wine now; remove its todo on wine");
+  if (!passingTodos.empty()) return Outcome::kFailed;
   record.steps = run->Steps();
   record.outcome = "passed";
   out << "passed\n";
