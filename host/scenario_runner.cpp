@@ -488,8 +488,10 @@ class ScenarioRun {
 
   void ExpectDevmode(const std::string& field, const std::string& value) {
     if (!driver_) Fail("nothing was opened yet");
+    // While a sheet is open, the copy it works on; after it, the document's settings.
+    const std::vector<unsigned char>& devmode = sheet_ && !sheet_->Closed() ? sheet_->Devmode() : driver_->Devmode();
     PrivateDevmode record;
-    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
+    std::memcpy(&record, devmode.data(), sizeof record);
     const std::optional<std::string> found = DevmodeFieldValue(record, field);
     if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
     const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
