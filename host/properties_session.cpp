@@ -23,6 +23,7 @@ bool SelectionFits(const OPTITEM& item, LONG selection) {
   if (type == nullptr || type->pOptParam == nullptr) return false;
   if (type->Type == TVOT_UDARROW)
     return selection >= static_cast<LONG>(type->pOptParam[1].IconID) && selection <= type->pOptParam[1].lParam;
+  if (type->Type == TVOT_CHKBOX) return selection == 0 || selection == 1;
   return selection >= 0 && selection < type->Count;
 }
 
