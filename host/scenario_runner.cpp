@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "replaced_file.h"
+#include "scenario_report.h"
 #include "scenario_run.h"
 
 namespace zl::host {
@@ -24,18 +26,19 @@ void RecordFailure(std::vector<StepRecord>& steps, int line, const std::string& 
       step->failure = message;
       return;
     }
-  steps.push_back({line, "", false, {}, {}, message});
+  steps.push_back({line, "", false, {}, {}, message, {}});
 }
 
 // Plays one scenario: passed when every step was done and every expectation held. The
 // record keeps each step with what it caused, for a report.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
-             std::ostream& out, std::ostream& errors, ScenarioRecord& record) {
+             std::ostream& out, std::ostream& errors, ScenarioObserver& observer, ScenarioRecord& record) {
   record.file = scenario.file;
   out << "== " << scenario.file.string() << "\n";
   if (const std::optional<std::string> reason = SkipReason(scenario, platform)) {
     out << "skipped on " << platform << ": " << *reason << "\n";
     record.outcome = "skipped";
+    record.skipReason = "skipped on " + platform + ": " + *reason;
     return Outcome::kSkipped;
   }
   EventStatements::SetTakeOwnershipPrivilege("held");
@@ -50,7 +53,7 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     return Outcome::kFailed;
   };
   try {
-    run = std::make_unique<ScenarioRun>(scenario, request, out);
+    run = std::make_unique<ScenarioRun>(scenario, request, out, observer);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
       run->Do(statement);
@@ -90,14 +93,23 @@ int RunScenarios(const Options& options, std::ostream& out) {
   if (auto printer = options.Value("--printer")) request.printer.printerName = *printer;
   request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
   const std::string platform = HostPlatform();
+  std::optional<ScenarioReport> report;
+  const std::optional<std::string> beside = options.Value("--report-beside");
+  if (auto folder = options.Value("--report"))
+    report.emplace(Utf8Path(*folder), beside ? std::optional(Utf8Path(*beside)) : std::nullopt);
+  else if (beside)
+    throw HostError("--report-beside needs --report");
+  ScenarioObserver nobody;
+  ScenarioObserver& observer = report ? *report : nobody;
   std::size_t counts[3] = {};
   std::vector<ScenarioRecord> records(scenarios.size());  // what a report is written from
   for (std::size_t i = 0; i < scenarios.size(); ++i)
-    ++counts[static_cast<int>(Play(scenarios[i], request, platform, out, std::cerr, records[i]))];
+    ++counts[static_cast<int>(Play(scenarios[i], request, platform, out, std::cerr, observer, records[i]))];
   const std::size_t failed = counts[static_cast<int>(Outcome::kFailed)];
   out << "scenarios on " << platform << ": " << scenarios.size() << ", passed "
       << counts[static_cast<int>(Outcome::kPassed)] << ", failed " << failed << ", skipped "
       << counts[static_cast<int>(Outcome::kSkipped)] << "\n";
+  if (report) out << "report: " << PathText(report->Write(platform, records)) << "\n";
   return failed == 0 ? 0 : 1;
 }
 

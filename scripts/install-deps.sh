@@ -16,6 +16,8 @@ native_packages=(
   cups-ipp-utils avahi-daemon dbus-daemon
   openprinting-ppds hp-ppd
   fonts-wqy-microhei
+  # a real browser, headless, that opens the scenario report
+  chromium
   # the resource compiler, and the headers it includes, for the resources both builds share
   binutils-mingw-w64-x86-64 mingw-w64-common
   clang libclang-rt-14-dev
