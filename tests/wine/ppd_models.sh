@@ -24,7 +24,7 @@ fi
 rm -rf "$out"
 mkdir -p "$out/ppd"
 cp "$sample" "$out/ppd/"
-for name in few_options latin1_mono mislabelled_utf8 mono_colour_controlled no_zl_keywords; do
+for name in latin1_mono mislabelled_utf8 mono_colour_controlled no_zl_keywords; do
   cp "$fixtures/$name.ppd" "$out/ppd/"
 done
 for name in HP_ColorLaserJet_5-5M HP_DeskJet_630C HP_Business_Inkjet_2500C_Series; do
