@@ -539,18 +539,21 @@ class ScenarioRun {
       Mismatch("no more updates", Describe(driver_->Plugin().Services().Updates()[checkedUpdates_]));
   }
 
-  // Every field of the private DEVMODE the document keeps, as zlhost devmode prints them.
-  void ShowDevmode() {
+  // The private DEVMODE as the plug-in left it: while a sheet is open the copy it works on,
+  // after it the document's settings.
+  PrivateDevmode CurrentDevmode() {
     if (!driver_) Fail("nothing was opened yet");
+    const std::vector<unsigned char>& devmode = sheet_ && !sheet_->Closed() ? sheet_->Devmode() : driver_->Devmode();
     PrivateDevmode record;
-    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
-    out_ << DescribeDevmode(record);
+    std::memcpy(&record, devmode.data(), sizeof record);
+    return record;
   }
 
+  // Every field of the private DEVMODE, as zlhost devmode prints them.
+  void ShowDevmode() { out_ << DescribeDevmode(CurrentDevmode()); }
+
   void ExpectDevmode(const std::string& field, const std::string& value) {
-    if (!driver_) Fail("nothing was opened yet");
-    PrivateDevmode record;
-    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
+    const PrivateDevmode record = CurrentDevmode();
     const std::optional<std::string> found = DevmodeFieldValue(record, field);
     if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
     const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
