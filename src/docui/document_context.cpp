@@ -10,7 +10,12 @@
 namespace zl {
 namespace {
 
+// The latest build's context, and what identifies its build and its sheet, kept in the
+// plug-in's own memory: they are compared without reading the context, whose heap may be
+// gone by the time a late call comes.
 DocumentContext* current = nullptr;
+const OEMCUIPPARAM* currentParameters = nullptr;
+HANDLE currentSheet = nullptr;
 
 // Writes the tick count as "W_TEST"; whether that works tells the pages whether they may
 // write the printer's data. The value stays in the printer's data.
@@ -38,7 +43,23 @@ bool WithoutPermission(const DocumentContext& context) {
   return context.sheetParameters != nullptr && (context.sheetParameters->dwFlags & DM_NOPERMISSION) != 0;
 }
 
-void ForgetDocumentContext() { current = nullptr; }
+DocumentContext* DocumentContextOf(const OEMCUIPPARAM* param) {
+  return param != nullptr && param == currentParameters ? current : nullptr;
+}
+
+void ForgetDocumentContext() {
+  current = nullptr;
+  currentParameters = nullptr;
+  currentSheet = nullptr;
+}
+
+void DocumentSheetStarted(HANDLE sheet) {
+  if (current != nullptr) currentSheet = sheet;
+}
+
+void DocumentSheetDestroyed(HANDLE sheet) {
+  if (current != nullptr && sheet != nullptr && sheet == currentSheet) ForgetDocumentContext();
+}
 
 HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
   if (param->pOEMOptItems == nullptr) {
@@ -52,6 +73,7 @@ HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
   // Without a context the sheet gets none of the plug-in's pages.
   current = static_cast<DocumentContext*>(Heap().Allocate(param->hOEMHeap, sizeof(DocumentContext)));
   if (current == nullptr) return E_OUTOFMEMORY;
+  currentParameters = param;
   current->commonParameters = param;
   current->features.index.fill(kFeatureAbsent);
   current->configIniPath = configIni;

@@ -38,6 +38,7 @@ struct DocumentContext {
 
   WCHAR* configIniPath;  // the ConfigIni buffer of the CommonUIProp call that built this
   HANDLE supportPage;
+  HMODULE supportLibrary;  // the support library of this sheet's driver, for its page
 
   // The Job Options page's own state, set afresh when the page is built.
   BOOL jobPinIdle;          // no Job PIN dialog opened by a job-type choice is open
@@ -55,6 +56,15 @@ DocumentContext* CurrentDocumentContext();
 // in a heap the driver frees with that build, so a build that fails before it makes its
 // own must leave none behind.
 void ForgetDocumentContext();
+
+// The current context when param is the OEMCUIPPARAM it was built for; null for any other
+// (an earlier build, another sheet), so that a late call never reads a gone build's state.
+DocumentContext* DocumentContextOf(const OEMCUIPPARAM* param);
+
+// The current context's sheet was given its pages / was destroyed: once its sheet is gone
+// the context is no longer current (its heap goes with the sheet).
+void DocumentSheetStarted(HANDLE sheet);
+void DocumentSheetDestroyed(HANDLE sheet);
 
 // Whether the sheet was opened for a user without the right to change the settings
 // (DM_NOPERMISSION): every control of the plug-in's pages is then disabled.

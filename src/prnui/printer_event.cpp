@@ -8,7 +8,6 @@
 #include "interface/oemui.h"
 #include "platform/platform.h"
 #include "prnui/file_rights.h"
-#include "prnui/net_ext_library.h"
 
 namespace zl {
 namespace {
@@ -55,10 +54,8 @@ std::optional<WString> PpdBeside(const WCHAR* configIni) {
 void PrepareColourSettings(HANDLE printer) {
   WCHAR name[kModelValueUnits] = {};
   ReadModelString(printer, u"CCMInfoFile", name, kModelValueUnits);
-  if (!IsPlainFileName(name)) return;
-  WCHAR path[kModelValueUnits] = {};
-  DWORD size = sizeof path;
-  if (BuildFolderPath(path, &size, name)) SecureFile(path, GENERIC_READ);
+  const WString path = DriverFolderFile(name, kModelValueUnits);
+  if (!path.empty()) SecureFile(path.c_str(), GENERIC_READ);
 }
 
 }  // namespace
