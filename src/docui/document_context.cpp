@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "core/driver_files.h"
 #include "core/page_activity.h"
 #include "docui/document_callback.h"
 #include "docui/driver_scan.h"
@@ -39,11 +40,15 @@ void ClearPluginItems(OEMCUIPPARAM& param) {
 
 DocumentContext* CurrentDocumentContext() { return current; }
 
+const WCHAR* HelpFileOf(const DocumentContext* context) {
+  return context != nullptr && context->helpFile != nullptr ? context->helpFile : HelpFilePath();
+}
+
 bool WithoutPermission(const DocumentContext& context) {
   return context.sheetParameters != nullptr && (context.sheetParameters->dwFlags & DM_NOPERMISSION) != 0;
 }
 
-DocumentContext* DocumentContextOf(const OEMCUIPPARAM* param) {
+DocumentContext* DocumentContextBuiltFor(const OEMCUIPPARAM* param) {
   return param != nullptr && param == currentParameters ? current : nullptr;
 }
 
@@ -77,6 +82,7 @@ HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
   current->commonParameters = param;
   current->features.index.fill(kFeatureAbsent);
   current->configIniPath = configIni;
+  current->helpFile = CopyHelpFilePath(param->hOEMHeap);
   ScanDriverItems(*current);
   return S_OK;
 }

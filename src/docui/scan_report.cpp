@@ -12,7 +12,7 @@ constexpr DWORD kReportedFeatures = static_cast<DWORD>(Feature::Count);
 
 // The context built for param; null when param is not the latest build's or its sheet is
 // gone, so that a host never reads the state of a build it did not make.
-const DocumentContext* BuildOf(const OEMCUIPPARAM* param) { return DocumentContextOf(param); }
+const DocumentContext* BuildOf(const OEMCUIPPARAM* param) { return DocumentContextBuiltFor(param); }
 
 }  // namespace
 

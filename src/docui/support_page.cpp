@@ -90,7 +90,7 @@ INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM wParam, 
         OpenSupportAddress(page);
         return TRUE;
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(message, wParam, lParam); return FALSE;
+      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(ContextOf(page)), message, wParam, lParam); return FALSE;
       default: return FALSE;
     }
   });

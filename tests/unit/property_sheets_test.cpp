@@ -362,7 +362,7 @@ TEST_F(SheetTest, LateCallsOfAGoneSheetReadNothingOfItsBuild) {
   EXPECT_EQ(second.OEMCUIPCallback(&callback, &second), CPSUICB_ACTION_NONE);
 }
 
-TEST_F(SheetTest, TheDriversItemsKeepTheirOwnBuildsHelpFile) {
+TEST_F(SheetTest, TheDriversItemsAndPagesKeepTheirOwnBuildsHelpFile) {
   HANDLE first = store_.AddPrinter("P1", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
   HANDLE second = store_.AddPrinter(
       "P2", "Model B",
@@ -371,6 +371,7 @@ TEST_F(SheetTest, TheDriversItemsKeepTheirOwnBuildsHelpFile) {
   ASSERT_EQ(BuildDocument(first, firstItems), S_OK);
   const OIEXT* help = firstItems.Items()[0].pOIExt;
   ASSERT_NE(help, nullptr);
+  const DocumentContext* firstContext = CurrentDocumentContext();
   const WString before = help->pHelpFile;
   EXPECT_TRUE(before.ends_with(u"ZL.HLP"));
   HANDLE secondHeap = Heap().Create();
@@ -379,6 +380,7 @@ TEST_F(SheetTest, TheDriversItemsKeepTheirOwnBuildsHelpFile) {
   ASSERT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &param), S_OK);
   EXPECT_TRUE(WString(HelpFilePath()).ends_with(u"OTHER.HLP"));
   EXPECT_EQ(WString(help->pHelpFile), before);
+  EXPECT_EQ(WString(HelpFileOf(firstContext)), before);  // the first sheet's pages too
   Heap().Destroy(secondHeap);
 }
 
