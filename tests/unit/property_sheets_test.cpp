@@ -384,6 +384,47 @@ TEST_F(SheetTest, TheDriversItemsAndPagesKeepTheirOwnBuildsHelpFile) {
   Heap().Destroy(secondHeap);
 }
 
+// Counts the libraries released through the library port while it is installed.
+class CountedReleases final : public LibraryPort {
+ public:
+  CountedReleases() : adapter_(platform().library) { platform().library = this; }
+  ~CountedReleases() { platform().library = adapter_; }
+  HMODULE Load(const WCHAR* name) override { return adapter_->Load(name); }
+  HMODULE LoadFromFolder(const WCHAR* path) override { return adapter_->LoadFromFolder(path); }
+  HMODULE LoadResources(const WCHAR* path) override { return adapter_->LoadResources(path); }
+  void* FindExport(HMODULE library, const char* name) override { return adapter_->FindExport(library, name); }
+  void Release(HMODULE library) override {
+    ++releases;
+    adapter_->Release(library);
+  }
+  WString ModulePath(HMODULE library) override { return adapter_->ModulePath(library); }
+  int releases = 0;
+
+ private:
+  LibraryPort* adapter_;
+};
+
+TEST(SupportLibraries, GoWithTheLastObjectAndStayAtProcessExit) {
+  CountedReleases counted;
+  const WString path = W(ZL_SUPPORT_PATH);
+  auto* first = new UiPlugin();
+  auto* second = new UiPlugin();
+  const HMODULE library = SupportLibraryAt(path);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(SupportLibraryAt(path), library);
+  // At process exit the loader lock is held: nothing is released.
+  OnProcessDetach(true);
+  EXPECT_EQ(counted.releases, 0);
+  first->Release();
+  EXPECT_EQ(counted.releases, 0);
+  second->Release();
+  EXPECT_EQ(counted.releases, 1);
+  // An unload of the plug-in releases what is left.
+  ASSERT_NE(SupportLibraryAt(path), nullptr);
+  OnProcessDetach(false);
+  EXPECT_EQ(counted.releases, 2);
+}
+
 TEST_F(SheetTest, SheetMethodsAnswerTheirReasons) {
   SETRESULT_INFO setResult{sizeof(SETRESULT_INFO), 0, nullptr, 7};
   PROPSHEETUI_INFO_HEADER header{};
