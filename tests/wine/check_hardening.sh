@@ -28,7 +28,7 @@ if grep -iE 'DLL Name: libssp' <<<"$headers" >&2; then
   echo "check_hardening: $dll imports the stack protector's DLL instead of linking it in" >&2
   status=1
 fi
-if [ "$("$objdump" -d "$dll" | grep -c 'call.*<__stack_chk_fail>')" = 0 ]; then
+if [ "$("$objdump" -d "$dll" | grep -cE 'call.*<_?__stack_chk_fail>')" = 0 ]; then
   echo "check_hardening: $dll has no stack protector checks (no call of __stack_chk_fail)" >&2
   status=1
 fi
