@@ -96,6 +96,7 @@ class ScenarioRun {
       case StatementKind::kExpectText: ExpectText(Number(a[0]), a[1]); break;
       case StatementKind::kExpectUpdate: ExpectUpdate(a); break;
       case StatementKind::kExpectNoMoreUpdates: ExpectNoMoreUpdates(); break;
+      case StatementKind::kExpectNoMoreMessageBoxes: ExpectNoMoreMessageBoxes(); break;
       case StatementKind::kExpectDevmode: ExpectDevmode(a[0], a[1]); break;
       case StatementKind::kExpectMessageBox: ExpectMessageBox(a[0]); break;
       case StatementKind::kExpectBeeps: ExpectBeeps(Number(a[0])); break;
@@ -503,6 +504,11 @@ class ScenarioRun {
     const MessageBoxShown& box = shown[checkedBoxes_++];
     if (ToUtf8(box.text) != text) Mismatch("message box \"" + text + "\"", "message box " + Text(box.text));
     out_ << "message box: " << Text(box.text) << "\n";
+  }
+
+  void ExpectNoMoreMessageBoxes() {
+    const auto shown = calls_.Shown().All<MessageBoxShown>();
+    if (checkedBoxes_ < shown.size()) Mismatch("no more message boxes", "message box " + Text(shown[checkedBoxes_].text));
   }
 
   void ExpectBeeps(INT count) {

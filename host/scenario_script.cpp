@@ -51,6 +51,7 @@ const std::vector<Form>& Forms() {
       {K::kExpectUpdate, {"expect", "update", "<w>", "<n>"}},
       {K::kExpectUpdate, {"expect", "update", "<w>", "<n>", "mode", "<n>"}},
       {K::kExpectNoMoreUpdates, {"expect", "no", "more", "updates"}},
+      {K::kExpectNoMoreMessageBoxes, {"expect", "no", "more", "message", "boxes"}},
       {K::kExpectDevmode, {"expect", "devmode", "<w>", "<w>"}},
       {K::kExpectMessageBox, {"expect", "message", "box", "<w>"}},
       {K::kExpectBeeps, {"expect", "beeps", "<n>"}},
@@ -174,8 +175,8 @@ std::vector<Token> Tokenize(const std::string& line) {
       for (++i;; ++i) {
         if (i >= line.size()) throw LineError{"unterminated quoted text"};
         if (line[i] == '"') break;
-        if (line[i] == '\\' && i + 1 < line.size() && line[i + 1] == 'n') {
-          token.text += '\n';
+        if (line[i] == '\\' && i + 1 < line.size() && (line[i + 1] == 'n' || line[i + 1] == 'r')) {
+          token.text += line[i + 1] == 'n' ? '\n' : '\r';
           ++i;
           continue;
         }

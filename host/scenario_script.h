@@ -19,7 +19,7 @@ enum class StatementKind {
   kRemoveDriverFile, kReplaceDriverFile, kReinstallDriverWithout, kInstallProfile,
   // What must hold.
   kExpectPages, kExpectControl, kExpectText, kExpectUpdate, kExpectNoMoreUpdates, kExpectDevmode,
-  kExpectMessageBox, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
+  kExpectMessageBox, kExpectNoMoreMessageBoxes, kExpectBeeps, kExpectIni, kExpectFile, kExpectSupportLibraryLoaded,
   kExpectSupportLibraryReused,
   // Added for the job options: the printer and the user, what the user does, what must hold.
   kPrinterShared, kPrinterNetwork, kSystemVersion, kWithoutPermission,
