@@ -144,7 +144,13 @@ void CheckSourceDisks(const InfReader& inf, const std::vector<std::string>& file
     if (listed.count(Lower(file)) == 0) throw HostError(inf.Name() + ": " + file + " is copied but not listed in [SourceDisksFiles]");
 }
 
+// A copied file is named without a folder, so that it can only come from the folders searched.
+bool IsPlainFileName(const std::string& file) {
+  return !file.empty() && file != "." && file != ".." && file.find_first_of("/\\:") == std::string::npos;
+}
+
 fs::path Locate(const std::string& file, const fs::path& infFolder, const std::vector<fs::path>& fileFolders) {
+  if (!IsPlainFileName(file)) throw HostError("the driver's file \"" + file + "\" is not named as a plain file name");
   std::vector<fs::path> folders = {infFolder};
   folders.insert(folders.end(), fileFolders.begin(), fileFolders.end());
   std::string searched;
