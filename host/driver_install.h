@@ -68,6 +68,7 @@ class InstalledPrinter {
  private:
   TemporaryFolder temporaryStore_;
   TemporaryFolder temporaryDriver_;
+  std::string storeNote_;  // " in the printer store FOLDER" where the spooler is one
   std::optional<DriverInstall> driver_;  // as last installed
   std::filesystem::path dataFile_;
   WString printerName_;

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <cctype>
-#include <fstream>
 #include <optional>
 #include <sstream>
+
+#include "host_error.h"
+#include "host_files.h"
 
 namespace zl::host {
 namespace {
@@ -343,11 +345,13 @@ Scenario ParseScenario(const std::string& text, const std::filesystem::path& nam
 }
 
 Scenario ReadScenario(const std::filesystem::path& file) {
-  std::ifstream in(file, std::ios::binary);
-  if (!in) throw ScenarioSyntaxError("cannot read the scenario " + file.string());
-  std::ostringstream text;
-  text << in.rdbuf();
-  return ParseScenario(text.str(), file);
+  std::string text;
+  try {
+    text = ReadInputFile(file);
+  } catch (const HostError& error) {
+    throw ScenarioSyntaxError(std::string("the scenario: ") + error.what());
+  }
+  return ParseScenario(text, file);
 }
 
 }  // namespace zl::host
