@@ -136,12 +136,16 @@ void RememberStoredCatalog(DocumentContext& context) {
   std::copy_n(catalog->current, kMaxCurrentOverlays, stored->current);
 }
 
+// The private DEVMODE's current overlays: the positions in order, 255 in the places left.
+void WriteCurrentOverlays(PrivateDevmode& devmode, const WORD* current, WORD count) {
+  for (std::size_t k = 0; k < kMaxCurrentOverlays; ++k)
+    devmode.currentOverlays[k] = k < count ? current[k] : kNoOverlay;
+}
+
 void RestoreStoredCurrentOverlays(DocumentContext& context) {
   PrivateDevmode* devmode = DocumentDevmode(context);
   const StoredOverlays* stored = context.storedOverlays;
-  if (devmode == nullptr || stored == nullptr) return;
-  for (std::size_t k = 0; k < kMaxCurrentOverlays; ++k)
-    devmode->currentOverlays[k] = k < stored->currentCount ? stored->current[k] : kNoOverlay;
+  if (devmode != nullptr && stored != nullptr) WriteCurrentOverlays(*devmode, stored->current, stored->currentCount);
 }
 
 bool IsBlank(WCHAR c) { return c == u' ' || c == u'\t'; }
@@ -217,9 +221,7 @@ bool SaveOverlayCatalog(DocumentContext& context) {
 void StoreCurrentOverlays(DocumentContext& context) {
   PrivateDevmode* devmode = DocumentDevmode(context);
   const OverlayCatalog* catalog = context.overlayCatalog;
-  if (devmode == nullptr || catalog == nullptr) return;
-  for (std::size_t k = 0; k < kMaxCurrentOverlays; ++k)
-    devmode->currentOverlays[k] = k < catalog->currentCount ? catalog->current[k] : kNoOverlay;
+  if (devmode != nullptr && catalog != nullptr) WriteCurrentOverlays(*devmode, catalog->current, catalog->currentCount);
 }
 
 void ReleaseOverlayCatalog(DocumentContext& context) {
