@@ -43,6 +43,7 @@ constexpr const char* kUsage =
     "                                     each control's id, class and rectangle, in pixels and dialog units\n"
     "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
     "  run FILE...                        play scenario files (docs/scenarios.md) and print what happened\n"
+    "      --statements  print the scenario language's statements instead, as docs/scenarios.md lists them\n"
     "  colour-file --out FILE             write the CRD/CSA data file the plug-in makes from two profiles\n"
     "      --input FILE  the input profile (its colour space array)\n"
     "      --output FILE the output profile (its colour rendering dictionary)\n"
@@ -192,7 +193,7 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
   valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model"});
-  const Options options(arguments, valueFlags, {"--json", "--help"});
+  const Options options(arguments, valueFlags, {"--json", "--help", "--statements"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
     return options.Has("--help") ? 0 : 2;

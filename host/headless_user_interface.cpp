@@ -7,6 +7,7 @@
 #include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/user_actions.h"
+#include "resource_names.h"
 #include "user_interface.h"
 
 namespace zl::host {
@@ -16,9 +17,18 @@ namespace ui = posix::ui;
 
 class HeadlessUserInterface final : public UserInterface {
  public:
+  // Every modal dialog and message box must have its answer queued, and errors name
+  // dialogs as the scenarios do.
   HeadlessUserInterface() {
     ui::Headless().Scripts().Clear();
     ui::Headless().Shown().Clear();
+    ui::Headless().Scripts().RequireAnswers(true);
+    ui::Headless().Scripts().NameDialogsWith(
+        [](UINT templateId) { return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId)); });
+  }
+  ~HeadlessUserInterface() override {
+    ui::Headless().Scripts().RequireAnswers(false);
+    ui::Headless().Scripts().NameDialogsWith(nullptr);
   }
 
   // After every action the toolkit's message loop runs as it does when idle.
@@ -63,10 +73,13 @@ class HeadlessUserInterface final : public UserInterface {
   HWND FocusedControl() override { return Dialogs().Focus(); }
   INT ControlId(HWND control) override { return static_cast<INT>(Dialogs().WindowData(control, GWLP_ID)); }
 
+  // A combo box answers for its edit field.
   std::pair<DWORD, DWORD> EditSelection(HWND window, INT id) override {
     DWORD from = 0;
     DWORD to = 0;
-    Dialogs().SendToItem(window, id, EM_GETSEL, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
+    const ui::Window* found = ui::Headless().Windows().Find(Dialogs().DialogItem(window, id));
+    const UINT message = found != nullptr && found->IsClass(u"ComboBox") ? CB_GETEDITSEL : EM_GETSEL;
+    Dialogs().SendToItem(window, id, message, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     return {from, to};
   }
 

@@ -11,7 +11,6 @@
 
 #include "driver_session.h"
 #include "properties_session.h"
-#include "simulation_keys.h"
 
 namespace zl::host {
 
@@ -23,13 +22,9 @@ class PrinterStatements {
  public:
   explicit PrinterStatements(std::ostream& out) : out_(out) {}
 
-  // One key of the simulated printer ("trays", "2"); a key or value the network library
-  // would not understand is refused. The simulation file is written into the driver's
-  // folder whenever a key changes once the driver is installed.
-  void Simulate(const std::string& key, const std::string& value) {
-    CheckSimulationKey(key, value);
-    simulation_[key] = value;
-  }
+  // One key of the simulated printer ("trays", "2"). The simulation file is written into
+  // the driver's folder whenever a key changes once the driver is installed.
+  void Simulate(const std::string& key, const std::string& value) { simulation_[key] = value; }
   bool Simulating() const { return !simulation_.empty(); }
   void WriteSimulation(const std::filesystem::path& driverFolder, const WString& printerName) const;
 

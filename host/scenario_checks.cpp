@@ -5,6 +5,7 @@
 #include "common/utf8.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
+#include "resource_names.h"
 
 namespace zl::host {
 namespace {
@@ -18,7 +19,7 @@ std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 HWND Control(UserInterface& ui, HWND window, INT id) {
   const HWND control = ui.Control(window, id);
-  if (control == nullptr) Mismatch("control " + std::to_string(id), "none");
+  if (control == nullptr) Mismatch("control " + ResourceLabel(ResourceKind::kControl, id), "none");
   return control;
 }
 
@@ -45,9 +46,9 @@ std::string CheckFocus(UserInterface& ui, HWND window, INT id) {
   const HWND control = Control(ui, window, id);
   const HWND focus = ui.FocusedControl();
   if (focus != control)
-    Mismatch("the focus on control " + std::to_string(id),
-             focus == nullptr ? "no focus" : "the focus on control " + std::to_string(ui.ControlId(focus)));
-  return "focus: control " + std::to_string(id);
+    Mismatch("the focus on control " + ResourceLabel(ResourceKind::kControl, id),
+             focus == nullptr ? "no focus" : "the focus on control " + ResourceLabel(ResourceKind::kControl, ui.ControlId(focus)));
+  return "focus: control " + ResourceLabel(ResourceKind::kControl, id);
 }
 
 std::string CheckSelection(UserInterface& ui, HWND window, INT id, INT start, INT end) {
@@ -55,9 +56,9 @@ std::string CheckSelection(UserInterface& ui, HWND window, INT id, INT start, IN
   const auto [from, to] = ui.EditSelection(window, id);
   const std::string found = std::to_string(from) + "-" + std::to_string(to);
   if (from != static_cast<DWORD>(start) || to != static_cast<DWORD>(end))
-    Mismatch("selection " + std::to_string(start) + "-" + std::to_string(end) + " in control " + std::to_string(id),
+    Mismatch("selection " + std::to_string(start) + "-" + std::to_string(end) + " in control " + ResourceLabel(ResourceKind::kControl, id),
              found);
-  return "control " + std::to_string(id) + " selection: " + found;
+  return "control " + ResourceLabel(ResourceKind::kControl, id) + " selection: " + found;
 }
 
 std::string CheckEntries(UserInterface& ui, HWND window, INT id, const std::vector<std::string>& texts) {
@@ -66,7 +67,7 @@ std::string CheckEntries(UserInterface& ui, HWND window, INT id, const std::vect
   for (const std::string& text : texts) wanted += (wanted.empty() ? "" : " ") + Quoted(text);
   for (const WString& text : entries.texts) found += (found.empty() ? "" : " ") + Quoted(text);
   if (wanted != found) Mismatch("entries " + (wanted.empty() ? "none" : wanted), found.empty() ? "none" : found);
-  return "control " + std::to_string(id) + " entries: " + (found.empty() ? "none" : found);
+  return "control " + ResourceLabel(ResourceKind::kControl, id) + " entries: " + (found.empty() ? "none" : found);
 }
 
 std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std::string& text) {
@@ -74,8 +75,8 @@ std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std
   const bool selected = entries.selected >= 0 && static_cast<std::size_t>(entries.selected) < entries.texts.size();
   const std::string found = selected ? Quoted(entries.texts[static_cast<std::size_t>(entries.selected)]) : "none";
   const std::string wanted = text == "none" ? "none" : Quoted(text);
-  if (found != wanted) Mismatch("selected entry " + wanted + " in control " + std::to_string(id), found);
-  return "control " + std::to_string(id) + " selected: " + found;
+  if (found != wanted) Mismatch("selected entry " + wanted + " in control " + ResourceLabel(ResourceKind::kControl, id), found);
+  return "control " + ResourceLabel(ResourceKind::kControl, id) + " selected: " + found;
 }
 
 std::string CheckMessageBox(const MessageBoxShown& box, const std::string& text, const std::string& caption,
@@ -89,9 +90,9 @@ std::string CheckMessageBox(const MessageBoxShown& box, const std::string& text,
 }
 
 std::string CheckHelp(const HelpShown& help, INT id, const std::string& command) {
-  const std::string found = std::to_string(help.controlId) + " " +
+  const std::string found = ResourceLabel(ResourceKind::kControl, help.controlId) + " " +
                             (help.command == HELP_WM_HELP ? "wm_help" : help.command == HELP_CONTEXTMENU ? "contextmenu" : std::to_string(help.command));
-  const std::string wanted = std::to_string(id) + " " + command;
+  const std::string wanted = ResourceLabel(ResourceKind::kControl, id) + " " + command;
   if (found != wanted) Mismatch("help " + wanted, "help " + found);
   if (help.helpFile.empty()) Mismatch("help from the driver's help file", "no help file");
   return "help: control " + found + " in " + ToUtf8(help.helpFile);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/utf8.h"
+#include "resource_names.h"
 #include "user_interface.h"
 #include "win32/win32_handles.h"
 #include "windows_message_pump.h"
@@ -264,11 +265,14 @@ class WindowsUserInterface final : public UserInterface {
   HWND FocusedControl() override { return GetFocus(); }
   INT ControlId(HWND control) override { return GetDlgCtrlID(As<::HWND>(control)); }
 
+  // A combo box answers for its edit field.
   std::pair<DWORD, DWORD> EditSelection(HWND window, INT id) override {
     DWORD from = 0;
     DWORD to = 0;
-    SendDlgItemMessageW(As<::HWND>(window), id, EM_GETSEL, reinterpret_cast<WPARAM>(&from),
-                        reinterpret_cast<LPARAM>(&to));
+    const ::HWND control = Item(window, id);
+    const UINT message = control != nullptr && _wcsicmp(ClassOf(control).c_str(), L"ComboBox") == 0 ? CB_GETEDITSEL
+                                                                                                    : EM_GETSEL;
+    SendMessageW(control, message, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     return {from, to};
   }
 
@@ -374,17 +378,18 @@ class WindowsUserInterface final : public UserInterface {
       UpdateWindow(window);
     }
     std::optional<QueuedDialog> queued;
+    bool mismatched = false;
     if (!dialogs_.empty()) {
       queued = std::move(dialogs_.front());
       dialogs_.pop_front();
     }
     if (queued && queued->templateId != 0 && !FromTemplate(window, queued->templateId)) {
-      wchar_t caption[256] = {};
-      GetWindowTextW(window, caption, 256);
-      errors_.push_back("a dialog \"" + ToUtf8(win32::FromApi(caption)) + "\" came where a script for dialog " +
-                        std::to_string(queued->templateId) + " was queued");
+      errors_.push_back(DialogLabel(window) + " came where a script for dialog " +
+                        ResourceLabel(ResourceKind::kDialog, queued->templateId) + " was queued");
       queued.reset();
+      mismatched = true;
     }
+    if (!queued && !mismatched) errors_.push_back(DialogLabel(window) + " opened with no answer for it; it was closed with Esc");
     if (queued && queued->steps) queued->steps(window);
     Pump();
     // A dialog the steps left open, or that nothing answers, is closed as a user would: Esc.
@@ -406,6 +411,11 @@ class WindowsUserInterface final : public UserInterface {
         errors_.push_back("a message box without button " + std::to_string(answer) + " was to be answered with it");
         answer = 0;
       }
+    } else {
+      wchar_t text[1024] = {};
+      GetDlgItemTextW(box, kMessageBoxText, text, 1024);
+      errors_.push_back("message box \"" + ToUtf8(win32::FromApi(text)) +
+                        "\" was shown with no answer for it; it was answered with Enter");
     }
     if (answer == 0) answer = DefaultButton(box);  // unanswered: as Enter would
     SendMessageW(box, WM_COMMAND, MAKEWPARAM(answer, BN_CLICKED), reinterpret_cast<LPARAM>(GetDlgItem(box, answer)));
@@ -420,6 +430,32 @@ class WindowsUserInterface final : public UserInterface {
       if (first == 0) first = GetDlgCtrlID(child);
     }
     return first != 0 ? first : IDOK;
+  }
+
+  struct TemplateSearch {
+    ::HWND dialog;
+    UINT found;
+  };
+
+  static ::BOOL CALLBACK MatchTemplate(::HMODULE, ::LPCWSTR, ::LPWSTR name, ::LONG_PTR context) {
+    auto* search = reinterpret_cast<TemplateSearch*>(context);
+    if (!IS_INTRESOURCE(name)) return TRUE;
+    const auto templateId = static_cast<UINT>(reinterpret_cast<ULONG_PTR>(name));
+    if (!FromTemplate(search->dialog, templateId)) return TRUE;
+    search->found = templateId;
+    return FALSE;
+  }
+
+  // "dialog 202 IDD_JOB_PIN "CAPTION"": the template of its module the dialog was made from,
+  // when one fits, and its caption.
+  static std::string DialogLabel(::HWND dialog) {
+    const auto module = reinterpret_cast<::HMODULE>(GetWindowLongPtrW(dialog, GWLP_HINSTANCE));
+    TemplateSearch search{dialog, 0};
+    EnumResourceNamesW(module, MAKEINTRESOURCEW(5), MatchTemplate, reinterpret_cast<::LONG_PTR>(&search));
+    wchar_t caption[256] = {};
+    GetWindowTextW(dialog, caption, 256);
+    return "dialog " + (search.found != 0 ? ResourceLabel(ResourceKind::kDialog, search.found) + " " : std::string()) +
+           "\"" + ToUtf8(win32::FromApi(caption)) + "\"";
   }
 
   // Whether a dialog was made from this template of its module: the same caption and as

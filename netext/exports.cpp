@@ -45,7 +45,7 @@ std::optional<SimulatedPrinter> Printer(const char* name) {
   if (name == nullptr) return std::nullopt;
   const auto simulated = ReadSimulatedPrinter(CompanionStem() + ".sim", name);
   if (!simulated) return std::nullopt;
-  return AnsweringPrinter(*simulated);
+  return AnsweringPrinter(*simulated, CompanionStem() + ".answer");
 }
 
 std::string ResultFile() { return CompanionStem() + "-result.ini"; }

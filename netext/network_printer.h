@@ -12,7 +12,8 @@ namespace zl::netext {
 // "sides-supported", the finisher and the punch from "finishings-supported", the hard disk
 // from "job-password-supported" (held jobs need storage); the memory stays the
 // simulation's, as IPP reports none. A printer that cannot be reached
-// or does not answer within a few seconds is not capable.
-SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated);
+// or has not answered in full within 3 seconds is not capable. The answer is kept in
+// answerFile for a minute, so the calls that follow it do not ask again.
+SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated, const std::string& answerFile);
 
 }  // namespace zl::netext

@@ -1,12 +1,18 @@
 // A real printer answers for the simulated one: one Get-Printer-Attributes request through
-// libcups' IPP API per call of the library, bounded in time so that a silent printer
-// cannot hold the user's dialog.
+// libcups' IPP API, bounded in time as a whole so that a silent or trickling printer cannot
+// hold the user's dialog, and its answer kept for a while beside the library, which is
+// loaded afresh for every call, so that one sheet pays for a slow printer once.
 #include <sys/socket.h>
 
 #include <cups/cups.h>
 
 #include <algorithm>
+#include <chrono>
+#include <ctime>
+#include <fstream>
+#include <future>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,9 +22,14 @@
 namespace zl::netext {
 namespace {
 
-// How long connecting, and then each wait for the printer's answer, may take.
-constexpr int kConnectMilliseconds = 3000;
-constexpr double kAnswerSeconds = 3.0;
+using Clock = std::chrono::steady_clock;
+
+// How long a whole query may take, connecting included.
+constexpr int kQueryMilliseconds = 3000;
+// How often a wait for the printer looks at the query's deadline.
+constexpr double kWaitSeconds = 0.25;
+// How long an answer, or the lack of one, is kept for the calls that follow.
+constexpr std::time_t kAnswerKeptSeconds = 60;
 constexpr int kMaxOptionalTrays = 4;
 
 struct HttpCloser {
@@ -29,19 +40,24 @@ struct IppDeleter {
 };
 using Response = std::unique_ptr<ipp_t, IppDeleter>;
 
-// The printer's attributes the equipment is read from; nothing when it cannot be asked.
+// Lets a wait go on until the query's deadline.
+int BeforeDeadline(http_t*, void* deadline) { return Clock::now() < *static_cast<const Clock::time_point*>(deadline); }
+
+// The printer's attributes the equipment is read from; nothing when it cannot be asked or
+// does not answer in time.
 Response AskAttributes(const std::string& uri) {
   char scheme[32], user[256], host[256], resource[1024];
   int port = 0;
   if (httpSeparateURI(HTTP_URI_CODING_ALL, uri.c_str(), scheme, sizeof scheme, user, sizeof user, host, sizeof host,
                       &port, resource, sizeof resource) < HTTP_URI_STATUS_OK)
     return nullptr;
+  const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(kQueryMilliseconds);
   int cancel = 0;
   const std::unique_ptr<http_t, HttpCloser> http(
-      httpConnect2(host, port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, kConnectMilliseconds, &cancel));
+      httpConnect2(host, port, nullptr, AF_UNSPEC, HTTP_ENCRYPTION_IF_REQUESTED, 1, kQueryMilliseconds, &cancel));
   if (!http) return nullptr;
-  // Without a callback, a wait longer than this ends the request with an error.
-  httpSetTimeout(http.get(), kAnswerSeconds, nullptr, nullptr);
+  // A wait that sees nothing gives up at the deadline.
+  httpSetTimeout(http.get(), kWaitSeconds, BeforeDeadline, const_cast<Clock::time_point*>(&deadline));
 
   ipp_t* request = ippNewRequest(IPP_OP_GET_PRINTER_ATTRIBUTES);
   ippAddString(request, IPP_TAG_OPERATION, IPP_TAG_URI, "printer-uri", nullptr, uri.c_str());
@@ -49,7 +65,15 @@ Response AskAttributes(const std::string& uri) {
                                         "finishings-supported", "job-password-supported"};
   ippAddStrings(request, IPP_TAG_OPERATION, IPP_TAG_KEYWORD, "requested-attributes",
                 static_cast<int>(std::size(kWanted)), nullptr, kWanted);
-  Response response(cupsDoRequest(http.get(), request, resource));
+  auto answer = std::async(std::launch::async, [&] { return Response(cupsDoRequest(http.get(), request, resource)); });
+  if (answer.wait_until(deadline) == std::future_status::timeout) {
+    // A printer that trickles its answer never lets a wait run out: ending the connection
+    // ends the request.
+    httpShutdown(http.get());
+    answer.wait();
+    return nullptr;
+  }
+  Response response = answer.get();
   if (!response || ippGetStatusCode(response.get()) > IPP_STATUS_OK_CONFLICTING) return nullptr;
   return response;
 }
@@ -100,12 +124,9 @@ bool IsFeeder(std::string_view source) { return source == "by-pass-tray" || sour
 bool Staples(int finishing) { return finishing == 4 || (finishing >= 20 && finishing <= 31); }
 bool Punches(int finishing) { return finishing == 5 || (finishing >= 70 && finishing <= 85); }
 
-}  // namespace
-
-SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated) {
-  if (simulated.uri.empty()) return simulated;
+// What the printer reported, as the equipment fields of a simulated printer.
+SimulatedPrinter Equipment(const SimulatedPrinter& simulated, const Response& response) {
   SimulatedPrinter printer = simulated;
-  const Response response = AskAttributes(simulated.uri);
   if (!response) {
     printer.capable = false;
     return printer;
@@ -129,6 +150,39 @@ SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated) {
   }
   const std::vector<int> password = Numbers(response.get(), "job-password-supported");
   printer.hardDisk = !password.empty() && password.front() > 0;
+  return printer;
+}
+
+// The kept answer file holds one line: the URI, the time it was asked, then what it
+// answered (capable, trays, feeder, duplex, finisher, punch, hard disk), blank-separated.
+std::optional<SimulatedPrinter> KeptAnswer(const SimulatedPrinter& simulated, const std::string& file) {
+  std::ifstream in(file);
+  std::string uri;
+  long long asked = 0;
+  SimulatedPrinter printer = simulated;
+  if (!(in >> uri >> asked >> printer.capable >> printer.trays >> printer.feeder >> printer.duplex >>
+        printer.finisher >> printer.punch >> printer.hardDisk))
+    return std::nullopt;
+  const std::time_t now = std::time(nullptr);
+  if (uri != simulated.uri || now < asked || now - asked >= kAnswerKeptSeconds) return std::nullopt;
+  return printer;
+}
+
+void KeepAnswer(const SimulatedPrinter& printer, const std::string& file) {
+  std::ostringstream line;
+  line << printer.uri << ' ' << static_cast<long long>(std::time(nullptr)) << ' ' << printer.capable << ' '
+       << printer.trays << ' ' << printer.feeder << ' ' << printer.duplex << ' ' << printer.finisher << ' '
+       << printer.punch << ' ' << printer.hardDisk << '\n';
+  std::ofstream(file, std::ios::trunc) << line.str();
+}
+
+}  // namespace
+
+SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated, const std::string& answerFile) {
+  if (simulated.uri.empty() || simulated.uri.find_first_of(" \t\r\n") != std::string::npos) return simulated;
+  if (auto kept = KeptAnswer(simulated, answerFile)) return *kept;
+  const SimulatedPrinter printer = Equipment(simulated, AskAttributes(simulated.uri));
+  KeepAnswer(printer, answerFile);
   return printer;
 }
 

@@ -3,6 +3,6 @@
 
 namespace zl::netext {
 
-SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated) { return simulated; }
+SimulatedPrinter AnsweringPrinter(const SimulatedPrinter& simulated, const std::string&) { return simulated; }
 
 }  // namespace zl::netext

@@ -7,6 +7,7 @@
 #include "core/module_state.h"
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
+#include "docui/item_sync.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
 #include "resources/resource_ids.h"
@@ -139,6 +140,10 @@ void RefreshColourPage(HWND page, DocumentContext& context) {
     const DWORD black = features.SelectionOf(Feature::ZLBlackSubstitution);
     if (black <= IDC_BLACK_PURE - IDC_BLACK_AUTO)
       Dialogs().CheckRadio(page, IDC_BLACK_AUTO, IDC_BLACK_PURE, static_cast<INT>(IDC_BLACK_AUTO + black));
+    // A button whose option the driver's item lacks is never offered.
+    const OPTITEM* item = ColourItem(context, Feature::ZLBlackSubstitution);
+    for (INT id = IDC_BLACK_AUTO; id <= IDC_BLACK_PURE; ++id)
+      Enable(page, id, item != nullptr && ItemOffersSelection(*item, static_cast<DWORD>(id - IDC_BLACK_AUTO)));
   }
   if (features.Present(Feature::ZLColorRenderStyle)) {
     Select(page, IDC_RENDER_STYLE, features.SelectionOf(Feature::ZLColorRenderStyle));

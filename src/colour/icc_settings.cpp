@@ -29,14 +29,25 @@ std::optional<WString> SettingsFile(HANDLE printer) {
   return driverName ? IccSettingsFileName(*driverName) : std::nullopt;
 }
 
-// The key/value pairs of one setting, in the order they are written.
-std::vector<std::pair<const WCHAR*, WString>> SettingValues(const IccSetting& setting) {
+// Marks a comment stored with escapes; a comment without it is stored, and read, as it stands.
+constexpr const WCHAR* kEscapedKey = u"CommentEscaped";
+constexpr const WCHAR* kEscapedMark = u"1";
+
+bool HasLineBreak(WStringView text) { return text.find_first_of(u"\r\n") != WStringView::npos; }
+
+// The key/value pairs of one setting, in the order they are written; no value means the key
+// is removed. Only a comment with line breaks needs escapes, so any other stays readable as
+// it stands by whatever else reads the file.
+std::vector<std::pair<const WCHAR*, std::optional<WString>>> SettingValues(const IccSetting& setting) {
+  const WStringView comment(setting.comment, BoundedLength(setting.comment, kIccCommentUnits));
+  const bool escaped = HasLineBreak(comment);
   return {
       {u"DataName", WString(setting.name, BoundedLength(setting.name, kIccNameUnits))},
       {u"RdInputFile", WString(setting.inputProfile, BoundedLength(setting.inputProfile, kIccProfileUnits))},
       {u"RdOutputFile", WString(setting.outputProfile, BoundedLength(setting.outputProfile, kIccProfileUnits))},
       {u"Intent", Decimal(static_cast<INT>(setting.intent))},
-      {u"Comment", EncodeComment(WStringView(setting.comment, BoundedLength(setting.comment, kIccCommentUnits)))},
+      {u"Comment", escaped ? EncodeComment(comment) : WString(comment)},
+      {kEscapedKey, escaped ? std::optional<WString>(kEscapedMark) : std::nullopt},
   };
 }
 
@@ -52,7 +63,7 @@ bool FileHolds(IccSetting* const* list, WORD count, const WString& file) {
   for (WORD i = 0; i < count; ++i) {
     const WString section = SettingSection(i);
     for (const auto& [key, value] : SettingValues(*list[i]))
-      if (ReadValue(section.c_str(), key, file) != value) return false;
+      if (ReadValue(section.c_str(), key, file) != value.value_or(WString())) return false;
   }
   return true;
 }
@@ -108,7 +119,9 @@ bool LoadIccSettings(HANDLE printer, HANDLE heap, IccSetting** list, WORD* count
     CopyTruncated(setting->inputProfile, kIccProfileUnits, ReadValue(section.c_str(), u"RdInputFile", *file));
     CopyTruncated(setting->outputProfile, kIccProfileUnits, ReadValue(section.c_str(), u"RdOutputFile", *file));
     setting->intent = Profile().ReadInt(section.c_str(), u"Intent", 0, file->c_str());
-    CopyTruncated(setting->comment, kIccCommentUnits, DecodeComment(ReadValue(section.c_str(), u"Comment", *file)));
+    const WString comment = ReadValue(section.c_str(), u"Comment", *file);
+    const bool escaped = ReadValue(section.c_str(), kEscapedKey, *file) == kEscapedMark;
+    CopyTruncated(setting->comment, kIccCommentUnits, escaped ? DecodeComment(comment) : comment);
     list[i] = setting;
     *count = static_cast<WORD>(i + 1);
   }
@@ -128,7 +141,7 @@ bool SaveIccSettings(HANDLE printer, IccSetting* const* list, WORD count) {
   for (WORD i = 0; i < count && written; ++i) {
     const WString section = SettingSection(i);
     for (const auto& [key, value] : SettingValues(*list[i]))
-      written = written && Profile().WriteString(section.c_str(), key, value.c_str(), file->c_str());
+      written = written && Profile().WriteString(section.c_str(), key, value ? value->c_str() : nullptr, file->c_str());
   }
   written = written && Profile().WriteString(kListSection, kCountKey, Decimal(count).c_str(), file->c_str());
   return batch.End() && written;

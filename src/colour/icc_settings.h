@@ -25,7 +25,9 @@ struct IccSetting {
 // "<driver>.ini"; nothing when the driver's name is empty or could lead out of the folder.
 std::optional<WString> IccSettingsFileName(WStringView driverName);
 
-// A comment as the INI holds it, on one line: "\" is written "\\", CR "\r" and LF "\n".
+// A comment with line breaks as the INI holds it, on one line: "\" is written "\\", CR
+// "\r" and LF "\n". Such a comment is marked as escaped in its section; any other comment is
+// stored as it stands.
 WString EncodeComment(WStringView comment);
 // The comment back from its stored form; an unknown escape is kept as it stands.
 WString DecodeComment(WStringView stored);

@@ -20,6 +20,18 @@ constexpr BYTE kInstalledOptionTags[] = {3, 5, 6, 7, 8, 9, 10};
 
 }  // namespace
 
+bool ItemOffersSelection(const OPTITEM& item, DWORD selection) {
+  const OPTTYPE* type = item.pOptType;
+  if (type == nullptr) return true;
+  switch (type->Type) {
+    case TVOT_2STATES:
+    case TVOT_3STATES:
+    case TVOT_LISTBOX:
+    case TVOT_COMBOBOX: return type->pOptParam != nullptr && selection < type->Count;
+    default: return true;  // a value, not an option index: its range is the caller's to check
+  }
+}
+
 BOOL SetDriverItemSelection(OEMCUIPPARAM& param, DWORD index, DWORD* wanted, DWORD mode) {
   if (index == kFeatureAbsent || wanted == nullptr) return FALSE;
   // An index past the driver's items, or a driver without its update function, cannot be
@@ -30,6 +42,12 @@ BOOL SetDriverItemSelection(OEMCUIPPARAM& param, DWORD index, DWORD* wanted, DWO
 
   OPTITEM& item = param.pDrvOptItems[index];
   const LONG previous = item.Sel;
+  // An option the item does not have is never handed to the driver: it is treated as a
+  // refusal, so the caller's value falls back to what the item holds.
+  if (!ItemOffersSelection(item, *wanted)) {
+    *wanted = static_cast<DWORD>(previous);
+    return FALSE;
+  }
   const bool wasHidden = (item.Flags & OPTIF_HIDE) != 0;
   item.Flags &= ~OPTIF_HIDE;
   item.Sel = static_cast<LONG>(*wanted);
@@ -37,7 +55,12 @@ BOOL SetDriverItemSelection(OEMCUIPPARAM& param, DWORD index, DWORD* wanted, DWO
   const BOOL accepted = param.poemuiobj->pOemUIProcs->DrvUpdateUISetting(param.poemuiobj, &item,
                                                                           static_cast<DWORD>(previous), mode);
   if (wasHidden) item.Flags |= OPTIF_HIDE;
-  if (!accepted) *wanted = static_cast<DWORD>(previous);
+  // A refused change leaves the item, and so what the driver stores from it, on the value
+  // the driver accepted last; the caller's value follows it.
+  if (!accepted) {
+    item.Sel = previous;
+    *wanted = static_cast<DWORD>(previous);
+  }
   return accepted;
 }
 

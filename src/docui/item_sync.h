@@ -8,9 +8,14 @@
 
 namespace zl {
 
+// Whether selection is one of the item's options. Items whose selection is a value rather
+// than an option index (up-down, track and scroll bars, check boxes) offer any value here.
+bool ItemOffersSelection(const OPTITEM& item, DWORD selection);
+
 // Sets the driver's item at index to *wanted and tells the driver. A hidden item is shown
-// for the call and hidden again. When the driver refuses, the item's previous selection is
-// written back into *wanted. Answers the driver's answer; FALSE for an absent item.
+// for the call and hidden again. When the driver refuses, the item keeps its previous
+// selection and that selection is written back into *wanted; an option the item lacks is
+// refused without asking the driver. Answers the driver's answer; FALSE for an absent item.
 BOOL SetDriverItemSelection(OEMCUIPPARAM& param, DWORD index, DWORD* wanted, DWORD mode);
 
 // Sets every present document feature from the FeatureSelectionTable, in a fixed order.

@@ -15,8 +15,6 @@ namespace zl {
 namespace {
 
 constexpr INT kNumberUnits = 65;   // what the number edits' handler reads, terminator included
-constexpr DWORD kMaxZoom = 1000;
-constexpr DWORD kMaxCopies = 999;
 constexpr DWORD kNumberCeiling = 0xFFFFFFFF / 10;
 
 bool Checked(HWND page, INT id) { return Dialogs().ButtonState(page, id) == BST_CHECKED; }
@@ -113,17 +111,6 @@ std::optional<DWORD> NumberIn(HWND page, INT id, DWORD lowest, DWORD highest) {
   return value;
 }
 
-// An item without a range of its own takes 1 as its lowest value.
-DWORD Lowest(const DocumentContext& context, Feature feature) {
-  const OPTPARAM* range = UpDownRange(context, feature);
-  return range != nullptr ? static_cast<DWORD>(range->IconID) : 1;
-}
-
-DWORD Highest(const DocumentContext& context, Feature feature, DWORD fallback) {
-  const OPTPARAM* range = UpDownRange(context, feature);
-  return range != nullptr ? static_cast<DWORD>(range->lParam) : fallback;
-}
-
 }  // namespace
 
 INT_PTR JobOptionsCommand(HWND page, DocumentContext& context, WORD id, WORD code) {
@@ -178,14 +165,15 @@ bool ValidateJobOptionsPage(HWND page, DocumentContext& context) {
   FeatureTables& features = context.features;
   INT invalid = 0;
   if (features.Present(Feature::Scale)) {
-    const auto zoom = NumberIn(page, IDC_ZOOM_EDIT, Lowest(context, Feature::Scale), Highest(context, Feature::Scale, kMaxZoom));
+    const auto zoom = NumberIn(page, IDC_ZOOM_EDIT, LowestValue(context, Feature::Scale),
+                               HighestValue(context, Feature::Scale, kMaxZoom));
     if (zoom)
       features.SelectionOf(Feature::Scale) = *zoom;
     else
       invalid = IDC_ZOOM_EDIT;
   }
   if (invalid == 0 && features.Present(Feature::Copies)) {
-    const auto copies = NumberIn(page, IDC_COPIES_EDIT, Lowest(context, Feature::Copies), kMaxCopies);
+    const auto copies = NumberIn(page, IDC_COPIES_EDIT, LowestValue(context, Feature::Copies), kMaxCopies);
     if (copies)
       features.SelectionOf(Feature::Copies) = *copies;
     else

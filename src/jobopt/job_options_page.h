@@ -5,12 +5,20 @@
 
 namespace zl {
 
+// The most copies the page and the driver's copies item take; the highest zoom typed.
+inline constexpr DWORD kMaxCopies = 999;
+inline constexpr DWORD kMaxZoom = 1000;
+
 // The driver's item behind a present feature; null when the feature is absent or its index
 // is past the driver's items.
 OPTITEM* DriverItem(const DocumentContext& context, Feature feature);
 // The range of the driver's up-down item behind a feature: its second parameter, whose
 // IconID is the lowest value and lParam the highest. Null for an item without it.
 OPTPARAM* UpDownRange(const DocumentContext& context, Feature feature);
+// The lowest and highest value of that range; an item without a range of its own takes 1
+// as its lowest value and fallback as its highest.
+DWORD LowestValue(const DocumentContext& context, Feature feature);
+DWORD HighestValue(const DocumentContext& context, Feature feature, DWORD fallback);
 
 // job_options_view.cpp: the controls from the wanted selections.
 // Builds the page from the driver's items: removes the controls of missing features and

@@ -3,6 +3,7 @@
 #include "core/driver_files.h"
 #include "core/module_state.h"
 #include "core/ui_helpers.h"
+#include "docui/item_sync.h"
 #include "interface/window_messages.h"
 #include "jobopt/dialog_support.h"
 #include "jobopt/job_options_page.h"
@@ -12,7 +13,6 @@
 namespace zl {
 namespace {
 
-constexpr UINT kMaxCopies = 999;
 constexpr UINT kCopiesDigits = 3;
 constexpr UINT kZoomDigits = 4;
 constexpr INT kLastPageControl = 1541;
@@ -89,14 +89,13 @@ WString ZoomRangeText(LONG lowest, LONG highest) {
 void BuildCopies(HWND page, DocumentContext& context) {
   OPTPARAM* range = UpDownRange(context, Feature::Copies);
   if (range != nullptr) range->lParam = kMaxCopies;  // the driver's own item shares the limit
-  const LONG lowest = range != nullptr ? static_cast<LONG>(range->IconID) : 1;
-  SetRange(page, IDC_COPIES_SPIN, IDC_COPIES_EDIT, lowest, kMaxCopies, kCopiesDigits);
+  const auto lowest = static_cast<LONG>(LowestValue(context, Feature::Copies));
+  SetRange(page, IDC_COPIES_SPIN, IDC_COPIES_EDIT, lowest, static_cast<LONG>(kMaxCopies), kCopiesDigits);
 }
 
 void BuildZoom(HWND page, DocumentContext& context) {
-  const OPTPARAM* range = UpDownRange(context, Feature::Scale);
-  const LONG lowest = range != nullptr ? static_cast<LONG>(range->IconID) : 1;
-  const LONG highest = range != nullptr ? static_cast<LONG>(range->lParam) : 1000;
+  const auto lowest = static_cast<LONG>(LowestValue(context, Feature::Scale));
+  const auto highest = static_cast<LONG>(HighestValue(context, Feature::Scale, kMaxZoom));
   Dialogs().SetItemText(page, IDC_ZOOM_RANGE, ZoomRangeText(lowest, highest).c_str());
   SetRange(page, IDC_ZOOM_SPIN, IDC_ZOOM_EDIT, lowest, highest, kZoomDigits);
 }
@@ -104,8 +103,37 @@ void BuildZoom(HWND page, DocumentContext& context) {
 void Check(HWND page, INT id, bool checked) { Dialogs().CheckButton(page, id, checked ? BST_CHECKED : BST_UNCHECKED); }
 void Enable(HWND page, INT id, bool enabled) { Dialogs().Enable(Dialogs().DialogItem(page, id), enabled); }
 
+// Whether the driver's item behind a present feature has the option; a control standing for
+// an option the item lacks is treated as missing, so it is never offered.
+bool Offers(const DocumentContext& context, Feature feature, DWORD option) {
+  const OPTITEM* item = DriverItem(context, feature);
+  return item != nullptr && ItemOffersSelection(*item, option);
+}
+
+// The radio buttons first..last stand for options 0.. of the feature's item.
+void EnableOfferedOptions(HWND page, const DocumentContext& context, Feature feature, INT first, INT last) {
+  for (INT id = first; id <= last; ++id) Enable(page, id, Offers(context, feature, static_cast<DWORD>(id - first)));
+}
+
 void SetSpinPosition(HWND page, INT spinId, DWORD value) {
   Dialogs().SendToItem(page, spinId, UDM_SETPOS32, 0, static_cast<LPARAM>(LowWord(value)));
+}
+
+// Whether the edit already reads as value (an empty edit as 0).
+bool EditReads(HWND page, INT editId, DWORD value) {
+  WCHAR first[2] = {};
+  if (Dialogs().ItemText(page, editId, first, 2) == 0) return value == 0;
+  BOOL translated = FALSE;
+  const UINT number = Dialogs().ItemInt(page, editId, &translated, false);
+  return translated && number == value;
+}
+
+// Shows a wanted copies or zoom value through its up-down control. A value outside the
+// control's range is what the user typed and has not yet been checked: the up-down would
+// clamp it into range, so the edit keeps it and leaving the page reports it.
+void ShowNumber(HWND page, INT spinId, INT editId, DWORD value, DWORD lowest, DWORD highest) {
+  if ((value < lowest || value > highest) && EditReads(page, editId, value)) return;
+  SetSpinPosition(page, spinId, value);
 }
 
 void SelectOutputBin(HWND page, DWORD wanted) {
@@ -133,6 +161,16 @@ OPTPARAM* UpDownRange(const DocumentContext& context, Feature feature) {
   if (item == nullptr || item->pOptType == nullptr || item->pOptType->Count < 2 || item->pOptType->pOptParam == nullptr)
     return nullptr;
   return &item->pOptType->pOptParam[1];
+}
+
+DWORD LowestValue(const DocumentContext& context, Feature feature) {
+  const OPTPARAM* range = UpDownRange(context, feature);
+  return range != nullptr ? static_cast<DWORD>(range->IconID) : 1;
+}
+
+DWORD HighestValue(const DocumentContext& context, Feature feature, DWORD fallback) {
+  const OPTPARAM* range = UpDownRange(context, feature);
+  return range != nullptr ? static_cast<DWORD>(range->lParam) : fallback;
 }
 
 void BuildJobOptionsPage(HWND page, DocumentContext& context) {
@@ -167,33 +205,46 @@ void RefreshJobOptionsPage(HWND page, DocumentContext& context) {
   const DWORD quality = features.SelectionOf(Feature::PrintQuality);
   if (features.Present(Feature::PrintQuality)) {
     Dialogs().CheckRadio(page, IDC_QUALITY_FINE, IDC_QUALITY_FAST, IDC_QUALITY_FINE + static_cast<INT>(quality));
+    EnableOfferedOptions(page, context, Feature::PrintQuality, IDC_QUALITY_FINE, IDC_QUALITY_FAST);
     DrawQualityPreview(page, context);
   }
   if (features.Present(Feature::ZLHalftoneMode)) {
     DWORD& blackScreen = features.SelectionOf(Feature::ZLHalftoneMode);
     if (quality != 0) blackScreen = 0;
     Check(page, IDC_BLACK_NORMAL_SCREEN, blackScreen == 1 && quality == 0);
-    Enable(page, IDC_BLACK_NORMAL_SCREEN, quality == 0);
+    Enable(page, IDC_BLACK_NORMAL_SCREEN, quality == 0 && Offers(context, Feature::ZLHalftoneMode, 1));
   }
   if (features.Present(Feature::ZLOutputMode)) {
     DWORD& tonerSave = features.SelectionOf(Feature::ZLOutputMode);
+    bool offered = Offers(context, Feature::ZLOutputMode, 1);
     if (features.Present(Feature::ZLControl)) {
       const bool colourControlled = features.SelectionOf(Feature::ZLControl) != 0;
       if (colourControlled) tonerSave = 0;
-      Enable(page, IDC_TONER_SAVE, !colourControlled);
+      offered = offered && !colourControlled;
     }
+    Enable(page, IDC_TONER_SAVE, offered);
     Check(page, IDC_TONER_SAVE, tonerSave == 1);
   }
-  if (features.Present(Feature::Scale)) SetSpinPosition(page, IDC_ZOOM_SPIN, features.SelectionOf(Feature::Scale));
+  if (features.Present(Feature::Scale))
+    ShowNumber(page, IDC_ZOOM_SPIN, IDC_ZOOM_EDIT, features.SelectionOf(Feature::Scale),
+               LowestValue(context, Feature::Scale), HighestValue(context, Feature::Scale, kMaxZoom));
   DWORD& jobType = features.SelectionOf(Feature::ZLJobType);
   if (features.Present(Feature::ZLJobType)) {
     if (!hardDisk) jobType = 0;
-    for (INT id = IDC_JOB_TYPE_PROOF; id <= IDC_JOB_TYPE_STORE; ++id) Enable(page, id, hardDisk);
+    EnableOfferedOptions(page, context, Feature::ZLJobType, IDC_JOB_TYPE_NORMAL, IDC_JOB_TYPE_STORE);
+    // The held job types need the hard disk.
+    if (!hardDisk)
+      for (INT id = IDC_JOB_TYPE_PROOF; id <= IDC_JOB_TYPE_STORE; ++id) Enable(page, id, false);
     Dialogs().CheckRadio(page, IDC_JOB_TYPE_NORMAL, IDC_JOB_TYPE_STORE, IDC_JOB_TYPE_NORMAL + static_cast<INT>(jobType));
   }
   Enable(page, IDC_JOB_PIN_BUTTON, jobType != 0);
-  if (features.Present(Feature::Copies)) SetSpinPosition(page, IDC_COPIES_SPIN, features.SelectionOf(Feature::Copies));
-  if (features.Present(Feature::ZLCollate)) Check(page, IDC_COLLATE, features.SelectionOf(Feature::ZLCollate) == 1);
+  if (features.Present(Feature::Copies))
+    ShowNumber(page, IDC_COPIES_SPIN, IDC_COPIES_EDIT, features.SelectionOf(Feature::Copies),
+               LowestValue(context, Feature::Copies), kMaxCopies);
+  if (features.Present(Feature::ZLCollate)) {
+    Check(page, IDC_COLLATE, features.SelectionOf(Feature::ZLCollate) == 1);
+    Enable(page, IDC_COLLATE, Offers(context, Feature::ZLCollate, 1));
+  }
   if (features.Present(Feature::OutputBin)) SelectOutputBin(page, features.SelectionOf(Feature::OutputBin));
   if (features.Present(Feature::ZLStaple)) {
     DWORD& staple = features.SelectionOf(Feature::ZLStaple);

@@ -39,8 +39,8 @@ std::optional<INT> OptionMegabytes(const OPTPARAM& option) {
   return LeadingInteger(name.substr(0, name.size() - kUnitSuffixUnits));
 }
 
-// The memory item's option for the reported size; its current selection when none matches
-// or the driver has no memory item.
+// The memory item's option for the reported size; option 0, the smallest the driver
+// offers, when none matches or the driver has no memory item.
 DWORD MemorySelection(UINT megabytes, const OEMCUIPPARAM& param) {
   for (DWORD i = 0; param.pDrvOptItems != nullptr && i < param.cDrvOptItems; ++i) {
     const OPTITEM& item = param.pDrvOptItems[i];
@@ -48,7 +48,7 @@ DWORD MemorySelection(UINT megabytes, const OEMCUIPPARAM& param) {
     const OPTTYPE* type = item.pOptType;
     for (WORD option = 0; type != nullptr && type->pOptParam != nullptr && option < type->Count; ++option)
       if (OptionMegabytes(type->pOptParam[option]) == static_cast<INT>(megabytes)) return option;
-    return static_cast<DWORD>(item.Sel);
+    return 0;
   }
   return 0;
 }

@@ -149,6 +149,49 @@ pids+=($!)
 wait_for_port "$silent_port" && play silent unreachable.zls "ipp://127.0.0.1:$silent_port/ipp/print"
 stop
 
+# A listener that sends a valid response's header at once and its body one byte every
+# 50 ms, counting the requests it takes in trickle.count: the printer is asked once for
+# both openings.
+trickle_port=$(free_port)
+python3 -c 'import socket, struct, sys, threading, time
+def attribute(tag, name, value):
+    return struct.pack(">BH", tag, len(name)) + name + struct.pack(">H", len(value)) + value
+body = (struct.pack(">BBHI", 2, 0, 0, 1) + b"\x01" + attribute(0x47, b"attributes-charset", b"utf-8") +
+        attribute(0x48, b"attributes-natural-language", b"en") + b"\x04" +
+        attribute(0x41, b"printer-info", b"a printer that takes its time " * 5) + b"\x03")
+header = b"HTTP/1.1 200 OK\r\nContent-Type: application/ipp\r\nContent-Length: %d\r\n\r\n" % len(body)
+taken = 0
+lock = threading.Lock()
+def serve(connection):
+    global taken
+    try:
+        if not connection.recv(65536):  # the probe that waits for the port
+            return
+        with lock:
+            taken += 1
+            open(sys.argv[2], "w").write(str(taken))
+        connection.send(header)
+        for byte in body:
+            connection.send(bytes([byte])); time.sleep(0.05)
+    except OSError:
+        pass
+    finally:
+        connection.close()
+s = socket.socket(); s.setsockopt(socket.SOL_SOCKET, socket.SO_REUSEADDR, 1)
+s.bind(("127.0.0.1", int(sys.argv[1]))); s.listen(8)
+while True:
+    threading.Thread(target=serve, args=(s.accept()[0],), daemon=True).start()' "$trickle_port" "$work/trickle.count" &
+pids+=($!)
+if wait_for_port "$trickle_port"; then
+  rm -f "$work/trickle.count"
+  play trickle trickle.zls "ipp://127.0.0.1:$trickle_port/ipp/print"
+  if [ "$(cat "$work/trickle.count" 2>/dev/null)" != 1 ]; then
+    echo "FAIL trickle: the printer was asked $(cat "$work/trickle.count" 2>/dev/null || echo 0) times, not once"
+    failed=1
+  fi
+fi
+stop
+
 kill "$avahi_pid" 2>/dev/null
 wait "$avahi_pid" 2>/dev/null
 exit $failed

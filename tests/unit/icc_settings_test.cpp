@@ -132,6 +132,32 @@ TEST_F(IccSettingsTest, ACommentsLineBreaksCannotStartALineOrSectionOfTheFile) {
   }
 }
 
+TEST_F(IccSettingsTest, OnlyACommentMarkedAsEscapedHasItsEscapesDecoded) {
+  const struct {
+    const char* description;
+    std::string stored;
+    std::string comment;
+  } cases[] = {
+      {"a plain path", "Comment=C:\\new\\ready\r\n", "C:\\new\\ready"},
+      {"a plain text with a doubled backslash", "Comment=a\\\\b\r\n", "a\\\\b"},
+      {"an escaped comment", "Comment=two\\r\\nlines \\\\ end\r\nCommentEscaped=1\r\n", "two\r\nlines \\ end"},
+      {"a mark other than 1", "Comment=C:\\new\r\nCommentEscaped=yes\r\n", "C:\\new"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    WriteIni("[ICCReadSetting]\r\nICCRead_Num=1\r\n[ICCRead_Info 0]\r\nDataName=S\r\n" + c.stored);
+    ASSERT_EQ(LoadedNames().size(), 1u);
+    EXPECT_EQ(U8(context_.iccSettings[0]->comment), c.comment);
+  }
+
+  // Saved again, a comment without line breaks is written as it stands and unmarked.
+  IccSetting* list[] = {NewSetting("S", "C:\\new\\ready")};
+  ASSERT_TRUE(SaveIccSettings(printer_, list, 1));
+  const std::string ini = ReadFile(IniPath());
+  EXPECT_NE(ini.find("Comment=C:\\new\\ready\r\n"), std::string::npos) << ini;
+  EXPECT_EQ(ini.find("CommentEscaped"), std::string::npos) << ini;
+}
+
 TEST_F(IccSettingsTest, WritesNothingWhenTheListIsWhatTheFileHolds) {
   IccSetting* list[] = {NewSetting("A", "x\ny"), NewSetting("B")};
   ASSERT_TRUE(SaveIccSettings(printer_, list, 2));

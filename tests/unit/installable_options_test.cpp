@@ -58,9 +58,9 @@ INSTANTIATE_TEST_SUITE_P(
         ReportCase{"bits above the finisher are ignored", {.installed = 0xFF80, .hardDisk = 1}, {0, 1, 0, 0, 0, 0, 0}}),
     [](const auto& test) { return testing::CaseName(test.param.what); });
 
-TEST(SelectionsFromReport, MemoryWithoutAMatchingOptionKeepsTheSelection) {
+TEST(SelectionsFromReport, MemoryWithoutAMatchingOptionSelectsTheFirst) {
   TaggedItems tagged({u"64 MB", u"128 MB", u"256 MB"}, 2);
-  EXPECT_EQ(SelectionsFromReport({.memoryMegabytes = 96}, tagged.param)[3], 2u);
+  EXPECT_EQ(SelectionsFromReport({.memoryMegabytes = 96}, tagged.param)[3], 0u);
 }
 
 TEST(SelectionsFromReport, MemoryOptionsWithoutAReadableNameNeverMatch) {
@@ -72,9 +72,9 @@ TEST(SelectionsFromReport, MemoryOptionsWithoutAReadableNameNeverMatch) {
   items[0].UserItemID = kMemoryItemTag;
   OEMCUIPPARAM param = items.Parameters(nullptr, nullptr);
   EXPECT_EQ(SelectionsFromReport({.memoryMegabytes = 128}, param)[3], 2u);
-  // An option named by a string identifier is skipped.
+  // An option named by a string identifier is skipped; without a match the first is chosen.
   items[0].pOptType->pOptParam[2].pData = MakeIntResource(128);
-  EXPECT_EQ(SelectionsFromReport({.memoryMegabytes = 128}, param)[3], 1u);
+  EXPECT_EQ(SelectionsFromReport({.memoryMegabytes = 128}, param)[3], 0u);
 }
 
 TEST(ResultFilePath, NeedsATerminatorWithinTheBuffer) {

@@ -1,6 +1,8 @@
 // Handing the pages' choices to the driver's items, in the driver's order.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "docui/item_sync.h"
 #include "driver_items_fixture.h"
 
@@ -9,6 +11,13 @@ namespace {
 
 using testing::DriverItems;
 using testing::ItemSpec;
+
+// Option names enough for every selection the tests below hand to an item.
+std::vector<std::u16string> Options(std::size_t count) {
+  std::vector<std::u16string> options;
+  for (std::size_t i = 0; i < count; ++i) options.push_back(u"Option");
+  return options;
+}
 
 // A context whose feature tables point the given features at consecutive items.
 struct PushFixture {
@@ -23,7 +32,10 @@ struct PushFixture {
   }
   static std::vector<ItemSpec> Specs(std::size_t count) {
     std::vector<ItemSpec> specs(count);
-    for (ItemSpec& spec : specs) spec.flags = OPTIF_HIDE;
+    for (ItemSpec& spec : specs) {
+      spec.flags = OPTIF_HIDE;
+      spec.options = Options(40);
+    }
     return specs;
   }
   DriverItems items;
@@ -83,16 +95,53 @@ TEST(PushFeatureSelections, SetsThePostScriptOutputItemLastForOverlayCreation) {
   }
 }
 
-TEST(SetDriverItemSelection, ARefusedChangeGivesBackThePreviousSelection) {
+TEST(SetDriverItemSelection, ARefusedChangeLeavesItemAndTableOnTheAcceptedValue) {
   PushFixture fixture({Feature::ZLStaple, Feature::OutputBin});
   fixture.items[0].Sel = 4;
   fixture.items.refused.insert(0);
   PushFeatureSelections(fixture.context);
   EXPECT_EQ(fixture.context.features.SelectionOf(Feature::ZLStaple), 4u);
-  EXPECT_EQ(fixture.items[0].Sel, 10);  // the item keeps the new value
+  EXPECT_EQ(fixture.items[0].Sel, 4);  // what the driver stores from the item is what it accepted
   EXPECT_NE(fixture.items[0].Flags & OPTIF_HIDE, 0u);
-  EXPECT_NE(fixture.items[0].Flags & OPTIF_CHANGED, 0u);
   EXPECT_EQ(fixture.context.features.SelectionOf(Feature::OutputBin), 11u);  // the push went on
+
+  // The next push offers the accepted value again, not the refused one.
+  fixture.items.calls.clear();
+  fixture.items.refused.clear();
+  PushFeatureSelections(fixture.context);
+  const auto staple = std::find_if(fixture.items.calls.begin(), fixture.items.calls.end(),
+                                   [](const auto& call) { return call.index == 0; });
+  ASSERT_NE(staple, fixture.items.calls.end());
+  EXPECT_EQ(staple->sel, 4);
+  EXPECT_EQ(staple->previous, 4u);
+}
+
+TEST(SetDriverItemSelection, NeverHandsTheDriverAnOptionTheItemLacks) {
+  struct Case {
+    BYTE type;
+    WORD options;
+    DWORD wanted;
+    bool handed;
+  };
+  const Case cases[] = {
+      {TVOT_LISTBOX, 2, 1, true},  {TVOT_LISTBOX, 2, 2, false},  {TVOT_COMBOBOX, 3, 3, false},
+      {TVOT_2STATES, 2, 2, false}, {TVOT_3STATES, 3, 2, true},   {TVOT_LISTBOX, 0, 0, false},
+      {TVOT_UDARROW, 2, 250, true},  // a value, not an option index
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.type) + ": " + std::to_string(c.wanted) + " of " + std::to_string(c.options));
+    ItemSpec spec;
+    spec.options = Options(c.options);
+    spec.sel = 0;
+    DriverItems items({spec});
+    items[0].pOptType->Type = c.type;
+    OEMCUIPPARAM param = items.Parameters(nullptr, nullptr);
+    DWORD wanted = c.wanted;
+    EXPECT_EQ(SetDriverItemSelection(param, 0, &wanted, OEMCUIP_DOCPROP), c.handed ? TRUE : FALSE);
+    EXPECT_EQ(items.calls.size(), c.handed ? 1u : 0u);
+    EXPECT_EQ(wanted, c.handed ? c.wanted : 0u);
+    EXPECT_EQ(items[0].Sel, c.handed ? static_cast<LONG>(c.wanted) : 0);
+  }
 }
 
 TEST(SetDriverItemSelection, RefusesIndexesItCannotSet) {
@@ -106,6 +155,7 @@ TEST(SetDriverItemSelection, RefusesIndexesItCannotSet) {
 
 TEST(SelectInstalledOptions, SetsOnlyTaggedItemsInItemOrder) {
   std::vector<ItemSpec> specs(9);
+  for (ItemSpec& spec : specs) spec.options = Options(101);
   DriverItems items(specs);
   const BYTE tags[] = {10, 2, 3, 9, 0, 5, 7, 6, 8};
   for (std::size_t i = 0; i < 9; ++i) items[i].UserItemID = tags[i];

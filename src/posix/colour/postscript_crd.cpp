@@ -1,5 +1,7 @@
 #include "posix/colour/postscript_crd.h"
 
+#include <lcms2_plugin.h>
+
 #include "platform/colour_port.h"
 #include "posix/colour/self_contained_csa.h"
 
@@ -16,6 +18,19 @@ bool CanRender(cmsHPROFILE profile) {
   return (channels == 3 || channels == 4) && space != cmsSigXYZData;
 }
 
+// An output stream for Little CMS that appends what it is given to a string, so that the
+// dictionary is generated once, straight into its text, rather than once to measure it and
+// again into a buffer of that size.
+cmsBool AppendToText(cmsIOHANDLER* io, cmsUInt32Number size, const void* data) {
+  static_cast<std::string*>(io->stream)->append(static_cast<const char*>(data), size);
+  io->UsedSpace += size;
+  return TRUE;
+}
+cmsUInt32Number ReadNothing(cmsIOHANDLER*, void*, cmsUInt32Number, cmsUInt32Number) { return 0; }
+cmsBool SeekNowhere(cmsIOHANDLER*, cmsUInt32Number) { return FALSE; }
+cmsBool CloseNothing(cmsIOHANDLER*) { return TRUE; }
+cmsUInt32Number TellUsed(cmsIOHANDLER* io) { return io->UsedSpace; }
+
 }  // namespace
 
 std::optional<std::string> RenderingDictionary(cmsHPROFILE profile, cmsUInt32Number intent, DWORD& error) {
@@ -23,19 +38,19 @@ std::optional<std::string> RenderingDictionary(cmsHPROFILE profile, cmsUInt32Num
     error = ERROR_INVALID_COLORSPACE;
     return std::nullopt;
   }
+  std::string text;
+  cmsIOHANDLER io{};
+  io.stream = &text;
+  io.Read = ReadNothing;
+  io.Seek = SeekNowhere;
+  io.Close = CloseNothing;
+  io.Tell = TellUsed;
+  io.Write = AppendToText;
   constexpr cmsUInt32Number kFlags = cmsFLAGS_NODEFAULTRESOURCEDEF;
-  const cmsUInt32Number size = cmsGetPostScriptCRD(nullptr, profile, intent, kFlags, nullptr, 0);
-  if (size == 0) {
+  if (cmsGetPostScriptColorResource(nullptr, cmsPS_RESOURCE_CRD, profile, intent, kFlags, &io) == 0 || text.empty()) {
     error = ERROR_INVALID_PROFILE;
     return std::nullopt;
   }
-  std::string text(size, '\0');
-  const cmsUInt32Number written = cmsGetPostScriptCRD(nullptr, profile, intent, kFlags, text.data(), size);
-  if (written == 0) {
-    error = ERROR_INVALID_PROFILE;
-    return std::nullopt;
-  }
-  text.resize(written);
   // Little CMS ends the text with a terminating zero on some paths; the dictionary is the
   // text before it.
   if (const auto zero = text.find('\0'); zero != std::string::npos) text.resize(zero);

@@ -54,13 +54,27 @@ Transform ToLab(cmsHPROFILE profile, cmsUInt32Number intent) {
 // The input range of each channel as PostScript sees it, matching the 16-bit encoding
 // that Little CMS reads: 0..65535 spans [0 100] and [-128 127] for L*a*b*, [0 1.99997]
 // for XYZ and [0 1] for device values.
+constexpr double kXyzTop = 1.0 + 32767.0 / 32768.0;
+
 std::vector<double> InputRanges(cmsUInt32Number space, int channels) {
   if (space == cmsSigLabData) return {0, 100, -128, 127, -128, 127};
   std::vector<double> ranges;
-  const double top = space == cmsSigXYZData ? 1.0 + 32767.0 / 32768.0 : 1.0;
+  const double top = space == cmsSigXYZData ? kXyzTop : 1.0;
   for (int i = 0; i < channels; ++i) ranges.insert(ranges.end(), {0.0, top});
   return ranges;
 }
+
+// An XYZ input's table nodes lie evenly in the cube root of each value, as lightness
+// follows luminance: spread evenly over 0..2, every dark colour would fall in the first
+// cell, where a linear interpolation of L*a*b* is far off. DecodeDEF takes each value to
+// that cube root, the index the table is spread over.
+std::string XyzNodeStages() {
+  const std::string procedure = "{" + PostScriptNumber(kXyzTop) + " div 1 3 div exp}";
+  return "/DecodeDEF [" + procedure + " " + procedure + " " + procedure + "]\n/RangeHIJ [0 1 0 1 0 1]\n";
+}
+
+// The device value, as a fraction of its range, that a table node stands for.
+double NodeValue(double node, bool cubed) { return cubed ? node * node * node : node; }
 
 std::uint8_t LabByte(double value, double low, double high) {
   const double scaled = (value - low) / (high - low) * 255.0;
@@ -96,8 +110,9 @@ std::vector<double> LabRange(const std::vector<cmsCIELab>& lab) {
   return range;
 }
 
-// The grid of L*a*b* values, the first channel varying slowest, each entry three bytes.
-SampledLab SampleGrid(void* transform, int channels, int grid) {
+// The grid of L*a*b* values, the first channel varying slowest, each entry three bytes;
+// cubed: the nodes lie evenly in the cube root of the device values.
+SampledLab SampleGrid(void* transform, int channels, int grid, bool cubed) {
   std::size_t points = 1;
   for (int i = 0; i < channels; ++i) points *= static_cast<std::size_t>(grid);
   std::vector<cmsUInt16Number> input(points * static_cast<std::size_t>(channels));
@@ -106,9 +121,9 @@ SampledLab SampleGrid(void* transform, int channels, int grid) {
     for (int channel = channels - 1; channel >= 0; --channel) {
       const auto node = rest % static_cast<std::size_t>(grid);
       rest /= static_cast<std::size_t>(grid);
+      const double value = NodeValue(static_cast<double>(node) / (grid - 1), cubed);
       input[point * static_cast<std::size_t>(channels) + static_cast<std::size_t>(channel)] =
-          static_cast<cmsUInt16Number>((node * 65535 + static_cast<std::size_t>(grid - 1) / 2) /
-                                       static_cast<std::size_t>(grid - 1));
+          static_cast<cmsUInt16Number>(std::lround(value * 65535));
     }
   }
   std::vector<cmsCIELab> lab(points);
@@ -150,9 +165,12 @@ std::optional<std::string> SampledCsa(cmsHPROFILE profile, cmsUInt32Number inten
   const int grid = channels == 3 ? kThreeChannelGrid : kFourChannelGrid;
   const std::string suffix = channels == 3 ? "DEF" : "DEFG";
   const std::string hijk = channels == 3 ? "HIJ" : "HIJK";
-  const std::string ranges = PostScriptArray(InputRanges(cmsGetColorSpace(profile), channels));
-  const SampledLab table = SampleGrid(transform.get(), channels, grid);
-  return "[/CIEBased" + suffix + " <<\n/Range" + suffix + " " + ranges + "\n/Range" + hijk + " " + ranges + "\n" +
+  const cmsUInt32Number space = cmsGetColorSpace(profile);
+  const bool xyz = space == cmsSigXYZData;
+  const std::string ranges = PostScriptArray(InputRanges(space, channels));
+  const SampledLab table = SampleGrid(transform.get(), channels, grid, xyz);
+  const std::string nodes = xyz ? XyzNodeStages() : "/Range" + hijk + " " + ranges + "\n";
+  return "[/CIEBased" + suffix + " <<\n/Range" + suffix + " " + ranges + "\n" + nodes +
          TableEntry(table.bytes, channels, grid) + LabToXyzStages(table.range) + ">>]";
 }
 

@@ -4,7 +4,8 @@
 //   - an RGB matrix/TRC profile (colorimetric intents aside from absolute) gives
 //     CIEBasedABC with its three tone curves and its colorant matrix;
 //   - any other profile with three or four channels gives CIEBasedDEF or CIEBasedDEFG, a
-//     grid of L*a*b* values sampled through Little CMS for the intent.
+//     grid of L*a*b* values sampled through Little CMS for the intent (for an XYZ input the
+//     nodes lie evenly in the cube root of each value, so dark colours get their share).
 #pragma once
 
 #include <lcms2.h>

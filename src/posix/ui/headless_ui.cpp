@@ -1,5 +1,6 @@
 #include "posix/ui/headless_ui.h"
 
+#include "common/utf8.h"
 #include "posix/last_error.h"
 #include "posix/ui/dialog_builder.h"
 #include "posix/ui/dialog_window.h"
@@ -9,8 +10,6 @@ namespace zl::posix::ui {
 namespace {
 
 constexpr DWORD ERROR_INVALID_INDEX = 1413;
-
-std::string DialogName(UINT templateId) { return "dialog " + std::to_string(templateId); }
 
 }  // namespace
 
@@ -78,7 +77,7 @@ INT_PTR HeadlessUi::RunModalDialog(HMODULE module, UINT templateId, HWND owner, 
     }
     if (!run->Ended() && windows_.Find(handle) != nullptr) {  // the user closes it: Esc
       Send(handle, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(DialogItem(handle, IDCANCEL)));
-      if (!run->Ended()) scripts_.AddError(DialogName(templateId) + " stayed open after Esc");
+      if (!run->Ended()) scripts_.AddError(scripts_.DialogName(templateId) + " stayed open after Esc");
     }
     result = run->Ended() ? run->Result() : 0;
     if (DialogRun* recorded = transcript_.DialogAt(record, generation)) {
@@ -95,9 +94,14 @@ INT_PTR HeadlessUi::RunModalDialog(HMODULE module, UINT templateId, HWND owner, 
 
 void HeadlessUi::RunScript(HWND dialog, UINT templateId, bool& scripted) {
   auto script = scripts_.NextDialog();
-  if (!script) return;
+  if (!script) {
+    if (scripts_.AnswersRequired())
+      scripts_.AddError(scripts_.DialogName(templateId) + " \"" + ToUtf8(windows_.Find(dialog)->Text()) +
+                        "\" opened with no answer for it; it was closed with Esc");
+    return;
+  }
   if (script->templateId != 0 && script->templateId != templateId) {
-    scripts_.AddError(DialogName(templateId) + " came where a script for " + DialogName(script->templateId) +
+    scripts_.AddError(scripts_.DialogName(templateId) + " came where a script for " + scripts_.DialogName(script->templateId) +
                       " was queued");
     return;
   }

@@ -2,6 +2,7 @@
 // boxes are answered from the queued scripts.
 #include <vector>
 
+#include "common/utf8.h"
 #include "posix/last_error.h"
 #include "posix/ui/error_texts.h"
 #include "posix/ui/headless_ui.h"
@@ -39,6 +40,9 @@ INT HeadlessUi::ShowMessageBox(HWND owner, const WCHAR* text, const WCHAR* capti
       answer = *scripted;
     else
       scripts_.AddError("a message box without button " + std::to_string(*scripted) + " was to be answered with it");
+  } else if (scripts_.AnswersRequired()) {
+    scripts_.AddError("message box \"" + ToUtf8(TextOrEmpty(text)) +
+                      "\" was shown with no answer for it; it was answered with Enter");
   }
   MessageBoxShown shown;
   shown.owner = owner;

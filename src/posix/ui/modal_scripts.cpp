@@ -23,6 +23,10 @@ std::optional<std::optional<WString>> ModalScripts::NextFileChoice() {
   return next;
 }
 
+std::string ModalScripts::DialogName(UINT templateId) const {
+  return namer_ ? namer_(templateId) : "dialog " + std::to_string(templateId);
+}
+
 void ModalScripts::Clear() {
   dialogs_.clear();
   answers_.clear();

@@ -30,8 +30,18 @@ class ModalScripts {
   // Nothing when no choice was queued.
   std::optional<std::optional<WString>> NextFileChoice();
   bool Exhausted() const { return dialogs_.empty() && answers_.empty() && fileChoices_.empty(); }
-  // Forgets what is queued and the errors.
+  // Forgets what is queued and the errors (the requirement below stays).
   void Clear();
+
+  // Whether every modal dialog and message box must have been answered: one that comes
+  // with nothing queued for it is then an error as well as closed the way Esc or Enter
+  // would. A scenario requires it; unit tests that let dialogs close by themselves do not.
+  void RequireAnswers(bool required) { answersRequired_ = required; }
+  bool AnswersRequired() const { return answersRequired_; }
+
+  // How errors name a dialog by its template: "dialog 202" unless a namer is given.
+  void NameDialogsWith(std::function<std::string(UINT templateId)> namer) { namer_ = std::move(namer); }
+  std::string DialogName(UINT templateId) const;
 
   // A dialog that came where a script for another was queued, an answer a message box
   // does not offer, a dialog that would not close.
@@ -43,6 +53,8 @@ class ModalScripts {
   std::deque<INT> answers_;
   std::deque<std::optional<WString>> fileChoices_;
   std::vector<std::string> errors_;
+  bool answersRequired_ = false;
+  std::function<std::string(UINT)> namer_;
 };
 
 }  // namespace zl::posix::ui

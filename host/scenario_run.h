@@ -1,0 +1,674 @@
+// One scenario file being played: the printer and driver it sets up, the sheet it opens,
+// the user interface it acts on and what it has checked so far. The statement table's rows
+// play themselves on it (scenario_statements.h); failures are StepFailure at the line.
+#pragma once
+
+#include <cctype>
+#include <cstring>
+#include <filesystem>
+#include <iostream>
+#include <memory>
+#include <optional>
+#include <set>
+
+#include "colour_statements.h"
+#include "common/utf8.h"
+#include "devmode_report.h"
+#include "driver_install.h"
+#include "driver_session.h"
+#include "event_statements.h"
+#include "host_error.h"
+#include "host_platform.h"
+#include "interface/window_messages.h"
+#include "json_text.h"
+#include "picture_checks.h"
+#include "platform/installation.h"
+#include "platform/platform.h"
+#include "plugin_calls.h"
+#include "printer_statements.h"
+#include "properties_session.h"
+#include "resource_names.h"
+#include "scenario_checks.h"
+#include "scenario_list_steps.h"
+#include "scenario_script.h"
+#include "indented_output.h"
+#include "scenario_record.h"
+#include "scenario_statements.h"
+#include "user_interface.h"
+
+namespace zl::host {
+namespace fs = std::filesystem;
+
+// A step that could not be done or an expectation that did not hold, at the current line.
+struct StepFailure {
+  std::string message;
+  int line = 0;  // the line inside a dialog block; 0: the statement's own
+};
+
+[[noreturn]] inline void Fail(const std::string& message) { throw StepFailure{message}; }
+
+[[noreturn]] inline void Mismatch(const std::string& expected, const std::string& found) {
+  Fail("expected " + expected + ", found " + found);
+}
+
+// A message with its line breaks written as the scenario language writes them, so that
+// each failure stays one line.
+inline std::string OneLine(std::string text) {
+  for (std::size_t at = 0; (at = text.find_first_of("\r\n", at)) != std::string::npos; at += 2)
+    text.replace(at, 1, text[at] == '\n' ? "\\n" : "\\r");
+  return text;
+}
+
+inline INT Number(const std::string& text) { return static_cast<INT>(std::stol(text)); }
+
+inline std::string ControlLabel(INT id) { return ResourceLabel(ResourceKind::kControl, id); }
+
+inline std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""; }
+
+class ScenarioRun {
+ public:
+  ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
+      : scenario_(scenario), out_(out), request_(request), printerStatements_(out_), eventStatements_(out_) {
+    request_.readOptions = true;
+    request_.printer.installDriver = true;
+    request_.printer.supportLibrary = DefaultSupportLibrary();
+    request_.printer.networkLibrary = DefaultNetworkLibrary();
+    calls_.ReportSystemVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
+  }
+
+  // The sheet goes before the driver session whose plug-in it uses.
+  ~ScenarioRun() { sheet_.reset(); }
+
+  // Plays one statement; a failure of a dialog block's step, or anything the step left
+  // unanswered, fails it.
+  void Do(const Statement& statement) {
+    const std::size_t step = steps_.size();
+    const std::string indent = dialog_ != nullptr ? "  " : "";
+    steps_.push_back({statement.line, statement.text, dialog_ != nullptr, {}, {}, {}});
+    out_.SetIndent(indent);
+    out_ << statement.line << ": " << statement.text << "\n";
+    out_.SetIndent(indent + "  ");
+    try {
+      statement.row->play(*this, statement);
+      ReportCaused(step);
+    } catch (...) {
+      ReportCaused(step);
+      out_.SetIndent(indent);
+      throw;
+    }
+    out_.SetIndent(indent);
+    if (dialogFailure_) {
+      StepFailure failure = *dialogFailure_;
+      dialogFailure_.reset();
+      throw failure;
+    }
+    FailOnUnanswered();
+  }
+
+  // What is left undone when the scenario ends: answers nobody asked for.
+  void Finish() {
+    FailOnUnanswered();
+    for (const QueuedBlock& block : queuedBlocks_)
+      if (!block.used)
+        throw StepFailure{"no " + DialogLabel(block.templateId) + " opened for this answer dialog block", block.line};
+    if (!ui_->AnswersUsed()) Fail("a queued message-box answer was never used");
+    if (!calls_.AnswersUsed()) Fail("a queued open-file answer was never used");
+  }
+
+  static std::optional<fs::path> DefaultSupportLibrary() {
+    const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / LibraryFileName("zlsupport");
+    if (fs::exists(beside)) return beside;
+    return std::nullopt;
+  }
+
+  PrinterSetupRequest& printer() { return request_.printer; }
+
+  void Setup() const {
+    if (driver_) Fail("the printer is set up before the first open");
+  }
+
+  fs::path Relative(const std::string& path) const {
+    const fs::path given(path);
+    return given.is_absolute() ? given : scenario_.file.parent_path() / given;
+  }
+
+  void EnsureDriver() {
+    if (driver_) return;
+    // An administrator installs the driver and the printer, whoever then uses them.
+    const bool ordinaryUser = !EventStatements::RunsAsAdministrator();
+    EventStatements::RunAsAdministrator(true);
+    if (!request_.printer.store) ForgetPrinter(request_.printer.printerName);
+    try {
+      driver_ = std::make_unique<DriverSession>(request_);
+    } catch (const HostError& error) {
+      FailAtInstalledLine(error.what());
+      throw;
+    }
+    calls_.Watch(driver_->Plugin().Library());
+    EventStatements::RunAsAdministrator(!ordinaryUser);
+    for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
+    out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
+         << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
+    WriteSimulation();
+  }
+
+  // An installable option the PPD does not have, or a choice it does not offer, is the
+  // fault of the "installed" line that named it, not of the open that found it out.
+  void FailAtInstalledLine(const std::string& message) const {
+    constexpr std::string_view kPrefix = "--installed: ";
+    if (message.rfind(kPrefix, 0) != 0) return;
+    const std::string rest = message.substr(kPrefix.size());
+    for (const auto& [keyword, line] : installedLines_)
+      if (rest.rfind(keyword + " ", 0) == 0) throw StepFailure{"installed " + rest, line};
+  }
+
+  void Simulate(const std::string& key, const std::string& value) {
+    printerStatements_.Simulate(key, value);
+    if (driver_) WriteSimulation();
+  }
+
+  void WriteSimulation() {
+    if (printerStatements_.Simulating())
+      printerStatements_.WriteSimulation(DriverFolder(), driver_->Printer().PrinterName());
+  }
+
+  // The latest sheet, open or closed: its items keep what the plug-in made of them.
+  PropertiesSession& LatestSheet() {
+    if (!sheet_) Fail("no property sheet was opened");
+    return *sheet_;
+  }
+
+  void Open(PropertiesKind kind) {
+    RequireNoOpenSheet("a property sheet is still open (press ok or cancel first)");
+    EnsureDriver();
+    sheet_.reset();
+    const std::size_t loadsBefore = calls_.LoadsOf(kSupportFileName);
+    sheet_ = std::make_unique<PropertiesSession>(*driver_, kind, sheetFlags_);
+    if (!sheet_->PluginFailure().empty())
+      out_ << sheet_->PluginFailure() << "; the driver goes on without the plug-in's pages\n";
+    out_ << (kind == PropertiesKind::kDocument ? "document" : "printer") << " properties open; pages:";
+    if (sheet_->Pages().empty()) out_ << " none";
+    bool showsSupport = false;
+    for (const AddedPage& page : sheet_->Pages()) {
+      out_ << " " << ResourceLabel(ResourceKind::kDialog, page.templateId) << " "
+           << Text(sheet_->Sheet().PageTitle(page.index));
+      showsSupport = showsSupport || page.templateId == kSupportTemplate;
+    }
+    out_ << "\n";
+    if (showsSupport) supportLoads_.push_back(calls_.LoadsOf(kSupportFileName) - loadsBefore);
+  }
+
+  // Fails with message while a property sheet is open.
+  void RequireNoOpenSheet(const std::string& message) const {
+    if (sheet_ && !sheet_->Closed()) Fail(message);
+  }
+
+  PropertiesSession& OpenSheet() {
+    if (!sheet_ || sheet_->Closed()) Fail("no property sheet is open");
+    return *sheet_;
+  }
+
+  void SetDriverItem(const std::string& name, const std::string& choice) {
+    OptionItems& items = OpenSheet().Items();
+    const std::optional<std::size_t> index = items.Find(name);
+    if (!index) Fail("the driver has no item " + name);
+    OPTITEM& item = items[*index];
+    const OPTTYPE* type = item.pOptType;
+    std::string offered;
+    for (WORD i = 0; type != nullptr && i < type->Count; ++i) {
+      const WCHAR* data = type->pOptParam[i].pData;
+      const std::string option = data == nullptr || IsIntResource(data) ? std::to_string(i) : ToUtf8(data);
+      if (option == choice) {
+        const LONG previous = item.Sel;
+        item.Sel = i;
+        OpenSheet().MarkDriverPageChanged();
+        OpenSheet().NotifyItem(CPSUICB_REASON_SEL_CHANGED, item, previous);
+        out_ << "driver item " << name << " set to \"" << choice << "\" (" << i << ")\n";
+        return;
+      }
+      offered += (offered.empty() ? "" : ", ") + option;
+    }
+    Fail("item " + name + " has no option \"" + choice + "\" (" + offered + ")");
+  }
+
+  int PageIndex(INT templateId) {
+    for (const AddedPage& page : OpenSheet().Pages())
+      if (page.templateId == static_cast<UINT>(templateId)) return page.index;
+    Fail("the sheet has no page " + ResourceLabel(ResourceKind::kDialog, templateId));
+  }
+
+  void GoToPage(INT templateId) {
+    if (!OpenSheet().Sheet().SelectPage(PageIndex(templateId)))
+      Fail("the current page refused to be left for page " + ResourceLabel(ResourceKind::kDialog, templateId));
+    out_ << "page " << ResourceLabel(ResourceKind::kDialog, templateId) << "\n";
+  }
+
+  // The window the user works in: the modal dialog of the block being played, else the
+  // sheet's current page.
+  HWND CurrentPage() {
+    if (dialog_ != nullptr) return dialog_;
+    PropertiesSession& sheet = OpenSheet();
+    HWND page = sheet.Sheet().PageWindow(sheet.Sheet().CurrentPage());
+    if (page == nullptr) Fail("the sheet shows no page");
+    return page;
+  }
+
+  // A step the user could not do fails, saying why: the control is absent (and on which
+  // other page it is, if any), hidden or disabled.
+  void Act(bool done, const char* what, const std::string& control) {
+    if (done) return;
+    if (control.empty() || !std::isdigit(static_cast<unsigned char>(control.front())))
+      Fail("cannot " + std::string(what) + " " + control);
+    const INT id = Number(control);
+    Fail("cannot " + std::string(what) + " control " + ControlLabel(id) + " (" + WhyUnreachable(id) + ")");
+  }
+
+  std::string WhyUnreachable(INT id) {
+    const HWND window = CurrentPage();
+    if (const HWND found = ui_->Control(window, id)) {
+      if (!ui_->IsVisible(found)) return "hidden";
+      if (!ui_->IsEnabled(found)) return "disabled";
+      return "it does not take this action";
+    }
+    if (dialog_ == nullptr && sheet_) {
+      for (const AddedPage& page : sheet_->Pages()) {
+        const HWND other = sheet_->Sheet().PageWindow(page.index);
+        if (other != nullptr && other != window && ui_->Control(other, id) != nullptr)
+          return "absent here; it is on page " + ResourceLabel(ResourceKind::kDialog, page.templateId);
+      }
+    }
+    return "absent";
+  }
+
+  static std::string DialogLabel(UINT templateId) {
+    return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId));
+  }
+
+  static INT Answer(const std::string& word) {
+    if (word == "yes") return IDYES;
+    if (word == "no") return IDNO;
+    if (word == "cancel") return IDCANCEL;
+    return IDOK;
+  }
+
+  // The block's statements run while the dialog is open, inside the plug-in's call that
+  // opened it; a failure among them is kept (the dialog is then closed as the user would,
+  // with Esc) and reported once that call is back.
+  // A step after the one that closed the dialog (click 2, enter, escape or the plug-in
+  // ending it) fails: it would check or do nothing.
+  void QueueDialog(const Statement& statement) {
+    const std::vector<Statement>* steps = &statement.dialogStatements;
+    const UINT templateId = static_cast<UINT>(Number(statement.arguments[0]));
+    const std::size_t block = queuedBlocks_.size();
+    queuedBlocks_.push_back({statement.line, templateId, false});
+    ui_->AnswerNextDialog(templateId, [this, steps, templateId, block](HWND dialog) {
+      queuedBlocks_[block].used = true;
+      if (!steps_.empty()) ReportCaused(steps_.size() - 1);  // the dialog's opening, under the step that opened it
+      const HWND outer = dialog_;
+      dialog_ = dialog;
+      int previous = 0;
+      for (const Statement& step : *steps) {
+        if (ui_->DialogEnded(dialog)) {
+          dialogFailure_ = StepFailure{"this step comes after " + DialogLabel(templateId) + " closed" +
+                                           (previous != 0 ? " (at line " + std::to_string(previous) + ")" : ""),
+                                       step.line};
+          break;
+        }
+        try {
+          Do(step);
+        } catch (const StepFailure& failure) {
+          if (!dialogFailure_)
+            dialogFailure_ = StepFailure{failure.message, failure.line != 0 ? failure.line : step.line};
+        } catch (const std::exception& error) {
+          if (!dialogFailure_) dialogFailure_ = StepFailure{error.what(), step.line};
+        }
+        if (dialogFailure_) break;
+        previous = step.line;
+      }
+      dialog_ = outer;
+    });
+  }
+
+  // A dialog, message box or open-file dialog that came with no answer for it, or an answer
+  // that did not fit what came, fails the step that made it.
+  void FailOnUnanswered() {
+    const std::vector<std::string> uiErrors = ui_->AnswerErrors();
+    const std::vector<std::string> callErrors = calls_.AnswerErrors();
+    if (uiErrors.size() > seenUiErrors_) {
+      const std::string error = uiErrors[seenUiErrors_];
+      seenUiErrors_ = uiErrors.size();
+      Fail(OneLine(error));
+    }
+    if (callErrors.size() > seenCallErrors_) {
+      const std::string error = callErrors[seenCallErrors_];
+      seenCallErrors_ = callErrors.size();
+      Fail(OneLine(error));
+    }
+  }
+
+  void SystemVersion(const std::string& version) {
+    const std::size_t dot = version.find('.');
+    calls_.ReportSystemVersion(static_cast<DWORD>(std::stoul(version.substr(0, dot))),
+                               static_cast<DWORD>(std::stoul(version.substr(dot + 1))));
+  }
+
+  // The next event of a kind that the scenario has not checked yet.
+  template <typename Event>
+  Event NextShown(std::size_t& checked, const std::string& what) {
+    const auto shown = calls_.Shown().All<Event>();
+    if (checked >= shown.size()) Fail("expected a further " + what + ", found none");
+    return shown[checked++];
+  }
+
+  void ExpectShellOpen(const std::string& address) {
+    const ShellOpened opened = NextShown<ShellOpened>(checkedShellOpens_, "shell open");
+    if (ToUtf8(opened.file) != address) Mismatch("shell open \"" + address + "\"", Text(opened.file));
+    out_ << "shell open: " << Text(opened.file) << "\n";
+  }
+
+  void ExpectNoShellOpen() {
+    const auto shown = calls_.Shown().All<ShellOpened>();
+    if (checkedShellOpens_ < shown.size())
+      Mismatch("no shell open", "shell open " + Text(shown[checkedShellOpens_].file));
+    out_ << "no shell open\n";
+  }
+
+  void PressOk() {
+    if (!OpenSheet().PressOk()) Fail("a page refused OK; the sheet stays open");
+    out_ << "OK pressed; the sheet closed\n";
+  }
+
+  void PressApply() {
+    if (!OpenSheet().PressApply()) Fail("a page refused Apply");
+    out_ << "Apply pressed\n";
+  }
+
+  void PressCancel() {
+    OpenSheet().PressCancel();
+    out_ << "Cancel pressed; the sheet closed\n";
+  }
+
+  static std::string Describe(const UpdateRecord& update) {
+    return (update.item ? update.name : std::string("an address that is no item")) + " selection " +
+           std::to_string(update.newSelection) + " mode " + std::to_string(update.mode);
+  }
+
+  // What the step caused, under its line: driver updates, modal dialogs, message boxes and
+  // open-file dialogs shown, shell opens and help calls.
+  void ReportCaused(std::size_t step) {
+    std::vector<std::string>& caused = steps_[step].caused;
+    const std::size_t reportedCaused = caused.size();
+    if (driver_) {
+      const auto& updates = driver_->Plugin().Services().Updates();
+      if (reported_ < updates.size()) latestUpdates_ = {reported_, updates.size()};
+      for (; reported_ < updates.size(); ++reported_)
+        caused.push_back("driver update: " + Describe(updates[reported_]) +
+                         (updates[reported_].answer ? "" : " (refused)"));
+    }
+    const auto& events = calls_.Shown().Events();
+    if (events.size() < reportedEvents_) reportedEvents_ = 0;  // the transcript was cleared
+    for (; reportedEvents_ < events.size(); ++reportedEvents_)
+      if (std::optional<std::string> line = DescribeShown(events[reportedEvents_])) caused.push_back(*line);
+    for (std::size_t i = reportedCaused; i < caused.size(); ++i) out_ << "-> " << caused[i] << "\n";
+  }
+
+  static std::optional<std::string> DescribeShown(const ShownEvent& event) {
+    if (const auto* box = std::get_if<MessageBoxShown>(&event)) return "message box: " + Text(box->text);
+    if (const auto* dialog = std::get_if<DialogRun>(&event))
+      return "dialog " + ResourceLabel(ResourceKind::kDialog, dialog->templateId) + " " + Text(dialog->caption) +
+             " shown";
+    if (const auto* open = std::get_if<OpenFileShown>(&event))
+      return "open-file dialog " + Text(open->title) + (open->chosen ? ": chose " + Text(*open->chosen) : ": cancelled");
+    if (const auto* shell = std::get_if<ShellOpened>(&event)) return "shell open: " + Text(shell->file);
+    if (const auto* help = std::get_if<HelpShown>(&event))
+      return "help for control " + ResourceLabel(ResourceKind::kControl, help->controlId);
+    return std::nullopt;
+  }
+
+  // The steps played so far, each with what it caused.
+  const std::vector<StepRecord>& Steps() const { return steps_; }
+  std::vector<StepRecord>& Steps() { return steps_; }
+
+  void ExpectPages(const std::vector<std::string>& expected) {
+    if (!sheet_) Fail("no property sheet was opened");
+    std::string wanted, found;
+    for (const std::string& id : expected) wanted += (wanted.empty() ? "" : " ") + std::to_string(Number(id));
+    for (const AddedPage& page : sheet_->Pages()) found += (found.empty() ? "" : " ") + std::to_string(page.templateId);
+    if (wanted != found) Mismatch("pages " + (wanted.empty() ? "none" : wanted), found.empty() ? "none" : found);
+  }
+
+  void ExpectControl(INT id, const std::string& state) {
+    HWND page = CurrentPage();
+    HWND control = ui_->Control(page, id);
+    std::string found;
+    if (control == nullptr)
+      found = "absent";
+    else if (state == "enabled" || state == "disabled")
+      found = ui_->IsEnabled(control) ? "enabled" : "disabled";
+    else if (state == "visible" || state == "hidden")
+      found = ui_->IsVisible(control) ? "visible" : "hidden";
+    else if (state == "checked" || state == "unchecked")
+      found = ui_->IsChecked(page, id) ? "checked" : "unchecked";
+    else
+      found = "present";
+    if (found != state) Mismatch("control " + ControlLabel(id) + " " + state, found);
+    out_ << "control " << ControlLabel(id) << ": " << found << "\n";
+  }
+
+  void ExpectText(INT id, const std::string& text) {
+    HWND page = CurrentPage();
+    if (ui_->Control(page, id) == nullptr) Mismatch("control " + ControlLabel(id), "none");
+    const WString found = ui_->Text(page, id);
+    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + ControlLabel(id), Text(found));
+    out_ << "control " << ControlLabel(id) << " text: " << Text(found) << "\n";
+  }
+
+  // Whether an update is the one NAME SEL [M] asks for.
+  static bool IsUpdate(const UpdateRecord& update, const std::vector<std::string>& a) {
+    return update.item && update.name == a[0] && update.newSelection == Number(a[1]) &&
+           (a.size() < 3 || update.mode == static_cast<DWORD>(Number(a[2])));
+  }
+
+  static std::string WantedUpdate(const std::vector<std::string>& a) {
+    return "update " + a[0] + " selection " + a[1] + (a.size() > 2 ? " mode " + a[2] : "");
+  }
+
+  // Moves the next update to check past those an "anywhere" expectation took.
+  void SkipUpdatesFoundAnywhere(std::size_t count) {
+    while (checkedUpdates_ < count && foundAnywhere_.count(checkedUpdates_) != 0) ++checkedUpdates_;
+  }
+
+  void ExpectUpdate(const std::vector<std::string>& a) {
+    if (!driver_) Fail("nothing was opened yet");
+    const auto& updates = driver_->Plugin().Services().Updates();
+    SkipUpdatesFoundAnywhere(updates.size());
+    if (checkedUpdates_ >= updates.size()) Mismatch(WantedUpdate(a), "no further update");
+    const UpdateRecord& update = updates[checkedUpdates_++];
+    if (!IsUpdate(update, a)) Mismatch(WantedUpdate(a), Describe(update));
+  }
+
+  // An update among those of the latest step that made any, not yet checked, in any order.
+  void ExpectUpdateAnywhere(const std::vector<std::string>& a) {
+    if (!driver_) Fail("nothing was opened yet");
+    const auto& updates = driver_->Plugin().Services().Updates();
+    std::string made;
+    for (std::size_t i = latestUpdates_.first; i < latestUpdates_.second && i < updates.size(); ++i) {
+      if (i < checkedUpdates_ || foundAnywhere_.count(i) != 0) continue;
+      if (IsUpdate(updates[i], a)) {
+        foundAnywhere_.insert(i);
+        return;
+      }
+      made += (made.empty() ? "" : ", ") + Describe(updates[i]);
+    }
+    Mismatch(WantedUpdate(a) + " among the latest step's updates", made.empty() ? "none left" : made);
+  }
+
+  void ExpectNoMoreUpdates() {
+    const std::size_t count = driver_ ? driver_->Plugin().Services().Updates().size() : 0;
+    SkipUpdatesFoundAnywhere(count);
+    if (checkedUpdates_ < count)
+      Mismatch("no more updates", Describe(driver_->Plugin().Services().Updates()[checkedUpdates_]));
+  }
+
+  // Every field of the private DEVMODE the document keeps, as zlhost devmode prints them.
+  void ShowDevmode() {
+    if (!driver_) Fail("nothing was opened yet");
+    PrivateDevmode record;
+    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
+    out_ << DescribeDevmode(record);
+  }
+
+  void ExpectDevmode(const std::string& field, const std::string& value) {
+    if (!driver_) Fail("nothing was opened yet");
+    PrivateDevmode record;
+    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
+    const std::optional<std::string> found = DevmodeFieldValue(record, field);
+    if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
+    const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
+    if (*found != wanted) Mismatch(field + " " + wanted, *found);
+    out_ << "devmode " << field << ": " << *found << "\n";
+  }
+
+  void ExpectMessageBox(const std::string& text) {
+    const auto shown = calls_.Shown().All<MessageBoxShown>();
+    if (checkedBoxes_ >= shown.size()) Mismatch("message box \"" + text + "\"", "no further message box");
+    const MessageBoxShown& box = shown[checkedBoxes_++];
+    if (ToUtf8(box.text) != text) Mismatch("message box \"" + text + "\"", "message box " + Text(box.text));
+    out_ << "message box: " << Text(box.text) << "\n";
+  }
+
+  void ExpectBeeps(INT count) {
+    const std::size_t beeps = calls_.Shown().All<BeepSounded>().size();
+    if (beeps != static_cast<std::size_t>(count)) Mismatch(std::to_string(count) + " beeps", std::to_string(beeps));
+  }
+
+  // The folder the driver's files were installed into.
+  fs::path DriverFolder() {
+    if (!driver_) Fail("nothing was opened yet");
+    const auto files = Spooler().DependentFiles(driver_->Printer().Handle());
+    if (!files || files->empty()) Fail("the installed driver lists no files");
+    return fs::path(ToUtf8(files->front())).parent_path();
+  }
+
+  void ExpectIni(const std::string& file, const std::string& section, const std::string& key,
+                 const std::string& value) {
+    const WString path = FromUtf8((DriverFolder() / file).string());
+    WCHAR buffer[1024] = {};
+    Profile().ReadString(FromUtf8(section).c_str(), FromUtf8(key).c_str(), u"", buffer, 1024, path.c_str());
+    if (ToUtf8(buffer) != value) Mismatch(file + " [" + section + "] " + key + "=" + value, Text(buffer));
+    out_ << file << " [" << section << "] " << key << "=" << ToUtf8(buffer) << "\n";
+  }
+
+  void ExpectFile(const std::string& file) {
+    if (!fs::exists(DriverFolder() / BuildFileName(file))) Mismatch("file " + file + " in the driver folder", "none");
+  }
+
+  // Scenarios name libraries as the Linux build does ("zlnetext.so"); this build's own
+  // name for them ("zlnetext.dll" on Windows).
+  static std::string BuildFileName(const std::string& file) {
+    const fs::path name(file);
+    return name.extension() == ".so" ? LibraryFileName(name.stem().string()) : file;
+  }
+
+  // The installed driver's file name, which must exist; only while no sheet is open. The
+  // driver is installed first if no sheet was opened yet.
+  fs::path InstalledFile(const std::string& file) {
+    RequireNoOpenSheet("the driver's files change only while no property sheet is open");
+    EnsureDriver();
+    const fs::path path = DriverFolder() / BuildFileName(file);
+    if (!fs::is_regular_file(path)) Fail("the installed driver has no file " + file);
+    return path;
+  }
+
+  // The private DEVMODE the next opening hands to the plug-in; only while no sheet is open.
+  std::vector<unsigned char>& DevmodeBeforeOpening() {
+    RequireNoOpenSheet("the document's settings change only while no property sheet is open");
+    EnsureDriver();
+    return driver_->Devmode();
+  }
+
+  void RemoveDriverFile(const std::string& file) {
+    std::error_code error;
+    if (!fs::remove(InstalledFile(file), error)) Fail("cannot remove " + file + ": " + error.message());
+    out_ << "driver file " << file << " removed\n";
+  }
+
+  void ReplaceDriverFile(const std::string& file, const fs::path& source) {
+    const fs::path target = InstalledFile(file);
+    std::error_code error;
+    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
+    if (error) Fail("cannot replace " + file + " with " + source.string() + ": " + error.message());
+    out_ << "driver file " << file << " replaced with " << source.filename().string() << "\n";
+  }
+
+  void ReinstallDriverWithout(const std::vector<std::string>& files) {
+    if (files.empty()) Fail("name the files the driver is installed again without");
+    RequireNoOpenSheet("the driver is installed again only while no property sheet is open");
+    EnsureDriver();
+    driver_->Printer().ReinstallWithout(files);
+    out_ << "driver installed again without";
+    for (const std::string& file : files) out_ << " " << file;
+    out_ << "\n";
+  }
+
+  void InstallProfileFile(const fs::path& profile) {
+    EnsureDriver();
+    InstallProfile(profile);
+    out_ << "colour profile " << profile.filename().string() << " installed\n";
+  }
+
+  // Whether the latest sheet with the support page loaded the support library for it
+  // (loaded) or used the one an earlier sheet had loaded (reused).
+  void ExpectSupportLibrary(bool loaded) {
+    if (supportLoads_.empty()) Fail("no sheet showed the support page");
+    if (!loaded && supportLoads_.size() < 2) Fail("fewer than two sheets showed the support page");
+    const std::size_t loads = supportLoads_.back();
+    if (loaded && loads == 0) Mismatch("the support library loaded for the latest sheet", "no load");
+    if (!loaded && loads != 0)
+      Mismatch("the support page from the library loaded before", std::to_string(loads) + " new load(s)");
+    out_ << "support library " << (loaded ? "loaded" : "reused") << "\n";
+  }
+
+  static constexpr UINT kSupportTemplate = 800;
+  const std::string kSupportFileName = LibraryFileName("zlsupport");
+
+  const Scenario& scenario_;
+  IndentedOutput out_;  // each step's line, and under it what the step printed and caused
+  // Made first and gone last: the windows and what the user answers in them.
+  std::unique_ptr<UserInterface> ui_ = MakeUserInterface();
+  PluginCalls calls_;
+  DriverSessionRequest request_;
+  std::vector<std::string> refused_;
+  std::vector<std::pair<std::string, int>> installedLines_;  // keyword, line of its "installed"
+
+  std::unique_ptr<DriverSession> driver_;
+  std::unique_ptr<PropertiesSession> sheet_;
+  // Per sheet that showed the support page: the support library's loads while it opened.
+  std::vector<std::size_t> supportLoads_;
+  std::size_t reported_ = 0;
+  std::size_t checkedUpdates_ = 0;
+  std::size_t checkedBoxes_ = 0;
+  PrinterStatements printerStatements_;
+  EventStatements eventStatements_;
+  ColourStatements colourStatements_{out_, *ui_, calls_};
+  std::size_t checkedHelp_ = 0;
+  std::size_t checkedShellOpens_ = 0;
+  DWORD sheetFlags_ = 0;
+  HWND dialog_ = nullptr;  // the modal dialog whose block is being played
+  std::optional<StepFailure> dialogFailure_;
+  std::vector<StepRecord> steps_;
+  std::size_t reportedEvents_ = 0;
+  std::pair<std::size_t, std::size_t> latestUpdates_;  // [first, end) of the latest step that made updates
+  std::set<std::size_t> foundAnywhere_;                 // updates an "anywhere" expectation took
+  // The answer dialog blocks queued so far, each with its line and whether a dialog used it.
+  struct QueuedBlock {
+    int line;
+    UINT templateId;
+    bool used;
+  };
+  std::vector<QueuedBlock> queuedBlocks_;
+  std::size_t seenUiErrors_ = 0;
+  std::size_t seenCallErrors_ = 0;
+};
+
+}  // namespace zl::host
