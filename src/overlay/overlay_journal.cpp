@@ -22,7 +22,20 @@ bool WriteEntries(const std::vector<ProfileEntry>& entries, const WCHAR* file, b
   return true;
 }
 
-bool RemoveJournal(const WCHAR* file) { return Profile().WriteString(kJournalSection, nullptr, nullptr, file); }
+// Whether the file still has a journal section with keys in it.
+bool HasJournal(const WCHAR* file) {
+  WCHAR keys[4] = {};
+  return Profile().ReadString(kJournalSection, nullptr, u"", keys, 4, file) > 0;
+}
+
+// Removes the journal; a damaged file may hold the section more than once, and each
+// removal takes one.
+bool RemoveJournal(const WCHAR* file) {
+  constexpr int kMostCopies = 64;
+  for (int copy = 0; copy < kMostCopies && HasJournal(file); ++copy)
+    if (!Profile().WriteString(kJournalSection, nullptr, nullptr, file)) return false;
+  return true;
+}
 
 }  // namespace
 
