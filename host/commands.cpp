@@ -42,7 +42,12 @@ constexpr const char* kUsage =
     "  layout [TEMPLATE...]               make dialog templates (default: all) into hidden dialogs and print\n"
     "                                     each control's id, class and rectangle, in pixels and dialog units\n"
     "      --module plugin|support   the plug-in's resources (default) or the support library's\n"
+    "  layout --sheet                     open the document properties in the platform's property sheet and\n"
+    "                                     print each page's client size and controls; CLIPPED names a control\n"
+    "                                     that reaches past its page (exit status 1)\n"
     "  run FILE...                        play scenario files (docs/scenarios.md) and print what happened\n"
+    "      --report DIR  also write DIR/index.html: each step, what it caused and its pictures\n"
+    "      --report-beside DIR  show beside each picture the one of the same name in DIR\n"
     "      --statements  print the scenario language's statements instead, as docs/scenarios.md lists them\n"
     "  colour-file --out FILE             write the CRD/CSA data file the plug-in makes from two profiles\n"
     "      --input FILE  the input profile (its colour space array)\n"
@@ -192,8 +197,8 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model"});
-  const Options options(arguments, valueFlags, {"--json", "--help", "--statements"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model", "--report", "--report-beside"});
+  const Options options(arguments, valueFlags, {"--json", "--help", "--sheet", "--statements"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
     return options.Has("--help") ? 0 : 2;
@@ -205,6 +210,15 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
   if (command == "ppd-model") return PpdModelCommand(options, out);
   if (command == "render") return RenderCommand(options, out);
+  if (command == "layout" && options.Has("--sheet")) {
+    options.ExpectWordsAtMost(1);
+    DriverSessionRequest request = SessionRequest(options);
+    // The sample installed afresh, as a scenario installs it, with the driver's items the
+    // sheet's pages show.
+    request.printer.installDriver = true;
+    request.readOptions = true;
+    return SheetLayoutCommand(request, out);
+  }
   if (command == "layout") return LayoutCommand(options, out);
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);

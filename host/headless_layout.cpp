@@ -15,17 +15,16 @@ using posix::ui::Window;
 
 INT_PTR PlainProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG ? 1 : 0; }
 
-DialogLayout Measure(HeadlessUi& ui, const posix::ui::DialogTemplate& dialog, HWND dialogWindow) {
+}  // namespace
+
+DialogLayout MeasureOpenDialog(HWND dialog) {
+  HeadlessUi& ui = posix::ui::Headless();
   DialogLayout layout;
-  layout.templateId = dialog.id;
   UiRect client;
-  ui.ClientRect(dialogWindow, &client);
+  ui.ClientRect(dialog, &client);
   layout.clientWidth = static_cast<int>(client.right - client.left);
   layout.clientHeight = static_cast<int>(client.bottom - client.top);
-  const posix::gfx::Rect base = posix::ui::DialogUnits(dialog).ToPixels(0, 0, 4, 8);
-  layout.baseX = base.Width();
-  layout.baseY = base.Height();
-  for (const HWND child : ui.Windows().Find(dialogWindow)->Children()) {
+  for (const HWND child : ui.Windows().Find(dialog)->Children()) {
     const Window* control = ui.Windows().Find(child);
     const posix::gfx::Rect& rect = control->Rect();
     layout.controls.push_back(
@@ -33,8 +32,6 @@ DialogLayout Measure(HeadlessUi& ui, const posix::ui::DialogTemplate& dialog, HW
   }
   return layout;
 }
-
-}  // namespace
 
 std::vector<DialogLayout> MeasureDialogs(const WString& modulePath, const std::vector<UINT>& ids) {
   const LoadedModule module(modulePath);
@@ -59,7 +56,12 @@ std::vector<DialogLayout> MeasureDialogs(const WString& modulePath, const std::v
     if (dialog == nullptr) throw HostError("there is no dialog " + std::to_string(id) + " in " + resources->Name());
     const HWND window = ui.CreateModelessDialog(module.Handle(), id, owner, PlainProcedure, 0);
     if (window == nullptr) throw HostError("dialog " + std::to_string(id) + " could not be built");
-    layouts.push_back(Measure(ui, *dialog, window));
+    DialogLayout layout = MeasureOpenDialog(window);
+    layout.templateId = id;
+    const posix::gfx::Rect base = posix::ui::DialogUnits(*dialog).ToPixels(0, 0, 4, 8);
+    layout.baseX = base.Width();
+    layout.baseY = base.Height();
+    layouts.push_back(std::move(layout));
     ui.Destroy(window);
   }
   ui.Destroy(owner);

@@ -3,9 +3,11 @@
 // the step's own line.
 #pragma once
 
+#include <functional>
 #include <ostream>
 #include <streambuf>
 #include <string>
+#include <utility>
 
 namespace zl::host {
 
@@ -14,6 +16,8 @@ class IndentedOutput : private std::streambuf, public std::ostream {
   explicit IndentedOutput(std::ostream& into) : std::ostream(this), into_(into) {}
 
   void SetIndent(std::string indent) { indent_ = std::move(indent); }
+  // Each whole line written is also handed to sink, without its indentation.
+  void KeepLines(std::function<void(std::string)> sink) { sink_ = std::move(sink); }
 
  private:
   using Traits = std::streambuf::traits_type;
@@ -23,6 +27,11 @@ class IndentedOutput : private std::streambuf, public std::ostream {
     if (atLineStart_) into_ << indent_;
     into_.put(Traits::to_char_type(c));
     atLineStart_ = Traits::to_char_type(c) == '\n';
+    if (!atLineStart_) {
+      line_ += Traits::to_char_type(c);
+    } else if (sink_) {
+      sink_(std::exchange(line_, {}));
+    }
     return c;
   }
 
@@ -34,6 +43,8 @@ class IndentedOutput : private std::streambuf, public std::ostream {
   std::ostream& into_;
   std::string indent_;
   bool atLineStart_ = true;
+  std::string line_;
+  std::function<void(std::string)> sink_;
 };
 
 }  // namespace zl::host

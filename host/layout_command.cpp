@@ -5,6 +5,7 @@
 #include "common/utf8.h"
 #include "host_error.h"
 #include "module_path.h"
+#include "properties_session.h"
 
 namespace zl::host {
 namespace {
@@ -32,6 +33,19 @@ void Print(const DialogLayout& dialog, std::ostream& out) {
   }
 }
 
+// What of the control lies outside the page's client area, or empty when it lies inside.
+std::string Overhang(const PixelRect& r, int width, int height) {
+  std::string sides;
+  const auto add = [&](const char* side, int by) {
+    sides += std::string(sides.empty() ? "" : ", ") + side + " by " + std::to_string(by);
+  };
+  if (r.left < 0) add("left", -r.left);
+  if (r.top < 0) add("top", -r.top);
+  if (r.right > width) add("right", r.right - width);
+  if (r.bottom > height) add("bottom", r.bottom - height);
+  return sides;
+}
+
 }  // namespace
 
 int LayoutCommand(const Options& options, std::ostream& out) {
@@ -43,6 +57,34 @@ int LayoutCommand(const Options& options, std::ostream& out) {
   }
   for (const DialogLayout& dialog : MeasureDialogs(ResourceModulePath(options), ids)) Print(dialog, out);
   return 0;
+}
+
+int SheetLayoutCommand(const DriverSessionRequest& request, std::ostream& out) {
+  DriverSession driver(request);
+  PropertiesSession properties(driver, PropertiesKind::kDocument);
+  HostSheet& sheet = properties.Sheet();
+  int clipped = 0;
+  for (const AddedPage& page : properties.Pages()) {
+    if (!sheet.SelectPage(page.index)) throw HostError("the sheet did not show page " + std::to_string(page.index));
+    const DialogLayout layout = MeasureOpenDialog(sheet.PageWindow(page.index));
+    out << "page " << page.index << " \"" << ToUtf8(sheet.PageTitle(page.index)) << "\" dialog " << page.templateId
+        << " client " << layout.clientWidth << "x" << layout.clientHeight << "\n";
+    for (const ControlLayout& control : layout.controls) {
+      const PixelRect& r = control.pixels;
+      out << "control " << control.id << " " << Lowercase(control.className) << " px " << r.left << " " << r.top << " "
+          << r.right - r.left << " " << r.bottom - r.top;
+      const std::string overhang = Overhang(r, layout.clientWidth, layout.clientHeight);
+      if (!overhang.empty()) {
+        out << " CLIPPED " << overhang;
+        ++clipped;
+      }
+      out << "\n";
+    }
+  }
+  properties.PressCancel();
+  if (clipped == 0) return 0;
+  out << clipped << " control" << (clipped == 1 ? " reaches" : "s reach") << " past its page\n";
+  return 1;
 }
 
 }  // namespace zl::host

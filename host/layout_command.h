@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "driver_session.h"
 #include "interface/win_types.h"
 #include "options.h"
 
@@ -40,8 +41,18 @@ struct DialogLayout {
 // hidden dialog with a procedure that does nothing, and measures it. Each side's own file
 // (headless_layout.cpp, windows_layout.cpp).
 std::vector<DialogLayout> MeasureDialogs(const WString& modulePath, const std::vector<UINT>& ids);
+// The client size, base units and direct children of a dialog that is open, such as a page
+// of the property sheet (each side's file, as above). The template id is left 0.
+DialogLayout MeasureOpenDialog(HWND dialog);
 
 // zlhost layout [--module plugin|support] [TEMPLATE...]
 int LayoutCommand(const Options& options, std::ostream& out);
+
+// zlhost layout --sheet: the document properties of the printer opened in the platform's
+// property sheet (the headless toolkit's, or the system's under Windows), and for each page
+// the plug-in added its client size and every control's rectangle as the sheet shows them.
+// A control that reaches past its page is cut off for the user: it is named CLIPPED, and
+// the command then exits 1.
+int SheetLayoutCommand(const DriverSessionRequest& request, std::ostream& out);
 
 }  // namespace zl::host

@@ -7,11 +7,13 @@
 #include "commands.h"
 #include "common/utf8.h"
 #include "host_error.h"
+#include "host_platform.h"
 
 namespace {
 
 int Run(std::vector<std::string> arguments) {
   try {
+    zl::host::CheckPlatformSettings();
     const int status = zl::host::RunCommand(arguments, std::cout);
     // What a command prints is its answer: a standard output that could not take it all is
     // a failure, not a success.

@@ -16,12 +16,14 @@ struct StepRecord {
   std::vector<std::string> caused;      // what it caused: updates, dialogs, message boxes …
   std::optional<std::string> snapshot;  // the picture it saved
   std::optional<std::string> failure;   // why the file failed at this step
+  std::vector<std::string> printed;     // the transcript's lines under the step (what it caused among them)
 };
 
 // One file as it played: passed, failed or skipped, and its steps.
 struct ScenarioRecord {
   std::filesystem::path file;
   std::string outcome;  // "passed", "failed" or "skipped"
+  std::string skipReason;  // why it was skipped on this platform
   std::vector<StepRecord> steps;
 };
 

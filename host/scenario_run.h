@@ -32,6 +32,7 @@
 #include "scenario_list_steps.h"
 #include "scenario_script.h"
 #include "indented_output.h"
+#include "scenario_observer.h"
 #include "scenario_record.h"
 #include "scenario_statements.h"
 #include "user_interface.h"
@@ -67,13 +68,17 @@ inline std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""
 
 class ScenarioRun {
  public:
-  ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out)
-      : scenario_(scenario), out_(out), request_(request), printerStatements_(out_), eventStatements_(out_) {
+  ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out,
+              ScenarioObserver& observer)
+      : scenario_(scenario), out_(out), observer_(observer), request_(request), printerStatements_(out_), eventStatements_(out_) {
     request_.readOptions = true;
     request_.printer.installDriver = true;
     request_.printer.supportLibrary = DefaultSupportLibrary();
     request_.printer.networkLibrary = DefaultNetworkLibrary();
     calls_.ReportSystemVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
+    out_.KeepLines([this](std::string line) {
+      if (printingStep_) steps_[*printingStep_].printed.push_back(std::move(line));
+    });
   }
 
   // The sheet goes before the driver session whose plug-in it uses.
@@ -84,19 +89,23 @@ class ScenarioRun {
   void Do(const Statement& statement) {
     const std::size_t step = steps_.size();
     const std::string indent = dialog_ != nullptr ? "  " : "";
-    steps_.push_back({statement.line, statement.text, dialog_ != nullptr, {}, {}, {}});
+    steps_.push_back({statement.line, statement.text, dialog_ != nullptr, {}, {}, {}, {}});
+    const std::optional<std::size_t> outerStep = std::exchange(printingStep_, std::nullopt);
     out_.SetIndent(indent);
     out_ << statement.line << ": " << statement.text << "\n";
     out_.SetIndent(indent + "  ");
+    printingStep_ = step;
     try {
       statement.row->play(*this, statement);
       ReportCaused(step);
     } catch (...) {
       ReportCaused(step);
       out_.SetIndent(indent);
+      printingStep_ = outerStep;
       throw;
     }
     out_.SetIndent(indent);
+    printingStep_ = outerStep;
     if (dialogFailure_) {
       StepFailure failure = *dialogFailure_;
       dialogFailure_.reset();
@@ -160,6 +169,12 @@ class ScenarioRun {
     const std::string rest = message.substr(kPrefix.size());
     for (const auto& [keyword, line] : installedLines_)
       if (rest.rfind(keyword + " ", 0) == 0) throw StepFailure{"installed " + rest, line};
+  }
+
+  // The plug-in this file plays with, loaded with the driver if nothing was opened yet.
+  HMODULE PluginLibrary() {
+    EnsureDriver();
+    return driver_->Plugin().Library();
   }
 
   void Simulate(const std::string& key, const std::string& value) {
@@ -425,6 +440,12 @@ class ScenarioRun {
     return std::nullopt;
   }
 
+  // The snapshot step playing now saved its picture as file.
+  void SnapshotSaved(const std::string& file) {
+    steps_.back().snapshot = file;
+    observer_.SnapshotSaved(file);
+  }
+
   // The steps played so far, each with what it caused.
   const std::vector<StepRecord>& Steps() const { return steps_; }
   std::vector<StepRecord>& Steps() { return steps_; }
@@ -510,18 +531,21 @@ class ScenarioRun {
       Mismatch("no more updates", Describe(driver_->Plugin().Services().Updates()[checkedUpdates_]));
   }
 
-  // Every field of the private DEVMODE the document keeps, as zlhost devmode prints them.
-  void ShowDevmode() {
+  // The private DEVMODE as the plug-in left it: while a sheet is open the copy it works on,
+  // after it the document's settings.
+  PrivateDevmode CurrentDevmode() {
     if (!driver_) Fail("nothing was opened yet");
+    const std::vector<unsigned char>& devmode = sheet_ && !sheet_->Closed() ? sheet_->Devmode() : driver_->Devmode();
     PrivateDevmode record;
-    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
-    out_ << DescribeDevmode(record);
+    std::memcpy(&record, devmode.data(), sizeof record);
+    return record;
   }
 
+  // Every field of the private DEVMODE, as zlhost devmode prints them.
+  void ShowDevmode() { out_ << DescribeDevmode(CurrentDevmode()); }
+
   void ExpectDevmode(const std::string& field, const std::string& value) {
-    if (!driver_) Fail("nothing was opened yet");
-    PrivateDevmode record;
-    std::memcpy(&record, driver_->Devmode().data(), sizeof record);
+    const PrivateDevmode record = CurrentDevmode();
     const std::optional<std::string> found = DevmodeFieldValue(record, field);
     if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
     const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
@@ -634,6 +658,8 @@ class ScenarioRun {
 
   const Scenario& scenario_;
   IndentedOutput out_;  // each step's line, and under it what the step printed and caused
+  ScenarioObserver& observer_;
+  std::optional<std::size_t> printingStep_;  // the step whose lines the transcript is printing
   // Made first and gone last: the windows and what the user answers in them.
   std::unique_ptr<UserInterface> ui_ = MakeUserInterface();
   PluginCalls calls_;

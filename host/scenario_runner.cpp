@@ -2,6 +2,8 @@
 
 #include <iostream>
 
+#include "replaced_file.h"
+#include "scenario_report.h"
 #include "scenario_run.h"
 
 namespace zl::host {
@@ -24,18 +26,33 @@ void RecordFailure(std::vector<StepRecord>& steps, int line, const std::string& 
       step->failure = message;
       return;
     }
-  steps.push_back({line, "", false, {}, {}, message});
+  steps.push_back({line, "", false, {}, {}, message, {}});
+}
+
+// Plays a statement marked todo on wine: its failure is printed with the mark's reason and
+// the file plays on. True when it held after all.
+bool PlaysTodo(ScenarioRun& run, const Statement& statement, std::ostream& out) {
+  try {
+    run.Do(statement);
+    return true;
+  } catch (const StepFailure& failure) {
+    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << failure.message << ")\n";
+  } catch (const std::exception& error) {
+    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << error.what() << ")\n";
+  }
+  return false;
 }
 
 // Plays one scenario: passed when every step was done and every expectation held. The
 // record keeps each step with what it caused, for a report.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
-             std::ostream& out, std::ostream& errors, ScenarioRecord& record) {
+             std::ostream& out, std::ostream& errors, ScenarioObserver& observer, ScenarioRecord& record) {
   record.file = scenario.file;
   out << "== " << scenario.file.string() << "\n";
   if (const std::optional<std::string> reason = SkipReason(scenario, platform)) {
     out << "skipped on " << platform << ": " << *reason << "\n";
     record.outcome = "skipped";
+    record.skipReason = "skipped on " + platform + ": " + *reason;
     return Outcome::kSkipped;
   }
   EventStatements::SetTakeOwnershipPrivilege("held");
@@ -49,10 +66,16 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     record.outcome = "failed";
     return Outcome::kFailed;
   };
+  const bool onWine = platform.rfind("wine", 0) == 0;
+  std::vector<int> passingTodos;
   try {
-    run = std::make_unique<ScenarioRun>(scenario, request, out);
+    run = std::make_unique<ScenarioRun>(scenario, request, out, observer);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
+      if (onWine && !statement.todoOnWine.empty()) {
+        if (PlaysTodo(*run, statement, out)) passingTodos.push_back(line);
+        continue;
+      }
       run->Do(statement);
     }
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
@@ -62,6 +85,9 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
   } catch (const std::exception& error) {
     return fail(line, error.what());
   }
+  // A statement marked todo that holds under Wine now is reported, so that its mark goes.
+  for (const int todo : passingTodos) fail(todo, "holds under Wine now; remove its todo on wine");
+  if (!passingTodos.empty()) return Outcome::kFailed;
   record.steps = run->Steps();
   record.outcome = "passed";
   out << "passed\n";
@@ -90,14 +116,23 @@ int RunScenarios(const Options& options, std::ostream& out) {
   if (auto printer = options.Value("--printer")) request.printer.printerName = *printer;
   request.pluginPath = FromUtf8(options.Value("--plugin").value_or(""));
   const std::string platform = HostPlatform();
+  std::optional<ScenarioReport> report;
+  const std::optional<std::string> beside = options.Value("--report-beside");
+  if (auto folder = options.Value("--report"))
+    report.emplace(Utf8Path(*folder), beside ? std::optional(Utf8Path(*beside)) : std::nullopt);
+  else if (beside)
+    throw HostError("--report-beside needs --report");
+  ScenarioObserver nobody;
+  ScenarioObserver& observer = report ? *report : nobody;
   std::size_t counts[3] = {};
   std::vector<ScenarioRecord> records(scenarios.size());  // what a report is written from
   for (std::size_t i = 0; i < scenarios.size(); ++i)
-    ++counts[static_cast<int>(Play(scenarios[i], request, platform, out, std::cerr, records[i]))];
+    ++counts[static_cast<int>(Play(scenarios[i], request, platform, out, std::cerr, observer, records[i]))];
   const std::size_t failed = counts[static_cast<int>(Outcome::kFailed)];
   out << "scenarios on " << platform << ": " << scenarios.size() << ", passed "
       << counts[static_cast<int>(Outcome::kPassed)] << ", failed " << failed << ", skipped "
       << counts[static_cast<int>(Outcome::kSkipped)] << "\n";
+  if (report) out << "report: " << PathText(report->Write(platform, records)) << "\n";
   return failed == 0 ? 0 : 1;
 }
 

@@ -20,6 +20,9 @@ struct Statement {
   std::vector<std::string> arguments;
   // An answer dialog block only: what the user does and what must hold inside the dialog.
   std::vector<Statement> dialogStatements;
+  // Why the statement fails under Wine (`todo on wine "REASON" STATEMENT`); empty when it
+  // is expected to hold everywhere.
+  std::string todoOnWine;
 };
 
 struct Scenario {

@@ -148,6 +148,7 @@ StatementTopic UserActionStatements() {
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
              run.out_ << SaveSnapshot(run.CurrentPage(), a[0]) << "\n";
+             run.SnapshotSaved(a[0]);
            },
            "saves the current page or dialog as the user sees it at this step (its procedure has run: removed controls "
            "gone, artwork drawn) as a PNG; a relative FILE is taken from the folder `zlhost` runs in"},

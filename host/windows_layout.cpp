@@ -28,9 +28,11 @@ std::string ClassOf(::HWND window) {
   return ToUtf8(reinterpret_cast<const char16_t*>(name));
 }
 
-DialogLayout Measure(UINT id, ::HWND dialog) {
+}  // namespace
+
+DialogLayout MeasureOpenDialog(HWND dialogHandle) {
+  const auto dialog = As<::HWND>(dialogHandle);
   DialogLayout layout;
-  layout.templateId = id;
   RECT client{};
   GetClientRect(dialog, &client);
   layout.clientWidth = client.right;
@@ -48,8 +50,6 @@ DialogLayout Measure(UINT id, ::HWND dialog) {
   }
   return layout;
 }
-
-}  // namespace
 
 std::vector<DialogLayout> MeasureDialogs(const WString& modulePath, const std::vector<UINT>& ids) {
   const LoadedModule module(modulePath);
@@ -73,7 +73,8 @@ std::vector<DialogLayout> MeasureDialogs(const WString& modulePath, const std::v
       DestroyWindow(owner);
       throw HostError("dialog " + std::to_string(id) + " could not be built (error " + std::to_string(error) + ")");
     }
-    layouts.push_back(Measure(id, dialog));
+    layouts.push_back(MeasureOpenDialog(As<HWND>(dialog)));
+    layouts.back().templateId = id;
     DestroyWindow(dialog);
   }
   DestroyWindow(owner);

@@ -1,7 +1,6 @@
-// Pictures of the real windows: the client area of a page or dialog is copied from its
-// device context as it shows on the screen, controls included.
-#include <filesystem>
-#include <fstream>
+// Pictures of the real windows, copied from their device context as they show on the
+// screen, controls included: a page (a child of the sheet) is its client area, a dialog is
+// the whole window with its caption and frame, as the headless toolkit draws them.
 #include <optional>
 #include <stdexcept>
 #include <vector>
@@ -9,6 +8,7 @@
 #include "host_error.h"
 #include "picture_checks.h"
 #include "png_writer.h"
+#include "replaced_file.h"
 #include "win32/win32_handles.h"
 
 namespace zl::host {
@@ -25,6 +25,9 @@ struct Rgb {
   BYTE b = 0;
   bool operator==(const Rgb&) const = default;
 };
+
+// The colour a bitmap drawn transparently leaves out (the artwork's magenta).
+constexpr Rgb kTransparent{255, 0, 255};
 
 // Pixels of a 32-bit top-down DIB, blue, green, red, unused.
 struct Pixels {
@@ -60,17 +63,23 @@ void PaintNow(::HWND window) {
   }
 }
 
-// The window's client area as it shows now. Copied from its device context rather than
-// printed through WM_PRINT: that asks each window to print itself, and Wine's default
-// handling leaves the child controls out.
-Pixels CaptureClient(::HWND window) {
+enum class Area { kClient, kWholeWindow };
+
+// The window's client area, or the whole window with its frame, as it shows now. Copied
+// from its device context rather than printed through WM_PRINT: that asks each window to
+// print itself, and Wine's default handling leaves the child controls out.
+Pixels Capture(::HWND window, Area area) {
   PaintNow(window);
-  ::RECT client{};
-  GetClientRect(window, &client);
-  Pixels pixels{client.right, client.bottom, {}};
+  ::RECT place{};
+  if (area == Area::kWholeWindow) {
+    GetWindowRect(window, &place);
+  } else {
+    GetClientRect(window, &place);
+  }
+  Pixels pixels{place.right - place.left, place.bottom - place.top, {}};
   if (pixels.width <= 0 || pixels.height <= 0) return pixels;
   pixels.bgrx.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
-  const ::HDC screen = GetDC(window);
+  const ::HDC screen = area == Area::kWholeWindow ? GetWindowDC(window) : GetDC(window);
   const ::HDC memory = CreateCompatibleDC(screen);
   const ::HBITMAP bitmap = CreateCompatibleBitmap(screen, pixels.width, pixels.height);
   const ::HGDIOBJ previous = SelectObject(memory, bitmap);
@@ -113,28 +122,13 @@ std::string Colour(Rgb colour) {
   return text;
 }
 
-// Writes beside the file first and then puts it in place, so that a failed write leaves no
-// half picture under the file's name. The name is UTF-8, as the scenarios give it.
-void WritePictureFile(const std::string& file, const std::string& png) {
-  const std::filesystem::path path(std::u8string(file.begin(), file.end()));
-  std::filesystem::path partial = path;
-  partial += ".partial";
-  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-  out.write(png.data(), static_cast<std::streamsize>(png.size()));
-  out.close();
-  std::error_code error;
-  if (out) std::filesystem::rename(partial, path, error);
-  if (!out || error) {
-    std::filesystem::remove(partial, error);
-    throw HostError("cannot write " + file);
-  }
-}
-
 }  // namespace
 
 std::string SaveSnapshot(HWND window, const std::string& file) {
-  const Pixels pixels = CaptureClient(As<::HWND>(window));
-  if (pixels.width <= 0 || pixels.height <= 0) throw HostError("cannot take a snapshot of a window with no client area");
+  const ::HWND shown = As<::HWND>(window);
+  const bool page = (GetWindowLongW(shown, GWL_STYLE) & WS_CHILD) != 0;
+  const Pixels pixels = Capture(shown, page ? Area::kClient : Area::kWholeWindow);
+  if (pixels.width <= 0 || pixels.height <= 0) throw HostError("cannot take a snapshot of a window with no area");
   std::vector<std::uint8_t> rgb;
   rgb.reserve(pixels.bgrx.size() * 3);
   for (int y = 0; y < pixels.height; ++y)
@@ -142,7 +136,8 @@ std::string SaveSnapshot(HWND window, const std::string& file) {
       const Rgb pixel = pixels.At(x, y);
       rgb.insert(rgb.end(), {pixel.r, pixel.g, pixel.b});
     }
-  WritePictureFile(file, EncodePng(pixels.width, pixels.height, rgb));
+  // The name is UTF-8, as the scenarios give it.
+  ReplaceFileWith(Utf8Path(file), EncodePng(pixels.width, pixels.height, rgb));
   return "snapshot: " + file + " (" + std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
          " pixels)";
 }
@@ -155,21 +150,44 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   const std::optional<Pixels> bitmap = LoadBitmapPixels(As<::HMODULE>(module), bitmapId);
   if (!bitmap) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in the plug-in");
 
-  const Pixels canvas = CaptureClient(page);
+  const Pixels canvas = Capture(page, Area::kClient);
   ::RECT place{};
   GetWindowRect(control, &place);
   MapWindowPoints(nullptr, page, reinterpret_cast<::POINT*>(&place), 2);
-  const int left = place.left + kFrameWidth;
-  const int top = place.top + kFrameWidth;
-  for (int y = 0; y < bitmap->height; ++y)
-    for (int x = 0; x < bitmap->width; ++x) {
-      const std::string where = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap";
-      if (!canvas.Contains(left + x, top + y)) Mismatch(wanted, where + " outside the window");
-      if (canvas.At(left + x, top + y) != bitmap->At(x, y))
-        Mismatch(wanted, where + " drawn as " + Colour(canvas.At(left + x, top + y)) + " instead of " +
-                             Colour(bitmap->At(x, y)));
-    }
+  // The first pixel that differs with the bitmap's corner there; none when it is drawn
+  // there. Drawn transparently, the page shows what lies behind where the bitmap has the
+  // transparent colour, never the colour itself.
+  const auto firstDifference = [&](int cornerX, int cornerY, bool transparently) -> std::optional<std::string> {
+    for (int y = 0; y < bitmap->height; ++y)
+      for (int x = 0; x < bitmap->width; ++x) {
+        const auto where = [&] { return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap"; };
+        if (!canvas.Contains(cornerX + x, cornerY + y)) return where() + " outside the window";
+        const Rgb drawn = canvas.At(cornerX + x, cornerY + y);
+        const Rgb meant = bitmap->At(x, y);
+        const bool transparent = transparently && meant == kTransparent;
+        if (transparent ? drawn == kTransparent : drawn != meant)
+          return where() + " drawn as " + Colour(drawn) + " instead of " +
+                 (transparent ? std::string("what lies behind it") : Colour(meant));
+      }
+    return std::nullopt;
+  };
+  // A preview lies inside the control's frame, drawn whole; artwork such as the logo at its
+  // corner, drawn transparently.
+  const std::optional<std::string> framed = firstDifference(place.left + kFrameWidth, place.top + kFrameWidth, false);
+  if (framed && firstDifference(place.left, place.top, true)) Mismatch(wanted, *framed);
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+}
+
+std::string CheckControlShowsIcon(HWND window, INT controlId, HMODULE module, UINT iconId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing icon " + std::to_string(iconId);
+  const ::HWND page = As<::HWND>(window);
+  if (GetDlgItem(page, controlId) == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  // LoadIconW answers the same shared icon for the same resource every time.
+  const ::HICON icon = LoadIconW(As<::HMODULE>(module), MAKEINTRESOURCEW(iconId));
+  if (icon == nullptr) Mismatch(wanted, "no icon " + std::to_string(iconId) + " in the plug-in");
+  const auto shown = reinterpret_cast<::HICON>(SendDlgItemMessageW(page, controlId, STM_GETICON, 0, 0));
+  if (shown != icon) Mismatch(wanted, shown == nullptr ? "no icon" : "another icon");
+  return "control " + std::to_string(controlId) + " shows icon " + std::to_string(iconId);
 }
 
 }  // namespace zl::host

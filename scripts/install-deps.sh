@@ -16,6 +16,8 @@ native_packages=(
   cups-ipp-utils avahi-daemon dbus-daemon
   openprinting-ppds hp-ppd
   fonts-wqy-microhei
+  # a real browser, headless, that opens the scenario report
+  chromium
   # the resource compiler, and the headers it includes, for the resources both builds share
   binutils-mingw-w64-x86-64 mingw-w64-common
   clang libclang-rt-14-dev
@@ -23,15 +25,26 @@ native_packages=(
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest
   wine64 xvfb xauth
+  # the C library's locale sources, from which the Wine runs make their zh_CN.UTF-8 locale
+  locales
 )
-# 32-bit Wine runs the x86 build where the machine has the i386 architecture (and a kernel
-# that runs 32-bit programs: tests/wine/runs_32bit.sh).
-if dpkg --print-foreign-architectures | grep -qx i386; then
+sudo=""
+[ "$(id -u)" -eq 0 ] || sudo="sudo"
+
+# 32-bit Wine runs the x86 build wherever the machine's kernel runs 32-bit programs
+# (tests/wine/runs_32bit.sh); the i386 architecture it comes from is enabled for it there.
+enable_i386_where_it_runs() {
+  bash "$(dirname "$0")/../tests/wine/runs_32bit.sh" --kernel >&2 || return 0
+  if ! dpkg --print-foreign-architectures | grep -qx i386; then
+    echo "enabling the i386 architecture for 32-bit Wine" >&2
+    $sudo dpkg --add-architecture i386
+  fi
   windows_packages+=(wine32:i386)
-fi
+}
 
 packages=("${native_packages[@]}")
 if [ "${1:-native}" = all ]; then
+  enable_i386_where_it_runs
   packages+=("${windows_packages[@]}")
 fi
 
@@ -41,8 +54,6 @@ for p in "${packages[@]}"; do
 done
 [ ${#missing[@]} -eq 0 ] && exit 0
 
-sudo=""
-[ "$(id -u)" -eq 0 ] || sudo="sudo"
 echo "installing: ${missing[*]}" >&2
 $sudo apt-get update -qq
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null

@@ -24,6 +24,19 @@ TEST(ScenarioScript, ReadsStatementsWithTheirLinesAndArguments) {
   EXPECT_EQ(scenario.statements[5].arguments, (std::vector<std::string>{"113", "800"}));
 }
 
+// A statement marked as meeting a Wine difference keeps its own form, line and arguments.
+TEST(ScenarioScript, TodoOnWineMarksTheStatementItStandsBefore) {
+  const Scenario scenario = ParseScenario(
+      "open document properties\ntodo on wine \"Wine writes it\" expect control 1296 absent\npress ok\n", "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 3u);
+  const Statement& marked = scenario.statements[1];
+  EXPECT_TRUE(HasForm(marked, "expect control ID enabled|disabled|visible|hidden|checked|unchecked|absent"));
+  EXPECT_EQ(marked.line, 2);
+  EXPECT_EQ(marked.arguments, (std::vector<std::string>{"1296", "absent"}));
+  EXPECT_EQ(marked.todoOnWine, "Wine writes it");
+  EXPECT_TRUE(scenario.statements[2].todoOnWine.empty());
+}
+
 // Words that are placeholders in one form and literals in another: a bare "none" or
 // "absent" is the literal, a quoted one a text.
 TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
@@ -73,6 +86,10 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"simulated printer trays 5\n", "s.zls:1: simulated printer trays takes 0 to 4, not \"5\""},
       {"simulated printer colour 1\n", "s.zls:1: the simulated printer has no key \"colour\""},
       {"simulated printer uri \"ipp://h/p\\nfault=read-fails\"\n", "s.zls:1: simulated printer uri takes"},
+      {"todo on wine press ok\n", "s.zls:1: todo on wine needs a quoted reason and the statement it marks"},
+      {"todo on wine \"why\"\n", "s.zls:1: todo on wine needs a quoted reason"},
+      {"todo on wine \"why\" fly away\n", "s.zls:1: unknown statement \"fly\""},
+      {"todo on wine \"why\" answer dialog 202\nend\n", "s.zls:1: todo on wine marks a single statement"},
   };
   for (const Case& c : cases) {
     try {

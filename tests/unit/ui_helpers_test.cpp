@@ -107,33 +107,50 @@ class ContextHelp : public UiTest {
       return AnswerContextHelp(message, wParam, lParam) ? 0 : message == WM_INITDIALOG;
     };
   }
+
+  // Each way of asking gives one help call, with the shared table, for the control that
+  // asked or the dialog that was clicked.
+  void ExpectOneHelpCallPerRequest(HWND dialog) {
+    struct Case {
+      const char* what;
+      std::function<bool()> ask;
+      UINT command;
+      INT control;  // of the window WinHelp is called for; 0: the dialog itself
+    } cases[] = {
+        {"F1 on an edit", [&] { return posix::ui::AskHelp(dialog, 1006); }, HELP_WM_HELP, 1006},
+        {"F1 on a label", [&] { return posix::ui::AskHelp(dialog, 1009); }, HELP_WM_HELP, 1009},
+        {"right click on a check box", [&] { return posix::ui::RightClick(dialog, 1007); }, HELP_CONTEXTMENU, 1007},
+        {"right click on a label", [&] { return posix::ui::RightClick(dialog, 1010); }, HELP_CONTEXTMENU, 0},
+    };
+    for (const Case& c : cases) {
+      SCOPED_TRACE(c.what);
+      ui_.Shown().Clear();
+      ASSERT_TRUE(c.ask());
+      const auto help = ui_.Shown().All<HelpShown>();
+      ASSERT_EQ(help.size(), 1u);
+      EXPECT_EQ(help[0].command, c.command);
+      EXPECT_EQ(help[0].controlId, c.control);
+      EXPECT_EQ(help[0].window, c.control != 0 ? Dialogs().DialogItem(dialog, c.control) : dialog);
+      EXPECT_EQ(help[0].data, reinterpret_cast<ULONG_PTR>(HelpTableWords()));
+      EXPECT_EQ(help[0].helpFile, WString(HelpFilePath()));
+    }
+  }
 };
 
 TEST_F(ContextHelp, TheControlThatAskedOrTheWindowClickedGetsTheSharedTable) {
-  const HWND dialog = OpenDialog(202);
-  struct Case {
-    const char* what;
-    std::function<bool()> ask;
-    UINT command;
-    INT control;  // of the window WinHelp is called for; 0: the dialog itself
-  } cases[] = {
-      {"F1 on an edit", [&] { return posix::ui::AskHelp(dialog, 1006); }, HELP_WM_HELP, 1006},
-      {"F1 on a label", [&] { return posix::ui::AskHelp(dialog, 1009); }, HELP_WM_HELP, 1009},
-      {"right click on a check box", [&] { return posix::ui::RightClick(dialog, 1007); }, HELP_CONTEXTMENU, 1007},
-      {"right click on a label", [&] { return posix::ui::RightClick(dialog, 1010); }, HELP_CONTEXTMENU, 0},
-  };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    ui_.Shown().Clear();
-    ASSERT_TRUE(c.ask());
-    const auto help = ui_.Shown().All<HelpShown>();
-    ASSERT_EQ(help.size(), 1u);
-    EXPECT_EQ(help[0].command, c.command);
-    EXPECT_EQ(help[0].controlId, c.control);
-    EXPECT_EQ(help[0].window, c.control != 0 ? Dialogs().DialogItem(dialog, c.control) : dialog);
-    EXPECT_EQ(help[0].data, reinterpret_cast<ULONG_PTR>(HelpTableWords()));
-    EXPECT_EQ(help[0].helpFile, WString(HelpFilePath()));
-  }
+  ExpectOneHelpCallPerRequest(OpenDialog(202));
+}
+
+// The dialog's procedure answers and lets the message go on, as the plug-in's do: it must
+// stop at the modal dialog and not reach the page that owns it, whose procedure would
+// answer it a second time.
+TEST_F(ContextHelp, AModalDialogAnswersItsOwnHelpOnce) {
+  const HWND owner = OpenDialog(200);
+  posix::ui::QueueDialog(202, [&](HWND dialog) {
+    ExpectOneHelpCallPerRequest(dialog);
+    Dialogs().EndDialog(dialog, 0);
+  });
+  EXPECT_EQ(Dialogs().RunModalDialog(PluginModule(), 202, owner, RecordingProcedure, 0), 0);
 }
 
 TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {

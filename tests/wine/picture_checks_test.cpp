@@ -2,6 +2,7 @@
 // and the check that an owner-drawn preview shows one bitmap of the plug-in's resources.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -23,6 +24,9 @@ constexpr INT kQualityPreview = 1501;
 constexpr INT kFineQuality = 1502;
 constexpr UINT kNormalQualityBitmap = 6054;
 constexpr UINT kFineQualityBitmap = 6053;
+constexpr UINT kJobPinDialog = 202;
+constexpr INT kHeldJob = 1510;
+constexpr INT kCancelButton = 2;  // IDCANCEL
 
 std::uint32_t BigEndian(const std::string& bytes, std::size_t at) {
   std::uint32_t value = 0;
@@ -93,6 +97,57 @@ TEST(PictureChecks, ASnapshotHoldsThePageAsTheScreenShowsIt) {
   EXPECT_EQ(png.At(1, 1), screen.At(1, 1));
   EXPECT_EQ(png.At(middleX, middleY), screen.At(middleX, middleY));
   EXPECT_NE(png.At(middleX, middleY), png.At(1, 1));
+  std::filesystem::remove(path);
+}
+
+// A modal dialog is a window of its own: its snapshot holds its caption and frame around
+// the client area, as the headless toolkit draws a dialog, while a page's is its client area.
+TEST(PictureChecks, ADialogsSnapshotHoldsItsCaptionAndFrame) {
+  PluginSheet sheet("ZLHDD=True");  // secure printing, which asks for the PIN, needs the hard disk
+  ASSERT_NE(sheet.Window(), nullptr);
+  const HWND page = sheet.ShowPage(kJobOptionsPage);
+  ASSERT_NE(page, nullptr);
+  const auto ui = host::MakeUserInterface();
+  const std::filesystem::path path = std::filesystem::temp_directory_path() / "zl-job-pin.png";
+  ::RECT window{};
+  ::RECT client{};
+  ::POINT clientOrigin{};
+  WindowPixels inside;
+  std::string line;
+  ui->AnswerNextDialog(kJobPinDialog, [&](HWND dialog) {
+    const ::HWND shown = win32::As<::HWND>(dialog);
+    line = host::SaveSnapshot(dialog, path.string());
+    GetWindowRect(shown, &window);
+    GetClientRect(shown, &client);
+    ClientToScreen(shown, &clientOrigin);
+    inside = Capture(dialog);
+    EXPECT_TRUE(ui->Click(dialog, kCancelButton));
+  });
+  ASSERT_TRUE(ui->Click(page, kHeldJob));
+  ASSERT_TRUE(ui->AnswerErrors().empty());
+
+  const int width = window.right - window.left;
+  const int height = window.bottom - window.top;
+  EXPECT_EQ(line, "snapshot: " + path.string() + " (" + std::to_string(width) + " x " + std::to_string(height) +
+                      " pixels)");
+  const StoredPng png(path);
+  ASSERT_EQ(png.width, width);
+  ASSERT_EQ(png.height, height);
+  const int left = clientOrigin.x - window.left;
+  const int top = clientOrigin.y - window.top;
+  ASSERT_GT(top, left) << "the caption lies above the client area";
+  ASSERT_GT(left, 0) << "the frame lies around it";
+  // The client area sits inside the frame as it shows on the screen.
+  EXPECT_EQ(png.At(left + 1, top + 1), inside.At(1, 1));
+  EXPECT_EQ(png.At(left + client.right / 2, top + client.bottom - 2), inside.At(client.right / 2, client.bottom - 2));
+  // The caption bar is painted in the system's caption colours, not the dialog's face.
+  const COLORREF caption = png.At(width / 2, top / 2);
+  EXPECT_NE(caption, GetSysColor(COLOR_BTNFACE));
+  const COLORREF captionColours[] = {GetSysColor(COLOR_ACTIVECAPTION), GetSysColor(COLOR_GRADIENTACTIVECAPTION),
+                                     GetSysColor(COLOR_INACTIVECAPTION), GetSysColor(COLOR_GRADIENTINACTIVECAPTION)};
+  EXPECT_NE(std::find(std::begin(captionColours), std::end(captionColours), png.At(left, top / 2)),
+            std::end(captionColours))
+      << "caption pixel " << std::hex << png.At(left, top / 2);
   std::filesystem::remove(path);
 }
 

@@ -143,10 +143,10 @@ std::filesystem::path PluginSheet::DriverFile(const std::string& name) const {
 
 namespace {
 
-constexpr UINT_PTR kRecorderId = 0x5A18;
+constexpr ::UINT_PTR kRecorderId = 0x5A18;
 
 ::LRESULT CALLBACK RecordEditNotification(::HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam,
-                                          UINT_PTR, DWORD_PTR data) {
+                                          ::UINT_PTR, ::DWORD_PTR data) {
   if (message == WM_COMMAND && (HIWORD(wParam) == EN_UPDATE || HIWORD(wParam) == EN_CHANGE)) {
     auto* seen = reinterpret_cast<std::vector<std::string>*>(data);
     seen->push_back(std::string(HIWORD(wParam) == EN_UPDATE ? "EN_UPDATE " : "EN_CHANGE ") +
@@ -158,7 +158,7 @@ constexpr UINT_PTR kRecorderId = 0x5A18;
 }  // namespace
 
 EditNotifications::EditNotifications(HWND page) : page_(page) {
-  SetWindowSubclass(As<::HWND>(page_), RecordEditNotification, kRecorderId, reinterpret_cast<DWORD_PTR>(&seen_));
+  SetWindowSubclass(As<::HWND>(page_), RecordEditNotification, kRecorderId, reinterpret_cast<::DWORD_PTR>(&seen_));
 }
 
 EditNotifications::~EditNotifications() {

@@ -24,7 +24,7 @@ fi
 rm -rf "$out"
 mkdir -p "$out/ppd"
 cp "$sample" "$out/ppd/"
-for name in latin1_mono mislabelled_utf8 mono_colour_controlled no_zl_keywords; do
+for name in few_options latin1_mono mislabelled_utf8 mono_colour_controlled no_zl_keywords; do
   cp "$fixtures/$name.ppd" "$out/ppd/"
 done
 for name in HP_ColorLaserJet_5-5M HP_DeskJet_630C HP_Business_Inkjet_2500C_Series; do
@@ -35,6 +35,6 @@ for name in Brother/BR2600CN_GPL Kyocera/de/Kyocera_FS-C5100DN; do
     { echo "ppd_models: $name is not in $archive" >&2; exit 1; }
 done
 "$native" ppd-model "$out"/ppd/* --into "$out/models"
-# The scenarios' own drivers: their PPDs need models too, but are no part of the scan
-# comparison's set.
-"$native" ppd-model "$fixtures"/../drivers/*/*.PPD --into "$out/models"
+# The scenarios' own drivers, and the fixture PPDs that scenarios give as a driver's PPD:
+# they need models too, but are no part of the scan comparison's set.
+"$native" ppd-model "$fixtures"/../drivers/*/*.PPD "$fixtures/few_options.ppd" --into "$out/models"

@@ -1,8 +1,14 @@
 #!/usr/bin/env bash
 # Finds out whether this machine runs 32-bit Windows programs: its kernel must run a 32-bit
 # program (a tiny one made here, which only exits) and 32-bit Wine must be installed.
-# Prints one line saying what it found; exits 0 when both hold, 1 when not.
+# Prints one line saying what it found; exits 0 when both hold, 1 when not. With --kernel it
+# asks only the first (scripts/install-deps.sh, before 32-bit Wine is installed).
+#
+# Usage: runs_32bit.sh [--kernel]
 set -uo pipefail
+
+kernel_only=
+[ "${1:-}" = --kernel ] && kernel_only=1
 
 probe=$(mktemp)
 trap 'rm -f "$probe"' EXIT
@@ -23,6 +29,10 @@ chmod +x "$probe"
 if ! error=$("$probe" 2>&1); then
   echo "x86: this machine runs no 32-bit program (${error##*: }), so the x86 build is checked without running it"
   exit 1
+fi
+if [ -n "$kernel_only" ]; then
+  echo "x86: this machine's kernel runs 32-bit programs"
+  exit 0
 fi
 if [ ! -x /usr/lib/wine/wine ]; then
   echo "x86: 32-bit programs run here but 32-bit Wine is missing (wine32), so the x86 build is checked without running it"

@@ -20,6 +20,9 @@ using testing::EndsWithIgnoringCase;
 using testing::SampleFolder;
 using testing::SpoolerPrinter;
 
+// The spooler's folder of this build's drivers ("Windows x64" or "Windows NT x86").
+constexpr const char16_t* kDriverFolder = sizeof(void*) == 8 ? u"\\x64" : u"\\W32X86";
+
 PrivateDevmode Filled(unsigned char byte) {
   PrivateDevmode record;
   std::memset(&record, byte, sizeof record);
@@ -108,7 +111,7 @@ TEST_F(SpoolerDevMode, DefaultFindsTheInstalledDriverFiles) {
 TEST_F(SpoolerDevMode, DefaultWithoutAPrinterStillNamesTheDriverDirectory) {
   PrivateDevmode out = Filled(0);
   ASSERT_EQ(DevMode(OEMDM_DEFAULT, nullptr, &out, nullptr), S_OK);
-  EXPECT_TRUE(EndsWithIgnoringCase(out.driverDirectory, u"\\x64"));
+  EXPECT_TRUE(EndsWithIgnoringCase(out.driverDirectory, kDriverFolder));
   EXPECT_EQ(out.configIniPath[0], 0);
   EXPECT_EQ(out.capabilityFilePath[0], 0);
   EXPECT_EQ(out.compressionClass, 0);

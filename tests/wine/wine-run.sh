@@ -53,26 +53,60 @@ export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
 unset DISPLAY WAYLAND_DISPLAY
 
+# Runs one step of making the prefix; a step that fails says which it was and what it
+# printed, rather than ending the script without a word.
+step() {
+  local what=$1 output
+  shift
+  if ! output=$("$@" 2>&1); then
+    echo "wine-run: $what failed ($*):" >&2
+    printf '%s\n' "$output" | tail -n 20 >&2
+    exit 1
+  fi
+}
+
+# The users' system: Simplified-Chinese Windows, ANSI code page 936 and locale 0x804.
+# Wine takes both from the C library's locale, which it falls back to English for when the
+# machine has no zh_CN.UTF-8 locale: one is made beside the prefixes from the C library's
+# own locale sources, once, and used by every Wine process through LOCPATH.
+locales=$(dirname "$prefix")/wine-locales
+mkdir -p "$locales"
+(
+  flock 9
+  if [ ! -e "$locales/zh_CN.UTF-8/LC_CTYPE" ]; then
+    rm -rf "$locales/zh_CN.UTF-8"
+    step "making the zh_CN.UTF-8 locale (the locales package has its sources)" \
+      localedef -i zh_CN -f UTF-8 "$locales/zh_CN.UTF-8"
+  fi
+) 9>"$locales.lock"
+# (The shell itself, which does not read LOCPATH, would complain that it has no such locale.)
+{ export LOCPATH=$locales LANG=zh_CN.UTF-8; unset LC_ALL LC_CTYPE LC_MESSAGES; } 2>/dev/null
+
 # A prefix counts as made once the boot has finished and the server has written it out;
-# a half-made one (an interrupted first run) is made again. The lock keeps two tests
-# from making it at once.
-ready=$prefix/.zl-ready
-mkdir -p "$(dirname "$prefix")"
+# a half-made one (an interrupted first run, or one made for another language) is made
+# again. The lock keeps two tests from making it at once.
+ready=$prefix/.zl-ready-zh_CN
 (
   flock 9
   if [ ! -e "$ready" ]; then
     rm -rf "$prefix"
-    "$wine" wineboot -i >/dev/null 2>&1
+    step "making the Wine prefix $prefix" "$wine" wineboot -i
+    # The pages' font (宋体, SimSun by its English name, which the Chinese system also
+    # gives the sheet for MS Shell Dlg), which Wine does not have, drawn with the CJK font
+    # the headless toolkit uses: the sheet and its pages then measure text with the same
+    # font, as on the users' system, and screenshots show the texts.
+    for font in 宋体 SimSun; do
+      step "mapping the font $font" "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" \
+        /d 'WenQuanYi Micro Hei' /f
+    done
     if [ -n "$with_display" ]; then
       # Windows open on a virtual desktop, one X window, rather than each as an X window
       # of its own: without a window manager every X window waits for its map events.
-      "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-      "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d 1024x768 /f >/dev/null 2>&1
-      # The dialogs' font, which Wine does not have, drawn with the CJK font the headless
-      # toolkit uses, so that screenshots show the texts.
-      "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v 宋体 /d 'WenQuanYi Micro Hei' /f >/dev/null 2>&1
+      step "setting the virtual desktop" "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
+      step "sizing the virtual desktop" "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
+        /d 1024x768 /f
     fi
-    "$wineserver" -w
+    step "writing out the Wine prefix $prefix" "$wineserver" -w
     touch "$ready"
   fi
 ) 9>"$prefix.lock"

@@ -50,8 +50,9 @@ LRESULT Window::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return 0;
     case WM_HELP:
     case WM_CONTEXTMENU:
-      // Passed on to the parent of a child window or the owner of a pop-up.
-      return parent_ != nullptr ? manager_.Dispatch(parent_, message, wParam, lParam) : 0;
+      // Passed on to the parent of a child window only: a pop-up's owner, such as the page
+      // under a modal dialog, never sees the help its dialog was asked for.
+      return (style_ & WS_CHILD) != 0 && parent_ != nullptr ? manager_.Dispatch(parent_, message, wParam, lParam) : 0;
     default:
       return 0;
   }
