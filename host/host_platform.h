@@ -14,4 +14,8 @@ std::string HostPlatform();
 // the spooler keeps printers, and what earlier scenarios stored in them, across runs.
 void ForgetPrinter(const std::string& printerName);
 
+// Refuses, with a HostError naming it, a setting the host's platform cannot run with
+// (Linux: an ANSI code page the stand-ins do not have).
+void CheckPlatformSettings();
+
 }  // namespace zl::host

@@ -1,8 +1,10 @@
 #include "picture_checks.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "host_error.h"
+#include "interface/window_messages.h"
 #include "platform/platform.h"
 #include "posix/ui/paint_context.h"
 #include "posix/ui/painter.h"
@@ -19,6 +21,8 @@ namespace gfx = posix::gfx;
 
 // The pages draw a preview two pixels inside the control's corner, within its frame.
 constexpr int kFrameWidth = 2;
+// The colour a bitmap drawn transparently leaves out (the artwork's magenta).
+constexpr gfx::Rgb kTransparent{255, 0, 255};
 
 [[noreturn]] void Mismatch(const std::string& expected, const std::string& found) {
   throw std::runtime_error("expected " + expected + ", found " + found);
@@ -57,15 +61,39 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   if (dialog == nullptr) Mismatch(wanted, "a window that is no dialog");
   const gfx::Point origin = ui::ClientOrigin(headless.Windows(), window);
   const gfx::Rect place = ui::ScreenRect(headless.Windows(), control);
-  const int left = place.left - origin.x + kFrameWidth;
-  const int top = place.top - origin.y + kFrameWidth;
   const gfx::Picture& canvas = dialog->Canvas();
-  for (int y = 0; y < dib->Height(); ++y)
-    for (int x = 0; x < dib->Width(); ++x)
-      if (canvas.At(left + x, top + y) != dib->At(x, y))
-        Mismatch(wanted, "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap drawn as " +
-                             Colour(canvas.At(left + x, top + y)) + " instead of " + Colour(dib->At(x, y)));
+  // The first pixel that differs with the bitmap's corner there; none when it is
+  // drawn there. Drawn transparently, the page shows what lies behind where the bitmap has
+  // the transparent colour, never the colour itself.
+  const auto firstDifference = [&](int cornerX, int cornerY, bool transparently) -> std::optional<std::string> {
+    for (int y = 0; y < dib->Height(); ++y)
+      for (int x = 0; x < dib->Width(); ++x) {
+        const gfx::Rgb drawn = canvas.At(cornerX + x, cornerY + y);
+        const gfx::Rgb meant = dib->At(x, y);
+        const bool transparent = transparently && meant == kTransparent;
+        if (transparent ? drawn == kTransparent : drawn != meant)
+          return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap drawn as " + Colour(drawn) +
+                 " instead of " + (transparent ? std::string("what lies behind it") : Colour(meant));
+      }
+    return std::nullopt;
+  };
+  // A preview lies inside the control's frame, drawn whole; artwork such as the logo at its
+  // corner, drawn transparently.
+  const int left = place.left - origin.x;
+  const int top = place.top - origin.y;
+  const std::optional<std::string> framed = firstDifference(left + kFrameWidth, top + kFrameWidth, false);
+  if (framed && firstDifference(left, top, true)) Mismatch(wanted, *framed);
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+}
+
+std::string CheckControlShowsIcon(HWND window, INT controlId, HMODULE module, UINT iconId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing icon " + std::to_string(iconId);
+  if (Dialogs().DialogItem(window, controlId) == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  const HICON icon = Resources().LoadIconResource(module, iconId);
+  if (icon == nullptr) Mismatch(wanted, "no icon " + std::to_string(iconId) + " in the plug-in");
+  const auto shown = reinterpret_cast<HICON>(Dialogs().SendToItem(window, controlId, STM_GETICON, 0, 0));
+  if (shown != icon) Mismatch(wanted, shown == nullptr ? "no icon" : "another icon");
+  return "control " + std::to_string(controlId) + " shows icon " + std::to_string(iconId);
 }
 
 }  // namespace zl::host

@@ -20,4 +20,9 @@ std::string SaveSnapshot(HWND window, const std::string& file);
 // line, or throws a std::runtime_error "expected …, found …".
 std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, UINT bitmapId);
 
+// Whether the icon control of the page or dialog shows the icon iconId of module (the
+// shared icon the system loads for it). Answers the transcript's line, or throws a
+// std::runtime_error "expected …, found …".
+std::string CheckControlShowsIcon(HWND window, INT controlId, HMODULE module, UINT iconId);
+
 }  // namespace zl::host

@@ -1,5 +1,6 @@
 #include "scenario_checks.h"
 
+#include <optional>
 #include <stdexcept>
 
 #include "common/utf8.h"
@@ -96,6 +97,22 @@ std::string CheckHelp(const HelpShown& help, INT id, const std::string& command)
   if (found != wanted) Mismatch("help " + wanted, "help " + found);
   if (help.helpFile.empty()) Mismatch("help from the driver's help file", "no help file");
   return "help: control " + found + " in " + ToUtf8(help.helpFile);
+}
+
+std::string CheckHelp(const HelpShown& help, INT id, const std::string& command, DWORD context) {
+  const std::string shown = CheckHelp(help, id, command);
+  // The table lives in the plug-in, which stays loaded for the whole file.
+  constexpr std::size_t kMostPairs = 4096;
+  const auto* pairs = reinterpret_cast<const DWORD*>(help.data);
+  std::optional<DWORD> found;
+  for (std::size_t i = 0; pairs != nullptr && i < kMostPairs && (pairs[2 * i] != 0 || pairs[2 * i + 1] != 0); ++i)
+    if (pairs[2 * i] == static_cast<DWORD>(help.controlId)) {
+      found = pairs[2 * i + 1];
+      break;
+    }
+  if (!found) Mismatch("help context " + std::to_string(context), "no context for the control in the plug-in's table");
+  if (*found != context) Mismatch("help context " + std::to_string(context), "help context " + std::to_string(*found));
+  return shown + ", context " + std::to_string(*found);
 }
 
 }  // namespace zl::host

@@ -25,5 +25,8 @@ std::string CheckMessageBox(const MessageBoxShown& box, const std::string& text,
                             const std::string& icon);
 // command wm_help (the control asked, F1) or contextmenu (a right click).
 std::string CheckHelp(const HelpShown& help, INT id, const std::string& command);
+// The same, and the help context of the control in the table of control and context pairs
+// the plug-in passed (ending with 0, 0), as the help engine reads it.
+std::string CheckHelp(const HelpShown& help, INT id, const std::string& command, DWORD context);
 
 }  // namespace zl::host

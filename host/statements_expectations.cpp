@@ -35,13 +35,19 @@ StatementTopic ExpectationStatements() {
           {"expect control ID shows bitmap BITMAP", Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
-             run.EnsureDriver();
-             run.out_ << CheckControlShowsBitmap(run.CurrentPage(), Number(a[0]), run.driver_->Plugin().Library(),
-                                                 Number(a[1]))
+             run.out_ << CheckControlShowsBitmap(run.CurrentPage(), Number(a[0]), run.PluginLibrary(), Number(a[1]))
                       << "\n";
            },
-           "an owner-drawn control shows the plug-in's bitmap whole inside its two-pixel frame, as the page draws it "
-           "now (a preview)"},
+           "an owner-drawn control shows the plug-in's bitmap whole, as the page draws it now: inside its two-pixel "
+           "frame (a preview) or at its corner (artwork); where the bitmap has its transparent colour (magenta) the "
+           "page shows what lies behind"},
+          {"expect control ID shows icon ICON", Place::kBoth,
+           [](ScenarioRun& run, const Statement& statement) {
+             const auto& a = statement.arguments;
+             run.out_ << CheckControlShowsIcon(run.CurrentPage(), Number(a[0]), run.PluginLibrary(), Number(a[1]))
+                      << "\n";
+           },
+           "an icon control shows the plug-in's icon"},
           {"expect update NAME SEL", Place::kTopLevel,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
@@ -170,6 +176,14 @@ StatementTopic ExpectationStatements() {
              run.out_ << CheckHelp(run.NextShown<HelpShown>(run.checkedHelp_, "help"), Number(a[0]), a[1]) << "\n";
            },
            "the next help call: for control ID, from F1 or a right click, with the driver's help file"},
+          {"expect help ID wm_help|contextmenu context N", Place::kBoth,
+           [](ScenarioRun& run, const Statement& statement) {
+             const auto& a = statement.arguments;
+             run.out_ << CheckHelp(run.NextShown<HelpShown>(run.checkedHelp_, "help"), Number(a[0]), a[1],
+                                   static_cast<DWORD>(Number(a[2])))
+                      << "\n";
+           },
+           "the same, and the help context the plug-in's table gives the control: what the help file opens at"},
           {"expect shell open \"ADDRESS\"", Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;

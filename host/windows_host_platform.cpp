@@ -63,4 +63,7 @@ void ForgetPrinter(const std::string& printerName) {
     DeleteFileW((std::wstring(windows) + L"\\" + driver.pName + L".ini").c_str());
 }
 
+// The system's own code page is the one there is.
+void CheckPlatformSettings() {}
+
 }  // namespace zl::host

@@ -26,6 +26,9 @@ struct Rgb {
   bool operator==(const Rgb&) const = default;
 };
 
+// The colour a bitmap drawn transparently leaves out (the artwork's magenta).
+constexpr Rgb kTransparent{255, 0, 255};
+
 // Pixels of a 32-bit top-down DIB, blue, green, red, unused.
 struct Pixels {
   int width = 0;
@@ -151,17 +154,40 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   ::RECT place{};
   GetWindowRect(control, &place);
   MapWindowPoints(nullptr, page, reinterpret_cast<::POINT*>(&place), 2);
-  const int left = place.left + kFrameWidth;
-  const int top = place.top + kFrameWidth;
-  for (int y = 0; y < bitmap->height; ++y)
-    for (int x = 0; x < bitmap->width; ++x) {
-      const std::string where = "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap";
-      if (!canvas.Contains(left + x, top + y)) Mismatch(wanted, where + " outside the window");
-      if (canvas.At(left + x, top + y) != bitmap->At(x, y))
-        Mismatch(wanted, where + " drawn as " + Colour(canvas.At(left + x, top + y)) + " instead of " +
-                             Colour(bitmap->At(x, y)));
-    }
+  // The first pixel that differs with the bitmap's corner there; none when it is drawn
+  // there. Drawn transparently, the page shows what lies behind where the bitmap has the
+  // transparent colour, never the colour itself.
+  const auto firstDifference = [&](int cornerX, int cornerY, bool transparently) -> std::optional<std::string> {
+    for (int y = 0; y < bitmap->height; ++y)
+      for (int x = 0; x < bitmap->width; ++x) {
+        const auto where = [&] { return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap"; };
+        if (!canvas.Contains(cornerX + x, cornerY + y)) return where() + " outside the window";
+        const Rgb drawn = canvas.At(cornerX + x, cornerY + y);
+        const Rgb meant = bitmap->At(x, y);
+        const bool transparent = transparently && meant == kTransparent;
+        if (transparent ? drawn == kTransparent : drawn != meant)
+          return where() + " drawn as " + Colour(drawn) + " instead of " +
+                 (transparent ? std::string("what lies behind it") : Colour(meant));
+      }
+    return std::nullopt;
+  };
+  // A preview lies inside the control's frame, drawn whole; artwork such as the logo at its
+  // corner, drawn transparently.
+  const std::optional<std::string> framed = firstDifference(place.left + kFrameWidth, place.top + kFrameWidth, false);
+  if (framed && firstDifference(place.left, place.top, true)) Mismatch(wanted, *framed);
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+}
+
+std::string CheckControlShowsIcon(HWND window, INT controlId, HMODULE module, UINT iconId) {
+  const std::string wanted = "control " + std::to_string(controlId) + " showing icon " + std::to_string(iconId);
+  const ::HWND page = As<::HWND>(window);
+  if (GetDlgItem(page, controlId) == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
+  // LoadIconW answers the same shared icon for the same resource every time.
+  const ::HICON icon = LoadIconW(As<::HMODULE>(module), MAKEINTRESOURCEW(iconId));
+  if (icon == nullptr) Mismatch(wanted, "no icon " + std::to_string(iconId) + " in the plug-in");
+  const auto shown = reinterpret_cast<::HICON>(SendDlgItemMessageW(page, controlId, STM_GETICON, 0, 0));
+  if (shown != icon) Mismatch(wanted, shown == nullptr ? "no icon" : "another icon");
+  return "control " + std::to_string(controlId) + " shows icon " + std::to_string(iconId);
 }
 
 }  // namespace zl::host

@@ -1,7 +1,6 @@
 // Modal dialogs and message boxes played from scripts, and the transcript of what the user
 // was shown.
 #include <gtest/gtest.h>
-
 #include <string>
 #include <vector>
 
@@ -44,7 +43,7 @@ TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
   posix::ui::QueueDialog(202, [&](HWND dialog) {
     ownerEnabled = Dialogs().IsEnabled(owner_);
     EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"12"));
-    EXPECT_TRUE(posix::ui::Click(dialog, IDOK));  // refused: message box, dialog stays
+    EXPECT_TRUE(posix::ui::Click(dialog, IDOK));   // refused: message box, dialog stays
     EXPECT_FALSE(posix::ui::Click(owner_, IDOK));  // the owner takes no input meanwhile
     EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"34"));
     EXPECT_TRUE(posix::ui::Click(dialog, IDOK));
@@ -68,8 +67,8 @@ TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
 }
 
 TEST_F(ModalDialogs, AnActionListStopsWhenTheDialogEnds) {
-  posix::ui::QueueDialog(202, {UserAction::Typing(1008, u"9876"), UserAction::PressingEnter(),
-                               UserAction::Typing(1006, u"never typed")});
+  posix::ui::QueueDialog(
+      202, {UserAction::Typing(1008, u"9876"), UserAction::PressingEnter(), UserAction::Typing(1006, u"never typed")});
   EXPECT_EQ(RunPinDialog(), 1);
   EXPECT_EQ(ui_.Shown().All<MessageBoxShown>().size(), 0u);
 }
@@ -95,6 +94,20 @@ TEST_F(ModalDialogs, ScriptsGoToTheDialogsTheyNameInOrder) {
   EXPECT_EQ(RunPinDialog(), 0);
   ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
   EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 came where a script for dialog 203 was queued");
+  ui_.Scripts().Clear();
+}
+
+// Where every answer is required, as in a scenario, a dialog and a message box that come
+// with nothing queued are still closed as Esc and Enter would, and each is reported.
+TEST_F(ModalDialogs, WhatNobodyAnsweredIsReportedWhenAnswersAreRequired) {
+  ui_.Scripts().RequireAnswers(true);
+  EXPECT_EQ(RunPinDialog(), 0);
+  EXPECT_EQ(Notices().ShowMessageBox(owner_, u"密码无效", nullptr, MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
+  ui_.Scripts().RequireAnswers(false);
+  ASSERT_EQ(ui_.Scripts().Errors().size(), 2u);
+  EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 \"作业 PIN\" opened with no answer for it; it was closed with Esc");
+  EXPECT_EQ(ui_.Scripts().Errors()[1],
+            "message box \"密码无效\" was shown with no answer for it; it was answered with Enter");
   ui_.Scripts().Clear();
 }
 
@@ -124,8 +137,8 @@ TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
       return Dialogs().RunModalDialog(PluginModule(), 301, dialog, RecordingProcedure, 0) == 0;
     return PinDialog(dialog, message, wParam, lParam);
   };
-  posix::ui::QueueDialog(202, {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"),
-                               UserAction::Clicking(IDOK)});
+  posix::ui::QueueDialog(202,
+                         {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"), UserAction::Clicking(IDOK)});
   posix::ui::QueueDialog(301, {UserAction::Clicking(6005), UserAction::PressingEscape()});
   EXPECT_EQ(RunPinDialog(), 1);
   const auto runs = ui_.Shown().All<DialogRun>();
@@ -151,7 +164,8 @@ TEST_F(MessageBoxes, UnansweredBoxesTakeTheirDefaultButton) {
       {MB_ABORTRETRYIGNORE | MB_DEFBUTTON3, IDIGNORE},
       {MB_RETRYCANCEL | MB_DEFBUTTON3, IDRETRY},  // no third button: the first
   };
-  for (const Case& c : cases) EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"?", u"caption", c.style), c.answer) << c.style;
+  for (const Case& c : cases)
+    EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"?", u"caption", c.style), c.answer) << c.style;
 }
 
 TEST_F(MessageBoxes, QueuedAnswersAreCheckedAgainstTheButtons) {

@@ -242,18 +242,17 @@ TEST_F(RealDialog, AModalDialogAndAMessageBoxAreAnsweredAsTheyOpen) {
   EXPECT_TRUE(ui_->AnswerErrors().empty());
 }
 
-TEST_F(RealDialog, WhatNothingAnswersIsClosedAsAUserWouldAndAWrongAnswerIsReported) {
+TEST_F(RealDialog, WhatNothingAnswersIsClosedAsAUserWouldAndReported) {
+  const auto contains = [](const std::string& text, const char* part) { return text.find(part) != std::string::npos; };
   // No queued steps: the dialog is closed with Esc, the box with its default button, and
-  // each is reported as shown with no answer.
+  // both are reported by name and text.
   EXPECT_TRUE(ui_->Click(Window(), kOpenButton));
   EXPECT_EQ(seen.nestedResult, IDCANCEL);
   EXPECT_EQ(seen.boxAnswer, IDYES);
-  const std::vector<std::string> unanswered = ui_->AnswerErrors();
-  ASSERT_EQ(unanswered.size(), 2u);
-  EXPECT_NE(unanswered[0].find("opened with no answer for it; it was closed with Esc"), std::string::npos)
-      << unanswered[0];
-  EXPECT_NE(unanswered[1].find("was shown with no answer for it; it was answered with Enter"), std::string::npos)
-      << unanswered[1];
+  std::vector<std::string> errors = ui_->AnswerErrors();
+  ASSERT_EQ(errors.size(), 2u);
+  EXPECT_TRUE(contains(errors[0], "\"Nested\" opened with no answer for it; it was closed with Esc")) << errors[0];
+  EXPECT_TRUE(contains(errors[1], "was shown with no answer for it; it was answered with Enter")) << errors[1];
 
   // An answer the box has no button for, and steps for a dialog of another template.
   ui_->AnswerNextDialog(4242, [](HWND) { ADD_FAILURE() << "played in the wrong dialog"; });
@@ -261,9 +260,9 @@ TEST_F(RealDialog, WhatNothingAnswersIsClosedAsAUserWouldAndAWrongAnswerIsReport
   EXPECT_TRUE(ui_->Click(Window(), kOpenButton));
   EXPECT_EQ(seen.nestedResult, IDCANCEL);
   EXPECT_EQ(seen.boxAnswer, IDYES);
-  const std::vector<std::string> errors = ui_->AnswerErrors();
+  errors = ui_->AnswerErrors();
   ASSERT_EQ(errors.size(), 4u);
-  EXPECT_EQ(errors[2], "dialog \"Nested\" came where a script for dialog 4242 was queued");
+  EXPECT_TRUE(contains(errors[2], "\"Nested\" came where a script for dialog 4242 was queued")) << errors[2];
   EXPECT_EQ(errors[3], "a message box without button 4 was to be answered with it");
 }
 
