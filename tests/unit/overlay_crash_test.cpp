@@ -1,17 +1,17 @@
 // A save of the overlay store killed at any moment: a child process saves a full catalog
 // over and over, alternating two generations of every value, and is killed (SIGKILL) at
 // random moments until 1,000 saves have completed. After each kill the ConfigIni must load
-// whole, every key holding the one generation or the other, never a mix.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// whole, every key holding the one generation or the other, never a mix, and the next save
+// leaves no temporary file of the killed ones beside it.
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "core/private_devmode.h"
 #include "core/wide_text.h"
@@ -61,6 +61,7 @@ void FillGeneration(DocumentContext& context, char g) {
     definition->formCount = g == 'A' ? 3 : 2;
     for (std::size_t k = 0; k < definition->formCount; ++k)
       CopyTruncated(definition->formNames[k], kOverlayNameUnits, W(std::string(1, g) + "f" + std::to_string(k)));
+    delete context.overlayDefinitions[j];
     context.overlayDefinitions[j] = definition;
   }
   catalog.definedCount = kMaxOverlayDefinitions;
@@ -134,6 +135,14 @@ TEST(OverlayCrashTest, AKilledSaveLeavesTheOldOrTheNewCatalogWhole) {
     }
   }
   EXPECT_GE(kills, 2);
+  // The temporary files of the killed saves go with the next save.
+  {
+    Store store(file);
+    FillGeneration(store.context, 'A');
+    ASSERT_TRUE(SaveOverlayCatalog(store.context));
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.Scratch()))
+    EXPECT_EQ(entry.path().filename(), "ZL.INI") << "left beside the ConfigIni";
 }
 
 }  // namespace
