@@ -73,7 +73,12 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
       if (onWine && !statement.todoOnWine.empty()) {
-        if (PlaysTodo(*run, statement, out)) passingTodos.push_back(line);
+        // A marked dialog block is not queued: Wine does not open its dialog, and one that
+        // it does open fails the step that opened it, with no answer.
+        if (HasForm(statement, kAnswerDialogForm))
+          out << "todo on wine, line " << line << ": " << statement.todoOnWine << " (its dialog is not answered)\n";
+        else if (PlaysTodo(*run, statement, out))
+          passingTodos.push_back(line);
         continue;
       }
       run->Do(statement);

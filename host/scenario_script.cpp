@@ -222,14 +222,14 @@ std::string Unknown(const std::vector<Token>& tokens) {
 }
 
 Statement ParseStatement(const std::vector<Token>& tokens, int number) {
-  // todo on wine "REASON" STATEMENT: the statement, marked as one that meets a Wine difference.
+  // todo on wine "REASON" STATEMENT: the statement (or answer dialog block), marked as one
+  // that meets a Wine difference.
   const auto word = [&](std::size_t i, const char* text) { return !tokens[i].quoted && tokens[i].text == text; };
   if (tokens.size() >= 3 && word(0, "todo") && word(1, "on") && word(2, "wine")) {
     if (tokens.size() < 5 || !tokens[3].quoted || tokens[3].text.empty())
       throw LineError{"todo on wine needs a quoted reason and the statement it marks"};
     Statement statement = ParseStatement({tokens.begin() + 4, tokens.end()}, number);
-    if (HasForm(statement, kAnswerDialogForm) || HasForm(statement, kSkipOnWineForm))
-      throw LineError{"todo on wine marks a single statement, not a dialog block or a skip"};
+    if (HasForm(statement, kSkipOnWineForm)) throw LineError{"todo on wine marks a statement to play, not a skip"};
     statement.todoOnWine = tokens[3].text;
     return statement;
   }

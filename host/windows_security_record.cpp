@@ -127,10 +127,4 @@ void SetTakeOwnershipPrivilege(PrivilegeState state) {
   EnablePrivilege(kTakeOwnership, state.enabled);
 }
 
-bool RunsAsAdministrator() { return true; }
-
-void RunAsAdministrator(bool administrator) {
-  if (!administrator) throw HostError("the Windows host does not set which account the scenario runs as yet");
-}
-
 }  // namespace zl::host

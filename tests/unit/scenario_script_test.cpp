@@ -37,6 +37,19 @@ TEST(ScenarioScript, TodoOnWineMarksTheStatementItStandsBefore) {
   EXPECT_TRUE(scenario.statements[2].todoOnWine.empty());
 }
 
+// A marked answer dialog block keeps its steps, which stay unmarked.
+TEST(ScenarioScript, TodoOnWineMarksADialogBlock) {
+  const Scenario scenario =
+      ParseScenario("todo on wine \"Wine shows none\" answer dialog 301\n  click 1\nend\nclick 1069\n", "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 2u);
+  const Statement& block = scenario.statements[0];
+  EXPECT_TRUE(HasForm(block, "answer dialog PAGE"));
+  EXPECT_EQ(block.todoOnWine, "Wine shows none");
+  ASSERT_EQ(block.dialogStatements.size(), 1u);
+  EXPECT_TRUE(block.dialogStatements[0].todoOnWine.empty());
+  EXPECT_TRUE(scenario.statements[1].todoOnWine.empty());
+}
+
 // Words that are placeholders in one form and literals in another: a bare "none" or
 // "absent" is the literal, a quoted one a text.
 TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
@@ -89,7 +102,7 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"todo on wine press ok\n", "s.zls:1: todo on wine needs a quoted reason and the statement it marks"},
       {"todo on wine \"why\"\n", "s.zls:1: todo on wine needs a quoted reason"},
       {"todo on wine \"why\" fly away\n", "s.zls:1: unknown statement \"fly\""},
-      {"todo on wine \"why\" answer dialog 202\nend\n", "s.zls:1: todo on wine marks a single statement"},
+      {"todo on wine \"why\" skip on wine \"no\"\n", "s.zls:1: todo on wine marks a statement to play, not a skip"},
   };
   for (const Case& c : cases) {
     try {
