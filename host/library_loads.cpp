@@ -13,7 +13,10 @@ LibraryLoads::~LibraryLoads() { platform().library = adapter_; }
 
 HMODULE LibraryLoads::Load(const WCHAR* nameOrPath) {
   HMODULE library = adapter_->Load(nameOrPath);
-  if (library != nullptr) ++loads_[std::filesystem::path(ToUtf8(adapter_->ModulePath(library))).filename().string()];
+  if (library == nullptr) return library;
+  const std::string fileName = std::filesystem::path(ToUtf8(adapter_->ModulePath(library))).filename().string();
+  ++loads_[fileName];
+  handles_[fileName] = library;
   return library;
 }
 
@@ -26,6 +29,11 @@ WString LibraryLoads::ModulePath(HMODULE library) { return adapter_->ModulePath(
 std::size_t LibraryLoads::LoadsOf(const std::string& fileName) const {
   const auto found = loads_.find(fileName);
   return found == loads_.end() ? 0 : found->second;
+}
+
+HMODULE LibraryLoads::LatestLoadOf(const std::string& fileName) const {
+  const auto found = handles_.find(fileName);
+  return found == handles_.end() ? nullptr : found->second;
 }
 
 }  // namespace zl::host

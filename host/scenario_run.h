@@ -700,6 +700,13 @@ class ScenarioRun {
     out_ << "support library " << (loaded ? "loaded" : "reused") << "\n";
   }
 
+  // The support library as the plug-in loaded it for the support page.
+  HMODULE SupportLibrary() const {
+    const HMODULE library = calls_.LatestLoadOf(kSupportFileName);
+    if (library == nullptr) Fail("the plug-in has not loaded the support library");
+    return library;
+  }
+
   static constexpr UINT kSupportTemplate = 800;
   const std::string kSupportFileName = LibraryFileName("zlsupport");
 
