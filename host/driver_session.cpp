@@ -1,9 +1,13 @@
 #include "driver_session.h"
 
+#include <filesystem>
+
 #include "common/utf8.h"
 #include "host_error.h"
+#include "installed_choices.h"
 #include "interface/private_devmode.h"
 #include "platform/platform.h"
+#include "ppd/ppd_reader.h"
 
 namespace zl::host {
 namespace {
@@ -47,6 +51,19 @@ void DriverSession::PrinterCloser::operator()(HANDLE printer) const { Spooler().
 const DriverOptions& DriverSession::Options() const {
   if (!options_) throw HostError("the driver session read no PPD");
   return *options_;
+}
+
+void DriverSession::ReadPpdAgain() {
+  if (!options_) return;
+  // The installed copy, beside the driver's other files: the one a replacement changes (a
+  // driver of the PPD alone has nothing else to replace).
+  const auto files = Spooler().DependentFiles(printer_.Handle());
+  const std::filesystem::path installed =
+      files && !files->empty() ? std::filesystem::path(ToUtf8(files->front())).parent_path() / printer_.DataFile().filename()
+                               : printer_.DataFile();
+  options_->model = ReadPpd(installed);
+  options_->installed = ResolveInstalledOptions(options_->model, options_->installed, "");
+  plugin_.Services().UseInstalledOptions(options_->installed);
 }
 
 void DriverSession::KeepInstalledOptions(const InstalledOptions& installed) {

@@ -4,6 +4,7 @@
 // needs the plug-in starts here.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -40,8 +41,15 @@ class DriverSession {
   // DrvGetDriverSetting and the next openings answer them.
   void KeepInstalledOptions(const InstalledOptions& installed);
 
-  // The private DEVMODE the driver keeps for the document: the plug-in's defaults.
+  // The private DEVMODE the driver keeps for the document: the plug-in's defaults until an
+  // opening's OK or Apply keeps what that opening made of it.
   std::vector<unsigned char>& Devmode() { return devmode_; }
+  // The selections of the driver's document items that OK or Apply kept, by item name:
+  // the public DEVMODE's fields and the PPD's features. The next opening starts from them.
+  std::map<std::string, LONG>& DocumentSelections() { return documentSelections_; }
+  // Reads the installed driver's PPD again, as each opening of the driver's user interface
+  // does, so that a replaced PPD counts from the next opening on.
+  void ReadPpdAgain();
   // One DevMode call of the driver on a 2572-byte output buffer.
   HRESULT CallDevMode(DWORD mode, const void* in, void* out);
 
@@ -58,6 +66,7 @@ class DriverSession {
   std::unique_ptr<void, PrinterCloser> useHandle_;
   PluginSession plugin_;
   std::vector<unsigned char> devmode_;
+  std::map<std::string, LONG> documentSelections_;
 };
 
 }  // namespace zl::host

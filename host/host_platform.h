@@ -19,4 +19,8 @@ void ForgetPrinter(const std::string& printerName);
 // "windows" folder on Linux, the system's own on Windows.
 std::filesystem::path WindowsFolder(const std::filesystem::path& store);
 
+// Refuses, with a HostError naming it, a setting the host's platform cannot run with
+// (Linux: an ANSI code page the stand-ins do not have).
+void CheckPlatformSettings();
+
 }  // namespace zl::host

@@ -7,11 +7,13 @@
 #include "commands.h"
 #include "common/utf8.h"
 #include "host_error.h"
+#include "host_platform.h"
 
 namespace {
 
 int Run(std::vector<std::string> arguments) {
   try {
+    zl::host::CheckPlatformSettings();
     return zl::host::RunCommand(arguments, std::cout);
   } catch (const zl::host::HostError& error) {
     std::cerr << "zlhost: " << error.what() << "\n";

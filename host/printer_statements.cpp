@@ -39,10 +39,11 @@ std::string ActionName(LONG action) {
   return "action " + std::to_string(action);
 }
 
+// The library's record of its calls, whose printer names are in the ANSI code page.
 std::vector<std::string> RecordedCalls(const fs::path& driverFolder) {
   std::vector<std::string> calls;
   std::ifstream in(driverFolder / (std::string(kNetworkLibraryStem) + ".calls"), std::ios::binary);
-  for (std::string line; std::getline(in, line);) calls.push_back(line);
+  for (std::string line; std::getline(in, line);) calls.push_back(ToUtf8(System().FromAnsi(line)));
   return calls;
 }
 
@@ -57,7 +58,8 @@ std::optional<fs::path> DefaultNetworkLibrary() {
 void PrinterStatements::WriteSimulation(const fs::path& driverFolder, const WString& printerName) const {
   const fs::path file = driverFolder / (std::string(kNetworkLibraryStem) + ".sim");
   std::ofstream out(file, std::ios::binary | std::ios::trunc);
-  out << "[" << ToUtf8(printerName) << "]\n";
+  // The library looks its printer up by the name the plug-in passes: in the ANSI code page.
+  out << "[" << System().ToAnsi(printerName) << "]\n";
   for (const auto& [key, value] : simulation_) out << key << "=" << value << "\n";
   if (!out) throw HostError("cannot write the simulated printer to " + file.string());
 }

@@ -6,17 +6,39 @@
 #include "platform/platform.h"
 
 namespace zl::host {
+namespace {
+
+// The driver's items for an opening, from the PPD as it is now.
+OptionItems BuildItems(DriverSession& driver, PropertiesKind kind) {
+  driver.ReadPpdAgain();
+  const DriverOptions& options = driver.Options();
+  return kind == PropertiesKind::kDocument ? BuildDocumentItems(options.model)
+                                           : BuildPrinterItems(options.model, options.installed);
+}
+
+// Whether a kept selection is one of the item's own: a PPD replaced since it was kept may
+// offer fewer options or another range.
+bool SelectionFits(const OPTITEM& item, LONG selection) {
+  const OPTTYPE* type = item.pOptType;
+  if (type == nullptr || type->pOptParam == nullptr) return false;
+  if (type->Type == TVOT_UDARROW)
+    return selection >= static_cast<LONG>(type->pOptParam[1].IconID) && selection <= type->pOptParam[1].lParam;
+  if (type->Type == TVOT_CHKBOX) return selection == 0 || selection == 1;
+  return selection >= 0 && selection < type->Count;
+}
+
+}  // namespace
 
 PropertiesSession::PropertiesSession(DriverSession& driver, PropertiesKind kind, DWORD sheetFlags)
     : driver_(driver),
       plugin_(driver.Plugin()),
       kind_(kind),
-      items_(kind == PropertiesKind::kDocument
-                 ? BuildDocumentItems(driver.Options().model)
-                 : BuildPrinterItems(driver.Options().model, driver.Options().installed)) {
+      devmode_(kind == PropertiesKind::kDocument ? driver.Devmode() : std::vector<unsigned char>()),
+      items_(BuildItems(driver, kind)) {
   plugin_.Services().UseItems(&items_);
   const bool document = kind_ == PropertiesKind::kDocument;
-  void* devmode = document ? driver.Devmode().data() : nullptr;
+  if (document) SelectKeptDocumentSettings();
+  void* devmode = document ? devmode_.data() : nullptr;
   const WString& printerName = driver.Printer().PrinterName();
   build_ = std::make_unique<CommonUiBuild>(plugin_, document ? OEMCUIP_DOCPROP : OEMCUIP_PRNPROP, driver.Handle(),
                                            printerName, items_, devmode);
@@ -114,6 +136,19 @@ void PropertiesSession::KeepInstalledOptions() {
     driver_.KeepInstalledOptions(InstalledFromPrinterItems(driver_.Options().model, items_));
 }
 
+void PropertiesSession::SelectKeptDocumentSettings() {
+  for (const auto& [name, selection] : driver_.DocumentSelections())
+    if (const std::optional<std::size_t> index = items_.Find(name); index && SelectionFits(items_[*index], selection))
+      items_[*index].Sel = selection;
+}
+
+void PropertiesSession::KeepDocumentSettings() {
+  if (kind_ != PropertiesKind::kDocument) return;
+  driver_.Devmode() = devmode_;
+  std::map<std::string, LONG>& kept = driver_.DocumentSelections();
+  for (std::size_t index = 0; index < items_.Count(); ++index) kept[items_.NameOf(index)] = items_[index].Sel;
+}
+
 void PropertiesSession::CallApplyNow() {
   OEMCUIPPARAM& common = build_->Parameters();
   if (!build_->Succeeded() || common.OEMCUIPCallback == nullptr) return;
@@ -135,6 +170,7 @@ bool PropertiesSession::PressOk() {
   if (sheet_.PageCount() > 0 && !sheet_.PressOk()) return false;
   CallApplyNow();
   KeepInstalledOptions();
+  KeepDocumentSettings();
   Destroy(CPSUI_OK);
   return true;
 }
@@ -145,6 +181,7 @@ bool PropertiesSession::PressApply() {
   driverPageChanged_ = false;
   CallApplyNow();
   KeepInstalledOptions();
+  KeepDocumentSettings();
   return true;
 }
 

@@ -31,7 +31,9 @@ struct AddedPage {
 // successful build.
 class PropertiesSession {
  public:
-  // The driver session must outlive this; its private DEVMODE is the document's.
+  // The driver session must outlive this. A document opening works on a copy of the
+  // document's settings kept in it (the private DEVMODE and the driver's item
+  // selections); OK and Apply keep the copy as the document's, Cancel drops it.
   // sheetFlags are the OEMUIPSPARAM's dwFlags (DM_NOPERMISSION for a user who may change
   // nothing).
   PropertiesSession(DriverSession& driver, PropertiesKind kind, DWORD sheetFlags = 0);
@@ -41,6 +43,9 @@ class PropertiesSession {
   PropertiesSession& operator=(const PropertiesSession&) = delete;
 
   PropertiesKind Kind() const { return kind_; }
+  // The private DEVMODE this opening works on (the document's own once the sheet closed
+  // with OK, or applied).
+  const std::vector<unsigned char>& Devmode() const { return devmode_; }
   const std::vector<AddedPage>& Pages() const { return pages_; }
   HostSheet& Sheet() { return sheet_; }
   OptionItems& Items() { return items_; }
@@ -72,12 +77,17 @@ class PropertiesSession {
   void CallApplyNow();
   void Destroy(LONG result);
 
-  // OK and Apply of the printer properties keep the installable options the items select.
+  // OK and Apply of the printer properties keep the installable options the items select,
+  // of the document properties the document's settings.
   void KeepInstalledOptions();
+  void KeepDocumentSettings();
+  // The driver's items of a document opening start from the kept selections.
+  void SelectKeptDocumentSettings();
 
   DriverSession& driver_;
   PluginSession& plugin_;
   PropertiesKind kind_;
+  std::vector<unsigned char> devmode_;
   OptionItems items_;
   // The pages go (sheet_, declared later) before the heap their context lives in.
   std::unique_ptr<CommonUiBuild> build_;

@@ -69,4 +69,7 @@ std::filesystem::path WindowsFolder(const std::filesystem::path&) {
   return std::filesystem::path(windows);
 }
 
+// The system's own code page is the one there is.
+void CheckPlatformSettings() {}
+
 }  // namespace zl::host

@@ -101,10 +101,10 @@ ZL_NETEXT_EXPORT BOOL ZL_CDECL GetDataFileName(const char* printerName, char* bu
   BOOL answer = printer && buffer != nullptr && size > 0;
   if (answer && printer->fault == "unterminated-path") {
     // A path that fills the whole buffer, with no terminator.
-    const std::string path = ResultFile();
+    const std::string path = CallersPath(ResultFile());
     for (DWORD i = 0; i < size; ++i) buffer[i] = path[i % path.size()];
   } else if (answer) {
-    const std::string path = ResultFile();
+    const std::string path = CallersPath(ResultFile());
     answer = path.size() < size;
     if (answer) std::memcpy(buffer, path.c_str(), path.size() + 1);
   }

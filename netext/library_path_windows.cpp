@@ -26,4 +26,7 @@ std::string LibraryPath() {
   return length == 0 || length >= sizeof path ? std::string() : std::string(path, length);
 }
 
+// GetModuleFileNameA already answers in the ANSI code page.
+std::string CallersPath(const std::string& path) { return path; }
+
 }  // namespace zl::netext

@@ -57,15 +57,32 @@ ProcessAccount& ProcessUser() {
   return account;
 }
 
-bool ProcessMayWrite(const FileSecurity& security) {
-  const bool administrator = ProcessUser() == ProcessAccount::kAdministrator;
-  if (security.access.empty()) return administrator;
-  for (const auto& [account, rights] : security.access) {
-    const bool member = account == AccountName(WellKnownAccount::kUsers) ||
-                        (administrator && account == AccountName(WellKnownAccount::kAdministrators));
-    if (member && (rights & (GENERIC_ALL | GENERIC_WRITE)) != 0) return true;
-  }
+namespace {
+
+bool ProcessIsMember(const std::string& account) {
+  return account == AccountName(WellKnownAccount::kUsers) ||
+         (ProcessUser() == ProcessAccount::kAdministrator && account == AccountName(WellKnownAccount::kAdministrators));
+}
+
+bool ProcessHasRights(const FileSecurity& security, DWORD rights) {
+  for (const auto& [account, granted] : security.access)
+    if (ProcessIsMember(account) && (granted & rights) != 0) return true;
   return false;
+}
+
+}  // namespace
+
+bool ProcessMayWrite(const FileSecurity& security) {
+  if (security.access.empty()) return ProcessUser() == ProcessAccount::kAdministrator;
+  return ProcessHasRights(security, GENERIC_ALL | GENERIC_WRITE);
+}
+
+bool ProcessMayReplace(const FileSecurity& security) {
+  return (security.attributes & FILE_ATTRIBUTE_READONLY) == 0 && ProcessMayWrite(security);
+}
+
+bool ProcessMayChangeAccess(const FileSecurity& security) {
+  return ProcessIsMember(security.owner) || ProcessHasRights(security, GENERIC_ALL);
 }
 
 int WriteFileSecurity(const std::string& path, const FileSecurity& security) {

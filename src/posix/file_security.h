@@ -42,6 +42,14 @@ ProcessAccount& ProcessUser();
 // folder, full control for administrators and reading only for ordinary users.
 bool ProcessMayWrite(const FileSecurity& security);
 
+// Whether the process may replace, overwrite or delete the file, as Windows decides it: not
+// when the file is read-only, whoever the process is, nor when it may not write it.
+bool ProcessMayReplace(const FileSecurity& security);
+
+// Whether the process may change the file's access entries: when an account it belongs to
+// owns the file or has full control of it.
+bool ProcessMayChangeAccess(const FileSecurity& security);
+
 // The process token's take-ownership privilege, which tests and the host may set.
 struct TakeOwnershipPrivilege {
   bool held = true;

@@ -9,11 +9,10 @@
 namespace zl::posix {
 
 enum class IniEncoding {
-  kUtf8,         // no byte-order mark
+  kAnsi,         // no byte-order mark: the ANSI code page (ansi_code_page.h)
   kUtf8WithBom,  // EF BB BF
   kUtf16Le,      // FF FE, then little-endian units
   kUtf16Be,      // FE FF, then big-endian units
-  kAnsi,         // the ANSI code page, Windows-1252
 };
 
 struct DecodedIni {
@@ -21,15 +20,15 @@ struct DecodedIni {
   IniEncoding encoding;
 };
 
-// Decodes a file's bytes. A byte-order mark decides the encoding; without one, well-formed
-// UTF-8 is UTF-8 and anything else is Windows-1252 (a UTF-16 file needs its mark). The
-// text encodes back to the very same bytes, so lines that an edit does not touch stay byte
-// for byte as they were. The losses: a UTF-16 file's odd last byte is dropped, and the
-// ill-formed bytes of a file marked as UTF-8 become U+FFFD.
+// Decodes a file's bytes. A byte-order mark decides the encoding; without one the file is
+// in the ANSI code page, as the system's profile functions read it (UTF-8 bytes without a
+// mark are read as that code page's characters too). Losses, as on the system: a UTF-16
+// file's odd last byte is dropped, the ill-formed bytes of a file marked as UTF-8 become
+// U+FFFD, and bytes the code page makes no character of become '?'.
 DecodedIni DecodeIni(std::string_view bytes);
 
-// Encodes text, with the byte-order mark of its encoding. In Windows-1252 a character the
-// code page lacks becomes '?', as the system's conversion does.
+// Encodes text, with the byte-order mark of its encoding. In the ANSI code page a
+// character the code page lacks becomes '?', as the system's conversion does.
 std::string EncodeIni(WStringView text, IniEncoding encoding);
 
 }  // namespace zl::posix

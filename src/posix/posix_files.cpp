@@ -15,7 +15,6 @@ namespace {
 
 constexpr DWORD ERROR_INVALID_OWNER = 1307;
 constexpr DWORD ERROR_NOT_ALL_ASSIGNED = 1300;
-constexpr const char* kAdministrators = "Administrators";
 
 // The native path of an existing regular file; empty, with the last error set, otherwise.
 std::string ExistingFile(const WCHAR* path) {
@@ -32,14 +31,13 @@ std::string ExistingFile(const WCHAR* path) {
   return native;
 }
 
-bool AdministratorsHaveFullControl(const FileSecurity& security) {
-  for (const auto& [account, rights] : security.access)
-    if (account == kAdministrators && (rights & GENERIC_ALL)) return true;
+// False, with ERROR_ACCESS_DENIED, when the file at the native path exists and the process
+// may not replace it (a read-only file, or one it may not write).
+bool MayReplaceIfPresent(const std::string& native) {
+  struct stat status{};
+  if (stat(native.c_str(), &status) != 0 || ProcessMayReplace(ReadFileSecurity(native))) return true;
+  SetLastError(ERROR_ACCESS_DENIED);
   return false;
-}
-
-bool MayChangeAccess(const FileSecurity& security) {
-  return security.owner == kAdministrators || AdministratorsHaveFullControl(security);
 }
 
 bool Store(const std::string& path, const FileSecurity& security) {
@@ -57,7 +55,9 @@ bool PosixFiles::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
-  const int error = ReplaceFileAtomically(NativePath(path), {static_cast<const char*>(bytes), size});
+  const std::string native = NativePath(path);
+  if (!MayReplaceIfPresent(native)) return false;
+  const int error = ReplaceFileAtomically(native, {static_cast<const char*>(bytes), size});
   if (error != 0) SetLastError(WindowsErrorFromErrno(error));
   return error == 0;
 }
@@ -69,14 +69,16 @@ bool PosixFiles::MoveOver(const WCHAR* from, const WCHAR* to) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
   }
-  if (std::rename(source.c_str(), NativePath(to).c_str()) == 0) return true;
+  const std::string target = NativePath(to);
+  if (!MayReplaceIfPresent(target)) return false;
+  if (std::rename(source.c_str(), target.c_str()) == 0) return true;
   SetLastError(WindowsErrorFromErrno(errno));
   return false;
 }
 
 bool PosixFiles::RemoveFile(const WCHAR* path) {
   const std::string native = ExistingFile(path);
-  if (native.empty()) return false;
+  if (native.empty() || !MayReplaceIfPresent(native)) return false;
   if (std::remove(native.c_str()) == 0) return true;
   SetLastError(WindowsErrorFromErrno(errno));
   return false;
@@ -99,7 +101,7 @@ bool PosixFiles::SetAccessEntries(const WCHAR* path, const std::vector<AccessEnt
   const std::string native = ExistingFile(path);
   if (native.empty()) return false;
   FileSecurity security = ReadFileSecurity(native);
-  if (!MayChangeAccess(security)) {
+  if (!ProcessMayChangeAccess(security)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return false;
   }
@@ -117,7 +119,7 @@ bool PosixFiles::SetOwner(const WCHAR* path, WellKnownAccount owner) {
     return false;
   }
   FileSecurity security = ReadFileSecurity(native);
-  if (!MayChangeAccess(security) && !ProcessTakeOwnershipPrivilege().enabled) {
+  if (!ProcessMayChangeAccess(security) && !ProcessTakeOwnershipPrivilege().enabled) {
     SetLastError(ERROR_ACCESS_DENIED);
     return false;
   }

@@ -13,8 +13,7 @@ class PosixSystem final : public SystemPort {
   void ReportVersion(OsVersion version) { version_ = version; }
   DWORD LastError() override;
   void SetLastError(DWORD error) override;
-  // The ANSI code page of the stand-in is the Simplified Chinese one (GBK); characters it
-  // lacks become '?'.
+  // In the stand-ins' ANSI code page (ansi_code_page.h).
   std::string ToAnsi(WStringView text) override;
   WString FromAnsi(std::string_view text) override;
 

@@ -9,6 +9,7 @@
 #include <system_error>
 
 #include "interface/com.h"
+#include "posix/file_security.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
 #include "posix/private_profile.h"
@@ -177,7 +178,8 @@ HANDLE PrinterStore::OpenPrinter(const WCHAR* name, DWORD access) {
     return nullptr;
   }
   const bool wantsAdministration = (access & ~PRINTER_ACCESS_USE & 0xFFFF) != 0;
-  if (wantsAdministration && ::access(file.c_str(), W_OK) != 0) {
+  // Administering a printer is for administrators.
+  if (wantsAdministration && (ProcessUser() != ProcessAccount::kAdministrator || ::access(file.c_str(), W_OK) != 0)) {
     SetLastError(ERROR_ACCESS_DENIED);
     return nullptr;
   }

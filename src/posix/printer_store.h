@@ -21,7 +21,7 @@
 // (ERROR_INVALID_PRINTER_NAME); a driver name that is empty, longer than 255 units or
 // holds '\' (ERROR_INVALID_PARAMETER); either with a control character. A printer opened
 // only for use (PRINTER_ACCESS_USE) cannot write its data; opening one for full access
-// needs a writable printer file.
+// needs a writable printer file and a process running as an administrator (ProcessUser).
 #pragma once
 
 #include <optional>

@@ -119,7 +119,7 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   // A read-only file is not written, whatever its folder allows; nor is a file whose access
   // entries do not let the process's user write it.
   const FileSecurity security = held.readError == 0 ? ReadFileSecurity(path) : FileSecurity{};
-  if ((security.attributes & FILE_ATTRIBUTE_READONLY) != 0 || !ProcessMayWrite(security)) return Fail(ERROR_ACCESS_DENIED);
+  if (!ProcessMayReplace(security)) return Fail(ERROR_ACCESS_DENIED);
 
   bool changed = true;
   if (key == nullptr)

@@ -1,10 +1,10 @@
 // The POSIX stand-in for the Windows private-profile functions: a real INI reader and
 // writer over the files that the paths name (see ini_text.h for the format it reads).
 //
-// Paths go through NativePath. Files are read in UTF-8 (with or without byte-order mark),
-// UTF-16 LE or BE with its mark, or else Windows-1252; a write keeps the file's encoding and
-// line-break style, creates new files in UTF-8 with CR LF, and replaces the file
-// atomically. Failures set the thread's last error (last_error.h).
+// Paths go through NativePath. Files are read in UTF-8 or UTF-16 LE or BE with its
+// byte-order mark, or else in the ANSI code page; a write keeps the file's encoding and
+// line-break style, creates new files in the ANSI code page with CR LF, and replaces the
+// file atomically. Failures set the thread's last error (last_error.h).
 #pragma once
 
 #include <functional>
@@ -55,7 +55,7 @@ class PrivateProfile final : public ProfilePort {
   struct HeldFile {
     int readError = 0;
     IniText text{WString()};
-    IniEncoding encoding = IniEncoding::kUtf8;
+    IniEncoding encoding = IniEncoding::kAnsi;
     bool changed = false;
   };
   // The native path of a file the plug-in names.

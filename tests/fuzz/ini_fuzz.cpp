@@ -33,7 +33,7 @@ std::string ReadBytes(const fs::path& file) {
 }
 
 // A value that every INI file gives back exactly: no blanks, quotes, line breaks or
-// comment characters to trim, and nothing a Windows-1252 file would turn into '?'.
+// comment characters to trim, and nothing the ANSI code page would turn into '?'.
 bool Plain(WStringView value) {
   return !value.empty() && std::all_of(value.begin(), value.end(), [](WCHAR c) {
     return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');

@@ -14,9 +14,12 @@ ICC_DATA = "ZL Sample Color Laser PS_crd{:02d}.dat in the driver folder"
 
 # scenario, the step's line as the transcript prints it, what it must have caused
 CASES = [
-    (DEMO, "31: press ok", ["devmode write: pagesPerSheet 0 → 2", "devmode write: orientation 0 → 1"]),
-    # a step of a dialog block: the Job PIN dialog's OK writes the job's name and PIN
-    (DEMO, "  16: click IDOK", ['devmode write: jobName "" → "Quarterly report"', 'devmode write: jobPin "" → "2468"']),
+    # the Job PIN dialog's OK (a step of a dialog block) keeps the job's name and PIN in the
+    # sheet; the document's settings get them with the sheet's OK
+    (DEMO, "  16: click IDOK", []),
+    (DEMO, "31: press ok",
+     ['devmode write: jobName "" → "Quarterly report"', 'devmode write: jobPin "" → "2468"',
+      "devmode write: pagesPerSheet 0 → 2", "devmode write: orientation 0 → 1"]),
     # the printer's data, which the Linux spooler keeps in the printer's file of the store
     (DEMO, "37: printer event initialize", ["file changed: zl sample printer.printer in the printer store"]),
     (SCENARIOS / "cancel_keeps_devmode.zls", "4: press cancel", []),

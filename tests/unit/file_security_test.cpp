@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 
 #include "interface/com.h"
 #include "platform/platform.h"
@@ -132,6 +133,61 @@ TEST_F(FileSecurityTest, AForeignFileNeedsItsOwnershipTakenWithThePrivilege) {
 TEST_F(FileSecurityTest, AdministratorsWithFullControlMayChangeAForeignFile) {
   Own("TrustedInstaller", {{"Administrators", GENERIC_ALL}});
   EXPECT_TRUE(Files().SetAccessEntries(path.c_str(), {{WellKnownAccount::kLocalSystem, GENERIC_ALL}}));
+}
+
+// Every write of the file's data refuses a read-only file, as the system's do: a data file
+// replaced, a file moved over it, the file deleted.
+TEST_F(FileSecurityTest, EveryWritePathRefusesAReadOnlyFile) {
+  const std::string other = (store.Scratch() / "other.dat").string();
+  const WString otherPath = W(other);
+  const struct {
+    const char* name;
+    std::function<bool()> write;
+  } writes[] = {
+      {"ReplaceFile", [&] { return Files().ReplaceFile(path.c_str(), "new", 3); }},
+      {"MoveOver",
+       [&] {
+         std::ofstream(other, std::ios::binary) << "[S]\nK=moved\n";
+         return Files().MoveOver(otherPath.c_str(), path.c_str());
+       }},
+      {"RemoveFile", [&] { return Files().RemoveFile(path.c_str()); }},
+  };
+  for (const auto& write : writes) {
+    ASSERT_TRUE(Files().SetAttributes(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    EXPECT_FALSE(write.write()) << write.name;
+    EXPECT_EQ(System().LastError(), ERROR_ACCESS_DENIED) << write.name;
+    EXPECT_EQ(Value(), "old") << write.name;
+  }
+  // An ordinary user may not replace a file the folder's access lets it only read.
+  ASSERT_TRUE(Files().SetAttributes(path.c_str(), FILE_ATTRIBUTE_ARCHIVE));
+  posix::ProcessUser() = posix::ProcessAccount::kOrdinaryUser;
+  EXPECT_FALSE(Files().ReplaceFile(path.c_str(), "new", 3));
+  EXPECT_EQ(Value(), "old");
+  posix::ProcessUser() = posix::ProcessAccount::kAdministrator;
+  EXPECT_TRUE(Files().ReplaceFile(path.c_str(), "[S]\nK=new\n", 10));
+  EXPECT_EQ(Value(), "new");
+}
+
+// An ordinary user is no administrator: the administrators' file and its entries are not
+// theirs to change, a file the users own or fully control is.
+TEST_F(FileSecurityTest, AnOrdinaryUserChangesOnlyTheAccessOfItsOwnFiles) {
+  posix::ProcessUser() = posix::ProcessAccount::kOrdinaryUser;
+  const std::vector<AccessEntry> entries = {{WellKnownAccount::kUsers, GENERIC_ALL}};
+  const struct {
+    const char* name;
+    std::string owner;
+    std::vector<std::pair<std::string, DWORD>> access;
+    bool allowed;
+  } cases[] = {
+      {"AdministratorsOwn", "Administrators", {}, false},
+      {"AdministratorsHaveFullControl", "TrustedInstaller", {{"Administrators", GENERIC_ALL}}, false},
+      {"UsersOwn", "Users", {}, true},
+      {"UsersHaveFullControl", "Administrators", {{"Users", GENERIC_ALL}}, true},
+  };
+  for (const auto& c : cases) {
+    Own(c.owner, c.access);
+    EXPECT_EQ(Files().SetAccessEntries(path.c_str(), entries), c.allowed) << c.name;
+  }
 }
 
 TEST_F(FileSecurityTest, APrivilegeTheTokenLacksCannotBeChanged) {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+#include <random>
 #include <string>
 
 namespace zl::posix {
@@ -14,6 +17,34 @@ TEST(NativePathTest, TurnsBackslashesIntoSlashesAndEncodesUtf8) {
   EXPECT_EQ(NativePath(u"relative\\叠加.ini"), "relative/叠加.ini");
   EXPECT_EQ(NativePath(u"/already/posix"), "/already/posix");
   EXPECT_EQ(NativePath(nullptr), "");
+}
+
+// Names are found as on Windows, whatever their case.
+TEST(NativePathTest, FindsNamesIgnoringCase) {
+  namespace fs = std::filesystem;
+  const fs::path root = fs::temp_directory_path() / ("zl-case-" + std::to_string(std::random_device()()));
+  fs::create_directories(root / "Driver" / "3");
+  for (const char* file : {"Driver/3/ZLMODEL.PPD", "Driver/3/zlmodel.ini", "Driver/3/Both.ini", "Driver/3/both.INI",
+                           "Driver/3/叠加.INI"})
+    std::ofstream(root / file) << "x";
+  const std::string base = root.string();
+  const WString folder = FromUtf8(base) + u"\\driver\\3\\";
+  const struct {
+    const char* name;
+    WString path;
+    std::string found;
+  } cases[] = {
+      {"Exact", folder + u"zlmodel.ini", base + "/Driver/3/zlmodel.ini"},
+      {"OtherCase", folder + u"zlmodel.ppd", base + "/Driver/3/ZLMODEL.PPD"},
+      {"FirstInNameOrderWhenTwoMatch", folder + u"BOTH.ini", base + "/Driver/3/Both.ini"},
+      {"ExactWinsOverOthers", folder + u"both.INI", base + "/Driver/3/both.INI"},
+      {"NonAsciiName", folder + u"叠加.ini", base + "/Driver/3/叠加.INI"},
+      // A file to be made keeps its name, in the folder that was found.
+      {"NewFileKeepsItsName", folder + u"New.DAT", base + "/Driver/3/New.DAT"},
+      {"MissingFolderKeepsTheRest", FromUtf8(base) + u"\\none\\Sub\\a.ini", base + "/none/Sub/a.ini"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(NativePath(c.path.c_str()), c.found) << c.name;
+  fs::remove_all(root);
 }
 
 struct Utf16ToUtf8Case {

@@ -9,6 +9,7 @@
 #include "interface/com.h"
 #include "platform/installation.h"
 #include "platform/platform.h"
+#include "posix/file_security.h"
 #include "test_printer.h"
 
 namespace zl {
@@ -39,6 +40,21 @@ TEST(PrinterStore, KeepsPrinterDataPerPrinterAndAccess) {
   EXPECT_EQ(Spooler().GetPrinterData(user, u"W_TEST", read), ERROR_FILE_NOT_FOUND);
   EXPECT_EQ(U8(*Spooler().DriverName(user)), "Model A");
   EXPECT_TRUE(Spooler().ClosePrinter(user));
+}
+
+TEST(PrinterStore, OnlyAnAdministratorOpensAPrinterWithFullAccess) {
+  TestStore store;
+  store.AddPrinter("Office", "Model A", {{"a.cap", "[Capability]\n"}});
+  posix::ProcessUser() = posix::ProcessAccount::kOrdinaryUser;
+  EXPECT_EQ(Spooler().OpenPrinter(u"Office", PRINTER_ALL_ACCESS), nullptr);
+  EXPECT_EQ(System().LastError(), ERROR_ACCESS_DENIED);
+  HANDLE user = Spooler().OpenPrinter(u"Office", PRINTER_ACCESS_USE);
+  EXPECT_NE(user, nullptr);
+  EXPECT_TRUE(Spooler().ClosePrinter(user));
+  posix::ProcessUser() = posix::ProcessAccount::kAdministrator;
+  HANDLE admin = Spooler().OpenPrinter(u"Office", PRINTER_ALL_ACCESS);
+  EXPECT_NE(admin, nullptr);
+  EXPECT_TRUE(Spooler().ClosePrinter(admin));
 }
 
 TEST(PrinterStore, RefusesUnknownPrintersAndHandles) {

@@ -111,6 +111,9 @@ void PrintTo(const ReadCase& c, std::ostream* out) { *out << c.name; }
 
 const std::string kLongValue(100000, 'v');
 
+// Text in UTF-8 behind its byte-order mark, for cases about names rather than encodings.
+std::string Utf8BomFile(std::string_view text) { return "\xEF\xBB\xBF" + std::string(text); }
+
 const ReadCase kReadCases[] = {
     {"PlainValue", "[Sec]\r\nKey=Value\r\n", u"Sec", u"Key", u"d", 64, u"Value"},
     {"NamesIgnoreCase", "[OEMFiles]\r\noemconfigfile1=a.ini\r\n", u"oemfiles", u"OEMCONFIGFILE1", u"d", 64, u"a.ini"},
@@ -157,14 +160,22 @@ const ReadCase kReadCases[] = {
     {"NulEndsValue", "[S]\r\nK=ab\0cd\r\n"s, u"S", u"K", u"d", 64, u"ab"},
     {"NulInOtherLine", "[S]\r\nX\0Y=1\r\nK=2\r\n"s, u"S", u"K", u"d", 64, u"2"},
     {"Utf8WithBom", "\xEF\xBB\xBF[S]\r\nK=v\r\n", u"S", u"K", u"d", 64, u"v"},
-    {"Utf8WithoutBom", "[叠加]\r\nName=打印格式\r\n", u"叠加", u"Name", u"d", 64, u"打印格式"},
+    // 叠加 and 打印格式 in code page 936.
+    {"AnsiWithoutBom", "[\xB5\xFE\xBC\xD3]\r\nName=\xB4\xF2\xD3\xA1\xB8\xF1\xCA\xBD\r\n", u"叠加", u"Name", u"d", 64,
+     u"打印格式"},
+    // Without a mark UTF-8 is not recognised: its bytes are the code page's characters.
+    {"Utf8WithoutBomReadInTheCodePage", "[S]\r\nK=叠加\r\n", u"S", u"K", u"d", 64, u"鍙犲姞"},
     {"Utf16Le", Utf16LeFile(u"[Grüße]\r\nK=€ 5\r\n"), u"GRÜßE", u"k", u"d", 64, u"€ 5"},
-    {"InvalidUtf8ReadAsWindows1252", "[S]\r\nK=caf\xE9 \x80 \xC3(\r\n", u"S", u"K", u"d", 64, u"café € Ã("},
-    {"LatinCaseFolded", "[ÆØÅ]\r\nŸŽ=v\r\n", u"æøå", u"ÿž", u"d", 64, u"v"},
-    {"GreekCaseFolded", "[ΌΝΟΜΑ]\r\nΟΔΟΣ=v\r\n", u"όνομα", u"οδος", u"d", 64, u"v"},
-    {"CyrillicCaseFolded", "[ПРИНТЕР]\r\nЁЛКА=v\r\n", u"принтер", u"ёлка", u"d", 64, u"v"},
-    {"SharpSIsNotDoubleS", "[Grüße]\r\nK=v\r\n", u"GRÜSSE", u"K", u"d", 64, u"d"},
-    {"AccentsStillMatter", "[Café]\r\nK=v\r\n", u"cafe", u"K", u"d", 64, u"d"},
+    // A lead byte whose second byte makes no character is one '?' with it; 0x80 and 0xFF
+    // stand alone.
+    {"BadPairsReadAsQuestionMarks", "[S]\r\nK=\x81 a\x80\xFF\xFE\xFE\x81\r\nL=\xA1\x7F\r\n", u"S", u"K", u"d", 64,
+     u"?a€\uF8F5\uE4C5?"},
+    {"LeadByteSwallowsTheLineBreak", "[S]\r\nK=x\x81\nL=v\r\n", u"S", u"L", u"d", 64, u"d"},
+    {"LatinCaseFolded", Utf8BomFile("[ÆØÅ]\r\nŸŽ=v\r\n"), u"æøå", u"ÿž", u"d", 64, u"v"},
+    {"GreekCaseFolded", Utf8BomFile("[ΌΝΟΜΑ]\r\nΟΔΟΣ=v\r\n"), u"όνομα", u"οδος", u"d", 64, u"v"},
+    {"CyrillicCaseFolded", Utf8BomFile("[ПРИНТЕР]\r\nЁЛКА=v\r\n"), u"принтер", u"ёлка", u"d", 64, u"v"},
+    {"SharpSIsNotDoubleS", Utf8BomFile("[Grüße]\r\nK=v\r\n"), u"GRÜSSE", u"K", u"d", 64, u"d"},
+    {"AccentsStillMatter", Utf8BomFile("[Café]\r\nK=v\r\n"), u"cafe", u"K", u"d", 64, u"d"},
     {"VeryLongLine", "[S]\r\nK=" + kLongValue + "\r\n", u"S", u"K", u"d", 64, WString(63, u'v')},
 };
 
@@ -291,9 +302,9 @@ TEST_F(ProfileFileTest, ReadIntOfMissingFileGivesFallback) {
 
 // --- WriteString: content ---------------------------------------------------------------
 
-TEST_F(ProfileFileTest, WriteCreatesFileInUtf8WithCrLf) {
+TEST_F(ProfileFileTest, WriteCreatesFileInTheAnsiCodePageWithCrLf) {
   ASSERT_TRUE(Write(u"Overlay_Info 0", u"Overlay_Name", u"叠加 1"));
-  EXPECT_EQ(ReadBytes("test.ini"), "[Overlay_Info 0]\r\nOverlay_Name=叠加 1\r\n");
+  EXPECT_EQ(ReadBytes("test.ini"), "[Overlay_Info 0]\r\nOverlay_Name=\xB5\xFE\xBC\xD3 1\r\n");
   EXPECT_EQ(Read(u"overlay_info 0", u"overlay_name"), u"叠加 1");
 }
 
@@ -411,11 +422,11 @@ TEST_F(ProfileFileTest, Utf8BomKept) {
 }
 
 TEST_F(ProfileFileTest, AnsiFileStaysAnsiAndKeepsItsBytes) {
-  // 0x81 is undefined in Windows-1252 and must survive as it is.
-  const std::string before = "[A]\r\nname=caf\xE9 \x81\x80\r\nx=1\r\n";
+  const std::string before = "[A]\r\nname=\xB0\xEC\xB9\xAB \x80\xFF\r\nx=1\r\n";  // 办公 € U+F8F5
   WriteBytes("test.ini", before);
-  ASSERT_TRUE(Write(u"A", u"x", u"€é叠"));
-  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nname=caf\xE9 \x81\x80\r\nx=\x80\xE9?\r\n");
+  // A Thai letter and a character beyond the BMP are not in code page 936.
+  ASSERT_TRUE(Write(u"A", u"x", u"€é叠\u0E01\U0001F600"));
+  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nname=\xB0\xEC\xB9\xAB \x80\xFF\r\nx=\x80\xA8\xA6\xB5\xFE??\r\n");
 }
 
 // --- WriteString: errors and atomicity --------------------------------------------------

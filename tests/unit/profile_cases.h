@@ -1,9 +1,8 @@
 // The private-profile functions as both adapters must answer them: the native tests run
 // these cases against the POSIX stand-in, the Windows tests against the system's own
 // functions under Wine. A case is a file's bytes and calls on it, each with the answer it
-// must give, rendered as text so that both programs compare and print alike. Files without
-// a byte-order mark hold ASCII only: the stand-in reads them as UTF-8, where the system
-// uses the ANSI code page.
+// must give, rendered as text so that both programs compare and print alike. Both run as
+// code page 936 (the Wine tests as zh_CN): files without a byte-order mark are in it.
 #pragma once
 
 #include <functional>
