@@ -1,8 +1,6 @@
 #include "commands.h"
 
 #include <cstring>
-#include <fstream>
-#include <iterator>
 #include <map>
 
 #include "check_command.h"
@@ -12,6 +10,7 @@
 #include "devmode_report.h"
 #include "driver_session.h"
 #include "host_error.h"
+#include "host_files.h"
 #include "info_command.h"
 #include "install_inf_command.h"
 #include "layout_command.h"
@@ -106,15 +105,8 @@ DriverSessionRequest SessionRequest(const Options& options) {
 }
 
 std::vector<unsigned char> ReadFile(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) throw HostError("cannot read " + path);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void WriteFile(const std::string& path, const void* bytes, std::size_t count) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
-  if (!out) throw HostError("cannot write " + path);
+  const std::string bytes = ReadInputFile(path);
+  return {bytes.begin(), bytes.end()};
 }
 
 int DevModeCommand(const Options& options, std::ostream& out) {
@@ -154,7 +146,8 @@ int DevModeCommand(const Options& options, std::ostream& out) {
   PrivateDevmode record;
   std::memcpy(&record, output.data(), sizeof record);
   out << (options.Has("--json") ? DevmodeAsJson(record) : DescribeDevmode(record));
-  if (auto path = options.Value("--out")) WriteFile(*path, output.data(), output.size());
+  if (auto path = options.Value("--out"))
+    WriteOutputFile(*path, std::string_view(reinterpret_cast<const char*>(output.data()), output.size()));
   return 0;
 }
 

@@ -20,9 +20,10 @@ namespace zl::host {
 namespace fs = std::filesystem;
 namespace {
 
-void Install(const DriverInstall& driver) {
+// storeNote names the printer store, so that a store that cannot be written is named.
+void Install(const DriverInstall& driver, const std::string& storeNote) {
   if (!InstallPrinterDriver(driver))
-    throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\" (error " +
+    throw HostError("cannot install driver \"" + ToUtf8(driver.name) + "\"" + storeNote + " (error " +
                     std::to_string(System().LastError()) + ")");
 }
 
@@ -175,6 +176,7 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (!request.store) temporaryStore_ = TemporaryFolder(NewTemporaryFolder("zlstore-"));
     store_ = request.store ? *request.store : temporaryStore_.Path();
     if (!UsePrinterStore(store_.string())) throw HostError("cannot use printer store " + store_.string());
+    storeNote_ = " in the printer store " + store_.string();
   }
 
   handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
@@ -190,11 +192,11 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (request.networkLibrary && CapabilityNames(folder, "netextdll"))
       driver.dependentFiles.push_back(FromUtf8(request.networkLibrary->string()));
     dataFile_ = fs::path(driver.dataFile);
-    Install(driver);
+    Install(driver, storeNote_);
     InstallProfilesOf(folder);
     driver_ = std::move(driver);
     if (!InstallPrinter(printerName_.c_str(), driver_->name.c_str()))
-      throw HostError("cannot add printer \"" + request.printerName + "\" (error " +
+      throw HostError("cannot add printer \"" + request.printerName + "\"" + storeNote_ + " (error " +
                       std::to_string(System().LastError()) + ")");
     if (request.attributes != 0 && !SetPrinterAttributes(printerName_.c_str(), request.attributes))
       throw HostError("cannot set the attributes of printer \"" + request.printerName + "\" (error " +
@@ -202,7 +204,7 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
   }
   if (handle_ == nullptr)
-    throw HostError("cannot open printer \"" + request.printerName + "\" (error " +
+    throw HostError("cannot open printer \"" + request.printerName + "\"" + storeNote_ + " (error " +
                     std::to_string(System().LastError()) + ")");
   driverName_ = Spooler().DriverName(handle_).value_or(WString());
 }
@@ -216,7 +218,7 @@ void InstalledPrinter::ReinstallWithout(const std::vector<std::string>& fileName
     if (named == driver.dependentFiles.end()) throw HostError("the driver has no dependent file " + name);
     driver.dependentFiles.erase(named);
   }
-  Install(driver);
+  Install(driver, storeNote_);
   driver_ = std::move(driver);
 }
 

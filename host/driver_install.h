@@ -72,6 +72,7 @@ class InstalledPrinter {
   std::filesystem::path store_;
   TemporaryFolder temporaryDriver_;
   TemporaryFolder temporaryDataFile_;  // a compressed PPD, decompressed
+  std::string storeNote_;  // " in the printer store FOLDER" where the spooler is one
   std::optional<DriverInstall> driver_;  // as last installed
   std::filesystem::path dataFile_;
   WString printerName_;

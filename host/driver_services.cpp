@@ -20,6 +20,22 @@ BOOL Fail(DWORD error) {
   return FALSE;
 }
 
+// Whether the item's selection names one of its options. Only the list-like items select
+// an option by its position; the other kinds hold a value of their own.
+bool SelectsAnOption(const OPTITEM& item) {
+  const OPTTYPE* type = item.pOptType;
+  if (type == nullptr) return true;
+  switch (type->Type) {
+    case TVOT_2STATES:
+    case TVOT_3STATES:
+    case TVOT_LISTBOX:
+    case TVOT_COMBOBOX:
+      return item.Sel >= 0 && item.Sel < static_cast<LONG>(type->Count);
+    default:
+      return true;
+  }
+}
+
 }  // namespace
 
 DriverServices::DriverServices() {
@@ -46,9 +62,11 @@ BOOL DriverServices::UpdateUISetting(void* item, DWORD previousSelection, DWORD 
   if (record.item) {
     record.name = items_->NameOf(*record.item);
     record.newSelection = (*items_)[*record.item].Sel;
-    record.answer = refused_.count(record.name) == 0 ? TRUE : FALSE;
+    record.answer = refused_.count(record.name) == 0 && SelectsAnOption((*items_)[*record.item]) ? TRUE : FALSE;
   }
   updates_.push_back(record);
+  // A selection past the item's options cannot be kept: it is refused, not dropped later.
+  if (record.item && !record.answer && refused_.count(record.name) == 0) return Fail(ERROR_INVALID_PARAMETER);
   return record.item ? record.answer : Fail(ERROR_INVALID_PARAMETER);
 }
 

@@ -111,6 +111,11 @@ Model ChooseModel(const InfReader& inf, const std::string& wanted) {
   throw HostError(inf.Name() + " has no model \"" + wanted + "\" (" + offered + ")");
 }
 
+// A copied file is named without a folder, so that it can only come from the folders searched.
+bool IsPlainFileName(const std::string& file) {
+  return !file.empty() && file != "." && file != ".." && file.find_first_of("/\\:") == std::string::npos;
+}
+
 // The files the install section's CopyFiles copy, in order: each names a section of file
 // lines, or one file as "@FILE".
 std::vector<std::string> CopiedFiles(const InfReader& inf, const std::vector<InfLine>& install, const std::string& section) {
@@ -132,6 +137,9 @@ std::vector<std::string> CopiedFiles(const InfReader& inf, const std::vector<Inf
     }
   }
   if (files.empty()) throw HostError(inf.Name() + ": [" + section + "] copies no file");
+  for (const std::string& file : files)
+    if (!IsPlainFileName(file))
+      throw HostError(inf.Name() + ": the copied file \"" + file + "\" is not named as a plain file name");
   return files;
 }
 
@@ -143,6 +151,7 @@ void CheckSourceDisks(const InfReader& inf, const std::vector<std::string>& file
   for (const std::string& file : files)
     if (listed.count(Lower(file)) == 0) throw HostError(inf.Name() + ": " + file + " is copied but not listed in [SourceDisksFiles]");
 }
+
 
 fs::path Locate(const std::string& file, const fs::path& infFolder, const std::vector<fs::path>& fileFolders) {
   std::vector<fs::path> folders = {infFolder};

@@ -14,7 +14,11 @@ namespace {
 int Run(std::vector<std::string> arguments) {
   try {
     zl::host::CheckPlatformSettings();
-    return zl::host::RunCommand(arguments, std::cout);
+    const int status = zl::host::RunCommand(arguments, std::cout);
+    // What a command prints is its answer: a standard output that could not take it all is
+    // a failure, not a success.
+    if (!std::cout.flush()) throw zl::host::HostError("cannot write the standard output");
+    return status;
   } catch (const zl::host::HostError& error) {
     std::cerr << "zlhost: " << error.what() << "\n";
   } catch (const std::exception& error) {

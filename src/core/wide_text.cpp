@@ -24,6 +24,12 @@ void CopyTruncated(WCHAR* buffer, std::size_t capacity, WStringView text) {
   buffer[count] = 0;
 }
 
+WStringView WholeCharacters(WStringView text, std::size_t units) {
+  text = text.substr(0, units);
+  if (!text.empty() && text.back() >= 0xD800 && text.back() <= 0xDBFF) text.remove_suffix(1);
+  return text;
+}
+
 bool EqualsIgnoringAsciiCase(WStringView a, WStringView b) {
   auto fold = [](WCHAR c) { return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c - u'A' + u'a') : c; };
   return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),

@@ -15,6 +15,10 @@ bool CopyIfFits(WCHAR* buffer, std::size_t capacity, WStringView text);
 // Copies as much of text as fits, always terminated (nothing is written when capacity is 0).
 void CopyTruncated(WCHAR* buffer, std::size_t capacity, WStringView text);
 
+// At most units units of text, cut on a whole character: a surrogate pair is kept whole or
+// left out, never split, and a high surrogate left alone at the end goes too.
+WStringView WholeCharacters(WStringView text, std::size_t units);
+
 // ASCII-only case folding, enough for file extensions and registry-style names.
 bool EqualsIgnoringAsciiCase(WStringView a, WStringView b);
 

@@ -10,6 +10,7 @@ namespace zl {
 struct IccSetting;
 struct OverlayCatalog;
 struct OverlayDefinition;
+struct StoredOverlays;
 
 inline constexpr std::size_t kMaxIccSettings = 16;
 inline constexpr std::size_t kMaxOverlayDefinitions = 32;
@@ -33,6 +34,7 @@ struct DocumentContext {
   // The Overlay page's state.
   OverlayCatalog* overlayCatalog;
   OverlayDefinition* overlayDefinitions[kMaxOverlayDefinitions];
+  StoredOverlays* storedOverlays;
   BOOL overlaysReleased;
   WORD editedOverlay;
 

@@ -2,17 +2,25 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <memory>
 #include <new>
 
 #include "core/private_devmode.h"
 #include "core/profile_batch.h"
 #include "core/wide_text.h"
+#include "overlay/overlay_journal.h"
 #include "platform/platform.h"
 
 namespace zl {
 namespace {
 
 constexpr const WCHAR* kSettingSection = u"OverlaySetting";
+
+// A catalog read for a moment only, with room for every definition.
+struct SavedRecords {
+  OverlayCatalog catalog{};
+  OverlayDefinition definitions[kMaxOverlayDefinitions]{};
+};
 
 // "Overlay_Info %d", "History %d", "Form_Name %d": a name followed by a position.
 WString Numbered(const char* prefix, std::size_t position) {
@@ -24,23 +32,74 @@ WString Numbered(const char* prefix, std::size_t position) {
 WString Decimal(std::size_t value) { return Numbered("", value); }
 
 // A stored count: negative or damaged values read as 0, large ones as the table's size.
-WORD ReadCount(const WCHAR* section, const WCHAR* key, std::size_t limit, const WCHAR* file) {
-  const auto value = static_cast<INT>(Profile().ReadInt(section, key, 0, file));
+WORD ReadCount(const CatalogSource& source, const WCHAR* section, const WCHAR* key, std::size_t limit) {
+  const auto value = static_cast<INT>(source.ReadInt(section, key));
   return static_cast<WORD>(std::clamp<INT>(value, 0, static_cast<INT>(limit)));
 }
 
-void ReadText(const WCHAR* section, const WString& key, WCHAR* out, std::size_t capacity, const WCHAR* file) {
-  Profile().ReadString(section, key.c_str(), u"", out, static_cast<DWORD>(capacity), file);
+// A text field: cut to its capacity on a whole character.
+void ReadText(const CatalogSource& source, const WCHAR* section, const WString& key, WCHAR* out, std::size_t capacity) {
+  const DWORD copied = source.ReadString(section, key.c_str(), out, capacity);
+  out[WholeCharacters(WStringView(out, copied), capacity - 1).size()] = 0;
 }
 
-void ReadDefinition(OverlayDefinition& definition, const WCHAR* section, const WCHAR* file) {
-  definition.formCount = ReadCount(section, u"Form_Num", kMaxOverlayForms, file);
-  const UINT pageMode = Profile().ReadInt(section, u"PageMode", 0, file);
+// The history, and the number of defined overlays to read.
+WORD ReadCatalogHead(const CatalogSource& source, OverlayCatalog& catalog) {
+  catalog.historyCount = ReadCount(source, kSettingSection, u"History_Num", kMaxFormNameHistory);
+  for (std::size_t i = 0; i < catalog.historyCount; ++i)
+    ReadText(source, kSettingSection, Numbered("History ", i), catalog.history[i], kOverlayNameUnits);
+  return ReadCount(source, kSettingSection, u"Overlay_Num", kMaxOverlayDefinitions);
+}
+
+void ReadDefinition(const CatalogSource& source, OverlayDefinition& definition, std::size_t position) {
+  const WString name = Numbered("Overlay_Info ", position);
+  const WCHAR* section = name.c_str();
+  definition.formCount = ReadCount(source, section, u"Form_Num", kMaxOverlayForms);
+  const UINT pageMode = source.ReadInt(section, u"PageMode");
   definition.pageMode = pageMode < kPageModeCount ? static_cast<WORD>(pageMode) : WORD{kAllPages};
-  ReadText(section, u"Overlay_Name", definition.name, kOverlayNameUnits, file);
-  ReadText(section, u"CustomPage", definition.customPages, kCustomPagesUnits, file);
+  ReadText(source, section, u"Overlay_Name", definition.name, kOverlayNameUnits);
+  ReadText(source, section, u"CustomPage", definition.customPages, kCustomPagesUnits);
   for (std::size_t k = 0; k < definition.formCount; ++k)
-    ReadText(section, Numbered("Form_Name ", k), definition.formNames[k], kOverlayNameUnits, file);
+    ReadText(source, section, Numbered("Form_Name ", k), definition.formNames[k], kOverlayNameUnits);
+}
+
+WString FieldText(const WCHAR* field, std::size_t capacity) { return WString(field, BoundedLength(field, capacity)); }
+
+// Every key a save writes, in the order it writes them: the counts last, so that a reader
+// of the sections never sees a count larger than the sections written.
+std::vector<ProfileEntry> CatalogEntries(const OverlayCatalog& catalog, const OverlayDefinition* const* definitions) {
+  std::vector<ProfileEntry> entries;
+  for (std::size_t i = 0; i < catalog.historyCount; ++i)
+    entries.push_back({kSettingSection, Numbered("History ", i), FieldText(catalog.history[i], kOverlayNameUnits)});
+  for (std::size_t j = 0; j < catalog.definedCount; ++j) {
+    const OverlayDefinition& definition = *definitions[j];
+    const WString section = Numbered("Overlay_Info ", j);
+    entries.push_back({section, u"Overlay_Name", FieldText(definition.name, kOverlayNameUnits)});
+    entries.push_back({section, u"PageMode", Decimal(definition.pageMode)});
+    entries.push_back({section, u"CustomPage", FieldText(definition.customPages, kCustomPagesUnits)});
+    for (std::size_t k = 0; k < definition.formCount; ++k)
+      entries.push_back({section, Numbered("Form_Name ", k), FieldText(definition.formNames[k], kOverlayNameUnits)});
+    entries.push_back({section, u"Form_Num", Decimal(definition.formCount)});
+  }
+  entries.push_back({kSettingSection, u"History_Num", Decimal(catalog.historyCount)});
+  entries.push_back({kSettingSection, u"Overlay_Num", Decimal(catalog.definedCount)});
+  return entries;
+}
+
+// A save cut off after its journal was complete is finished before another begins, so that
+// the sections never stay half written once the journal is gone.
+bool FinishInterruptedSave(const WCHAR* file) {
+  const CatalogSource source(file);
+  if (!source.FromJournal()) return true;
+  auto records = std::make_unique<SavedRecords>();
+  const WORD defined = ReadCatalogHead(source, records->catalog);
+  const OverlayDefinition* table[kMaxOverlayDefinitions] = {};
+  for (WORD j = 0; j < defined; ++j) {
+    ReadDefinition(source, records->definitions[j], j);
+    table[j] = &records->definitions[j];
+  }
+  records->catalog.definedCount = defined;
+  return FinishFromJournal(CatalogEntries(records->catalog, table), file);
 }
 
 // The private DEVMODE's current overlays up to the first free place, keeping only positions
@@ -66,16 +125,40 @@ PrivateDevmode* DocumentDevmode(const DocumentContext& context) {
   return nullptr;
 }
 
+// The catalog as the ConfigIni now holds it, and the current overlays that name its
+// positions.
+void RememberStoredCatalog(DocumentContext& context) {
+  StoredOverlays* stored = context.storedOverlays;
+  const OverlayCatalog* catalog = context.overlayCatalog;
+  if (stored == nullptr || catalog == nullptr) return;
+  stored->entries = CatalogEntries(*catalog, context.overlayDefinitions);
+  stored->currentCount = catalog->currentCount;
+  std::copy_n(catalog->current, kMaxCurrentOverlays, stored->current);
+}
+
+// The private DEVMODE's current overlays: the positions in order, 255 in the places left.
+void WriteCurrentOverlays(PrivateDevmode& devmode, const WORD* current, WORD count) {
+  for (std::size_t k = 0; k < kMaxCurrentOverlays; ++k)
+    devmode.currentOverlays[k] = k < count ? current[k] : kNoOverlay;
+}
+
+void RestoreStoredCurrentOverlays(DocumentContext& context) {
+  PrivateDevmode* devmode = DocumentDevmode(context);
+  const StoredOverlays* stored = context.storedOverlays;
+  if (devmode != nullptr && stored != nullptr) WriteCurrentOverlays(*devmode, stored->current, stored->currentCount);
+}
+
 bool IsBlank(WCHAR c) { return c == u' ' || c == u'\t'; }
 
 }  // namespace
 
 WString StoredName(const WCHAR* name, std::size_t capacity) {
   if (name == nullptr || capacity == 0) return {};
-  WStringView text(name, BoundedLength(name, capacity - 1));
+  WStringView text = WholeCharacters(WStringView(name, BoundedLength(name, capacity)), capacity - 1);
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
   while (!text.empty() && IsBlank(text.back())) text.remove_suffix(1);
-  const bool quoted = text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front();
+  const bool quoted =
+      text.size() >= 2 && (text.front() == u'"' || text.front() == u'\'') && text.back() == text.front();
   if (quoted) text = text.substr(1, text.size() - 2);
   return WString(text);
 }
@@ -88,12 +171,9 @@ bool LoadOverlayCatalog(DocumentContext& context) {
   context.overlayCatalog = catalog;
   const WCHAR* file = context.configIniPath;
   ProfileBatch batch;
+  const CatalogSource source(file);
 
-  catalog->historyCount = ReadCount(kSettingSection, u"History_Num", kMaxFormNameHistory, file);
-  for (std::size_t i = 0; i < catalog->historyCount; ++i)
-    ReadText(kSettingSection, Numbered("History ", i), catalog->history[i], kOverlayNameUnits, file);
-
-  const WORD defined = ReadCount(kSettingSection, u"Overlay_Num", kMaxOverlayDefinitions, file);
+  const WORD defined = ReadCatalogHead(source, *catalog);
   for (WORD j = 0; j < defined; ++j) {
     auto* definition = new (std::nothrow) OverlayDefinition{};
     if (definition == nullptr) {
@@ -102,47 +182,46 @@ bool LoadOverlayCatalog(DocumentContext& context) {
     }
     context.overlayDefinitions[j] = definition;
     catalog->definedCount = static_cast<WORD>(j + 1);
-    ReadDefinition(*definition, Numbered("Overlay_Info ", j).c_str(), file);
+    ReadDefinition(source, *definition, j);
   }
   ReadCurrentOverlays(*catalog, DocumentDevmode(context));
+  context.storedOverlays = new StoredOverlays{};
+  RememberStoredCatalog(context);
   return true;
 }
 
 bool SaveOverlayCatalog(DocumentContext& context) {
   const OverlayCatalog* catalog = context.overlayCatalog;
   if (context.overlaysReleased || catalog == nullptr) return true;
+  std::vector<ProfileEntry> entries = CatalogEntries(*catalog, context.overlayDefinitions);
+  // A user who changed no definition writes nothing, so that a sheet without a ConfigIni
+  // or without the right to write it can always be closed, and another sheet's save of the
+  // same file is not undone.
+  if (context.storedOverlays != nullptr && context.storedOverlays->entries == entries) {
+    RememberStoredCatalog(context);
+    return true;
+  }
   const WCHAR* file = context.configIniPath;
   ProfileBatch batch;
-  // The first failure ends the save: the counts, written last, then still describe the
-  // sections as they were, and the last error still tells why.
-  bool written = true;
-  auto write = [&](const WCHAR* section, const WString& key, const WCHAR* value) {
-    written = written && Profile().WriteString(section, key.c_str(), value, file);
-  };
-
-  for (std::size_t i = 0; i < catalog->historyCount; ++i)
-    write(kSettingSection, Numbered("History ", i), catalog->history[i]);
-  for (std::size_t j = 0; j < catalog->definedCount; ++j) {
-    const OverlayDefinition& definition = *context.overlayDefinitions[j];
-    const WString section = Numbered("Overlay_Info ", j);
-    write(section.c_str(), u"Overlay_Name", definition.name);
-    write(section.c_str(), u"PageMode", Decimal(definition.pageMode).c_str());
-    write(section.c_str(), u"CustomPage", definition.customPages);
-    for (std::size_t k = 0; k < definition.formCount; ++k)
-      write(section.c_str(), Numbered("Form_Name ", k), definition.formNames[k]);
-    write(section.c_str(), u"Form_Num", Decimal(definition.formCount).c_str());
+  const bool written = FinishInterruptedSave(file) && WriteThroughJournal(entries, file);
+  if (!batch.End() || !written) {
+    // The document keeps printing the overlays of the catalog the file still holds.
+    const DWORD error = System().LastError();
+    RestoreStoredCurrentOverlays(context);
+    System().SetLastError(error);
+    return false;
   }
-  write(kSettingSection, u"History_Num", Decimal(catalog->historyCount).c_str());
-  write(kSettingSection, u"Overlay_Num", Decimal(catalog->definedCount).c_str());
-  return batch.End() && written;
+  // The current overlays name positions of the catalog just saved, also where an earlier
+  // failed save put the old ones back.
+  StoreCurrentOverlays(context);
+  RememberStoredCatalog(context);
+  return true;
 }
 
 void StoreCurrentOverlays(DocumentContext& context) {
   PrivateDevmode* devmode = DocumentDevmode(context);
   const OverlayCatalog* catalog = context.overlayCatalog;
-  if (devmode == nullptr || catalog == nullptr) return;
-  for (std::size_t k = 0; k < kMaxCurrentOverlays; ++k)
-    devmode->currentOverlays[k] = k < catalog->currentCount ? catalog->current[k] : kNoOverlay;
+  if (devmode != nullptr && catalog != nullptr) WriteCurrentOverlays(*devmode, catalog->current, catalog->currentCount);
 }
 
 void ReleaseOverlayCatalog(DocumentContext& context) {
@@ -152,6 +231,8 @@ void ReleaseOverlayCatalog(DocumentContext& context) {
   }
   delete context.overlayCatalog;
   context.overlayCatalog = nullptr;
+  delete context.storedOverlays;
+  context.storedOverlays = nullptr;
   context.overlaysReleased = TRUE;
 }
 

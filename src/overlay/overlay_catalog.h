@@ -3,7 +3,10 @@
 // on them while one document sheet is open.
 #pragma once
 
+#include <vector>
+
 #include "docui/document_context.h"
+#include "overlay/overlay_journal.h"
 
 namespace zl {
 
@@ -31,21 +34,33 @@ struct OverlayDefinition {
   WCHAR customPages[kCustomPagesUnits];  // meaningful only with kCustomPages
 };
 
+// What the ConfigIni holds as far as this sheet knows (since its load or its last save that
+// succeeded): the keys of its catalog and the current overlays that name its positions.
+struct StoredOverlays {
+  std::vector<ProfileEntry> entries;
+  WORD currentCount;
+  WORD current[kMaxCurrentOverlays];
+};
+
 // Creates the catalog and the definitions from the context's ConfigIni and the current
 // overlays from the private DEVMODE. Counts and positions are bounded by the tables they
 // fill, so a damaged file never makes a reader go past one. False when memory ran out
 // (the catalog is then empty).
 bool LoadOverlayCatalog(DocumentContext& context);
 
-// Writes the catalog and the definitions to the ConfigIni, the counts last, so that a
-// reader never sees a count larger than the sections written. Nothing is written once the
-// records are released. False when a write failed; the save stops there.
+// Writes the catalog and the definitions to the ConfigIni so that the next load sees the old
+// catalog or the new one whole, even when the save is cut off. Nothing is written when no
+// definition changed since the load or the last save, nor once the records are released.
+// False when a write failed (the last error says why); the save stops there and the private
+// DEVMODE's current overlays go back to those of the catalog the file still holds. After a
+// save that wrote, the private DEVMODE holds the current overlays of the catalog saved.
 bool SaveOverlayCatalog(DocumentContext& context);
 
 // Writes the current overlays into the private DEVMODE, 255 in the places left free.
 void StoreCurrentOverlays(DocumentContext& context);
 
-// Frees the definitions and the catalog and marks them released; safe to call again.
+// Frees the definitions, the catalog and what it knows of the file, and marks them
+// released; safe to call again.
 void ReleaseOverlayCatalog(DocumentContext& context);
 
 // Puts a form name at the head of the history, moving it there when it is already in it;

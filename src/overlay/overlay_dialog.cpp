@@ -91,21 +91,35 @@ bool NameTakenElsewhere(const DocumentContext& context, const OverlayDefinition&
   return false;
 }
 
+// The ConfigIni is written in the system's code page unless it is a Unicode file, and a
+// character that code page lacks would come back as another one, making different names
+// one. Such names are refused whatever the file, so that no overlay is lost to a save.
+bool CodePageHolds(WStringView name) { return System().FromAnsi(System().ToAnsi(name)) == name; }
+
 void Refuse(HWND dialog, UINT textId) {
   Notices().SoundBeep(MB_OK);
   ShowMessageById(dialog, textId, 0, MB_ICONERROR);
+}
+
+void RefuseName(HWND dialog, UINT textId) {
+  Refuse(dialog, textId);
+  Dialogs().SetFocus(Dialogs().DialogItem(dialog, IDC_OVERLAY_NAME));
+  Dialogs().SendToItem(dialog, IDC_OVERLAY_NAME, EM_SETSEL, 0, -1);
 }
 
 // OK: the name must be another overlay's by no means, and the overlay needs a form.
 void Confirm(HWND dialog, const EditedOverlay& edited) {
   const auto* context = reinterpret_cast<const DocumentContext*>(Dialogs().WindowData(dialog, DWLP_USER));
   OverlayDefinition& definition = edited.definition;
-  CopyTruncated(definition.name, kOverlayNameUnits, DialogText(dialog, IDC_OVERLAY_NAME, kOverlayNameUnits));
+  const WString name = DialogText(dialog, IDC_OVERLAY_NAME, kOverlayNameUnits);
+  CopyTruncated(definition.name, kOverlayNameUnits, WholeCharacters(name, kOverlayNameUnits - 1));
   CopyTruncated(definition.customPages, kCustomPagesUnits, DialogText(dialog, IDC_CUSTOM_PAGES, kCustomPagesUnits));
+  if (!CodePageHolds(definition.name)) {
+    RefuseName(dialog, IDS_OVERLAY_NAME_NOT_STORED);
+    return;
+  }
   if (NameTakenElsewhere(*context, definition)) {
-    Refuse(dialog, IDS_DUPLICATE_OVERLAY_NAME);
-    Dialogs().SetFocus(Dialogs().DialogItem(dialog, IDC_OVERLAY_NAME));
-    Dialogs().SendToItem(dialog, IDC_OVERLAY_NAME, EM_SETSEL, 0, -1);
+    RefuseName(dialog, IDS_DUPLICATE_OVERLAY_NAME);
     return;
   }
   if (definition.formCount == 0) {

@@ -103,7 +103,8 @@ INT_PTR OverlayPageNotify(HWND page, DocumentContext& context, const NMHDR& head
       return FALSE;
     case NM_DBLCLK:
       // The Edit command checks the selection again when it arrives.
-      if (header.idFrom == IDC_DEFINED_OVERLAYS && PrinterDataWritable() && !SelectedRows(page, IDC_DEFINED_OVERLAYS).empty())
+      if (header.idFrom == IDC_DEFINED_OVERLAYS && PrinterDataWritable() &&
+          !SelectedRows(page, IDC_DEFINED_OVERLAYS).empty())
         Dialogs().Post(page, WM_COMMAND, MakeWParam(IDC_OVERLAY_EDIT, BN_CLICKED), 0);
       return FALSE;
     default:
@@ -141,6 +142,10 @@ INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, 
       case WM_HELP:
       case WM_CONTEXTMENU:
         return AnswerContextHelp(HelpFileOf(context), message, wParam, lParam) ? TRUE : FALSE;
+      case WM_DESTROY:
+        // A sheet can go without a Cancel or a closing apply reaching this page first.
+        ReleaseOverlayCatalog(*context);
+        return FALSE;
       default:
         return FALSE;
     }

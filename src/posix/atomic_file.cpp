@@ -1,11 +1,15 @@
 #include "posix/atomic_file.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <cerrno>
+#include <cstdlib>
+#include <memory>
 
 namespace zl::posix {
 namespace {
@@ -21,6 +25,32 @@ int CreateTemporaryFileBeside(const std::string& path, std::string& temporary) {
     if (fd >= 0 || errno != EEXIST) return fd;
   }
   return -1;
+}
+
+// Whether name is one of the temporary files CreateTemporaryFileBeside makes for base
+// ("base.~PID-N") and the process that made it has ended, so it can never be renamed.
+bool IsAbandonedTemporary(std::string_view name, std::string_view base) {
+  const std::string prefix = std::string(base) + ".~";
+  if (name.size() <= prefix.size() || name.substr(0, prefix.size()) != prefix) return false;
+  const std::string rest(name.substr(prefix.size()));
+  char* end = nullptr;
+  const long pid = std::strtol(rest.c_str(), &end, 10);
+  if (pid <= 0 || end == rest.c_str() || *end != '-') return false;
+  const std::string_view counter(end + 1);
+  if (counter.empty() || counter.find_first_not_of("0123456789") != std::string_view::npos) return false;
+  return kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+}
+
+// A process killed between making its temporary file and renaming it leaves the file
+// behind; the next replacement of the same path removes it.
+void RemoveAbandonedTemporaries(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
+  const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
+  if (!listing) return;
+  while (const dirent* entry = readdir(listing.get()))
+    if (IsAbandonedTemporary(entry->d_name, base)) unlinkat(dirfd(listing.get()), entry->d_name, 0);
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -82,6 +112,18 @@ int RewriteInPlace(const std::string& path, std::string_view bytes) {
   return error;
 }
 
+// Writes bytes to what path names without taking its place; a pipe without a reader is
+// refused rather than waited for.
+int WriteWithoutReplacing(const std::string& path, std::string_view bytes) {
+  const int fd = open(path.c_str(), O_WRONLY | O_CLOEXEC | O_NONBLOCK);
+  if (fd < 0) return errno;
+  const int flags = fcntl(fd, F_GETFL);
+  int error = flags < 0 || fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0 ? errno : 0;
+  if (error == 0) error = WriteAll(fd, bytes);
+  if (close(fd) != 0 && error == 0) error = errno;
+  return error;
+}
+
 }  // namespace
 
 int ReadWholeFile(const std::string& path, std::string& bytes) {
@@ -106,9 +148,13 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;
+  if (exists && S_ISDIR(old.st_mode)) return EISDIR;
   if (exists) {
     if (const int error = WritePermission(path, old); error != 0) return error;
   }
+  // A device or a pipe is written as it is; taking its place would replace it by a file.
+  if (exists && !S_ISREG(old.st_mode)) return WriteWithoutReplacing(path, bytes);
+  RemoveAbandonedTemporaries(path);
   const ReplaceResult replaced = ReplaceThroughTemporaryFile(path, exists ? &old : nullptr, bytes);
   if (replaced.error != 0 && replaced.mayWriteInPlace && exists) return RewriteInPlace(path, bytes);
   return replaced.error;

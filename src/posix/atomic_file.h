@@ -22,10 +22,14 @@ int ReadWholeFile(const std::string& path, std::string& bytes);
 // new file gets mode 0666 less the umask; a replaced one keeps its mode, owner and group
 // (a symbolic link at path is replaced by the file, not followed).
 //
+// Only a regular file (or a path that names nothing yet) is replaced: a folder is refused
+// with EISDIR, and a device or a pipe (/dev/null, /dev/stdout) is written as it is.
+//
 // When the folder refuses the temporary file, or the caller cannot give it the old file's
 // owner, a writable file is rewritten in place instead, which a crash can leave
 // half-written. Answers 0, or the errno value of the failure, after which path is
-// untouched and no temporary file is left.
+// untouched and no temporary file is left. Temporary files of path left by processes that
+// ended before their rename (killed) are removed first.
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 }  // namespace zl::posix

@@ -71,6 +71,33 @@ TEST_F(DriverServicesTest, AddressThatIsNoDriverItemIsRefused) {
   }
 }
 
+// A list item's selection must name one of its options; a value item (the scale) holds a
+// value of its own.
+TEST_F(DriverServicesTest, ASelectionPastTheItemsOptionsIsRefusedAndRecorded) {
+  const LONG options = static_cast<LONG>(Item("ZLStaple").pOptType->Count);
+  const struct {
+    const char* item;
+    LONG selection;
+    BOOL answer;
+  } cases[] = {
+      {"ZLStaple", options - 1, TRUE},
+      {"ZLStaple", options, FALSE},
+      {"ZLStaple", -1, FALSE},
+      {"DMPUB_SCALE", 400, TRUE},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.selection));
+    Item(c.item).Sel = c.selection;
+    System().SetLastError(0);
+    EXPECT_EQ(Procs().DrvUpdateUISetting(services_.UiObject(), &Item(c.item), 0, OEMCUIP_DOCPROP), c.answer);
+    if (!c.answer) {
+      EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
+    }
+    EXPECT_EQ(services_.Updates().back().answer, c.answer);
+    EXPECT_EQ(services_.Updates().back().newSelection, c.selection);
+  }
+}
+
 TEST_F(DriverServicesTest, ForeignDriverObjectIsRefused) {
   OEMUIOBJ foreign{sizeof(OEMUIOBJ), &Procs()};
   EXPECT_EQ(Procs().DrvUpdateUISetting(&foreign, &Item("ZLStaple"), 0, OEMCUIP_DOCPROP), FALSE);

@@ -4,17 +4,20 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <sstream>
 
 #include "core/private_devmode.h"
 #include "core/wide_text.h"
 #include "overlay/overlay_catalog.h"
 #include "platform/platform.h"
+#include "recording_profile.h"
 #include "test_printer.h"
 
 namespace zl {
 namespace {
 
+using testing::RecordingProfile;
 using testing::U8;
 using testing::W;
 
@@ -120,29 +123,6 @@ TEST_F(OverlayCatalogTest, ReadsEachFieldBoundedByItsTable) {
   EXPECT_EQ(U8(context_.overlayCatalog->history[1]), "Older");
 }
 
-// A profile port that records the keys written, in order.
-class RecordingProfile final : public ProfilePort {
- public:
-  RecordingProfile() : real_(platform().profile) { platform().profile = this; }
-  ~RecordingProfile() { platform().profile = real_; }
-  DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,
-                   const WCHAR* file) override {
-    return real_->ReadString(section, key, fallback, out, capacity, file);
-  }
-  UINT ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) override {
-    return real_->ReadInt(section, key, fallback, file);
-  }
-  bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override {
-    written.push_back(U8(section) + "/" + U8(key));
-    return !failWrites && real_->WriteString(section, key, value, file);
-  }
-  std::vector<std::string> written;
-  bool failWrites = false;
-
- private:
-  ProfilePort* real_;
-};
-
 TEST_F(OverlayCatalogTest, SavesWhatReloadsWithTheCountsLast) {
   WriteIni(Defined(5, "", "History_Num=1\nHistory 0=F9\n"));
   ASSERT_TRUE(LoadOverlayCatalog(context_));
@@ -158,10 +138,16 @@ TEST_F(OverlayCatalogTest, SavesWhatReloadsWithTheCountsLast) {
 
   RecordingProfile recording;
   ASSERT_TRUE(SaveOverlayCatalog(context_));
-  ASSERT_GE(recording.written.size(), 2u);
-  EXPECT_EQ(recording.written.back(), "OverlaySetting/Overlay_Num");
-  EXPECT_EQ(recording.written[recording.written.size() - 2], "OverlaySetting/History_Num");
-  EXPECT_EQ(recording.written[recording.written.size() - 3], "Overlay_Info 1/Form_Num");
+  // The keys' own sections, after the journal: the counts last.
+  std::vector<std::string> own;
+  for (const std::string& key : recording.written)
+    if (key.rfind("OverlaySaving/", 0) != 0) own.push_back(key);
+  ASSERT_GE(own.size(), 3u);
+  EXPECT_EQ(own.back(), "OverlaySetting/Overlay_Num");
+  EXPECT_EQ(own[own.size() - 2], "OverlaySetting/History_Num");
+  EXPECT_EQ(own[own.size() - 3], "Overlay_Info 1/Form_Num");
+  EXPECT_EQ(recording.written.back(), "OverlaySaving/");  // the journal goes last
+  EXPECT_EQ(ReadIni().find("OverlaySaving"), std::string::npos);
 
   EXPECT_EQ(Read("OverlaySetting", "Overlay_Num"), "2");
   EXPECT_EQ(Read("Overlay_Info 4", "Overlay_Name"), "O4");  // left over, beyond the count
@@ -179,9 +165,10 @@ TEST_F(OverlayCatalogTest, SavesWhatReloadsWithTheCountsLast) {
 TEST_F(OverlayCatalogTest, AFailedSaveIsReportedAndAReleasedCatalogIsNeverSaved) {
   WriteIni(Defined(1));
   ASSERT_TRUE(LoadOverlayCatalog(context_));
+  context_.overlayDefinitions[0]->pageMode = kOddPages;
   {
     RecordingProfile recording;
-    recording.failWrites = true;
+    recording.failFrom = 0;
     EXPECT_FALSE(SaveOverlayCatalog(context_));
     EXPECT_FALSE(recording.written.empty());
   }
@@ -191,6 +178,162 @@ TEST_F(OverlayCatalogTest, AFailedSaveIsReportedAndAReleasedCatalogIsNeverSaved)
   RecordingProfile recording;
   EXPECT_TRUE(SaveOverlayCatalog(context_));
   EXPECT_TRUE(recording.written.empty());
+}
+
+TEST_F(OverlayCatalogTest, AnUnchangedCatalogWritesNothing) {
+  WString noFile;
+  const struct {
+    const char* description;
+    std::string ini;  // empty: no ConfigIni at all
+    bool readOnly;
+  } cases[] = {
+      {"no ConfigIni", "", false},
+      {"a read-only ConfigIni", Defined(2, "", "History_Num=1\nHistory 0=F9\n"), true},
+      {"damaged values that load as defaults", "[OverlaySetting]\nOverlay_Num=1\n[Overlay_Info 0]\nPageMode=9\nForm_Num=7\n",
+       false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.description);
+    if (c.ini.empty()) {
+      context_.configIniPath = noFile.data();
+    } else {
+      context_.configIniPath = path_.data();
+      WriteIni(c.ini);
+      if (c.readOnly) std::filesystem::permissions(U8(path_), std::filesystem::perms::owner_read);
+    }
+    SetCurrent({0});
+    ASSERT_TRUE(LoadOverlayCatalog(context_));
+    RecordingProfile recording;
+    EXPECT_TRUE(SaveOverlayCatalog(context_));
+    EXPECT_TRUE(recording.written.empty());
+    ReleaseOverlayCatalog(context_);
+    std::error_code ignored;
+    std::filesystem::permissions(U8(path_), std::filesystem::perms::owner_all, std::filesystem::perm_options::add,
+                                 ignored);
+  }
+  context_.configIniPath = path_.data();
+}
+
+// Deleting overlays 0 and 2 of four renumbers the current list 3, 1, 2 to 1, 0; the file
+// still holds the old catalog when the save fails, so the document keeps 3, 1, 2.
+TEST_F(OverlayCatalogTest, TheCurrentOverlaysChangeOnlyWithASaveThatSucceeded) {
+  WriteIni(Defined(4));
+  SetCurrent({3, 1, 2});
+  ASSERT_TRUE(LoadOverlayCatalog(context_));
+  OverlayCatalog& catalog = *context_.overlayCatalog;
+  delete context_.overlayDefinitions[0];
+  delete context_.overlayDefinitions[2];
+  context_.overlayDefinitions[0] = context_.overlayDefinitions[1];
+  context_.overlayDefinitions[1] = context_.overlayDefinitions[3];
+  context_.overlayDefinitions[2] = context_.overlayDefinitions[3] = nullptr;
+  catalog.definedCount = 2;
+  catalog.currentCount = 2;
+  catalog.current[0] = 1;
+  catalog.current[1] = 0;
+  StoreCurrentOverlays(context_);  // the page is left
+
+  std::filesystem::permissions(U8(path_), std::filesystem::perms::owner_read);
+  EXPECT_FALSE(SaveOverlayCatalog(context_));
+  EXPECT_EQ(System().LastError(), ERROR_ACCESS_DENIED);
+  EXPECT_EQ(std::vector<WORD>(devmode_.currentOverlays, devmode_.currentOverlays + 4),
+            (std::vector<WORD>{3, 1, 2, kNoOverlay}));
+  EXPECT_EQ(Read("OverlaySetting", "Overlay_Num"), "4");
+
+  // Saved at last, from another page: the renumbered list goes with the new catalog.
+  std::filesystem::permissions(U8(path_), std::filesystem::perms::owner_all, std::filesystem::perm_options::add);
+  EXPECT_TRUE(SaveOverlayCatalog(context_));
+  EXPECT_EQ(std::vector<WORD>(devmode_.currentOverlays, devmode_.currentOverlays + 4),
+            (std::vector<WORD>{1, 0, kNoOverlay, kNoOverlay}));
+  EXPECT_EQ(Read("OverlaySetting", "Overlay_Num"), "2");
+  EXPECT_EQ(Read("Overlay_Info 1", "Overlay_Name"), "O3");
+}
+
+// The names of the file's first definition and its count: which catalog a load sees.
+std::string Loaded(DocumentContext& context) {
+  if (!LoadOverlayCatalog(context)) return "?";
+  const OverlayCatalog& catalog = *context.overlayCatalog;
+  std::string names = std::to_string(catalog.definedCount) + ":";
+  for (std::size_t j = 0; j < catalog.definedCount; ++j) names += U8(context.overlayDefinitions[j]->name) + ",";
+  return names;
+}
+
+// Renames every overlay and defines one more (or deletes the last), as one save.
+void ChangeCatalog(DocumentContext& context, const std::string& prefix, bool grow) {
+  OverlayCatalog& catalog = *context.overlayCatalog;
+  if (grow) {
+    context.overlayDefinitions[catalog.definedCount] = new OverlayDefinition{};
+    context.overlayDefinitions[catalog.definedCount]->formCount = 1;
+    ++catalog.definedCount;
+  } else {
+    delete context.overlayDefinitions[--catalog.definedCount];
+    context.overlayDefinitions[catalog.definedCount] = nullptr;
+  }
+  for (std::size_t j = 0; j < catalog.definedCount; ++j)
+    CopyTruncated(context.overlayDefinitions[j]->name, kOverlayNameUnits, W(prefix + std::to_string(j)));
+}
+
+// A save that stops after any one of its writes, each key written on its own as the Windows
+// functions write them: the next load sees the old catalog or the new one, whole. A save
+// stopped after its journal was complete is finished by the next save, which may stop too.
+TEST_F(OverlayCatalogTest, ASaveStoppedAfterAnyWriteLeavesTheOldOrTheNewCatalog) {
+  const std::string before = "3:O0,O1,O2,";
+  const std::string renamed = "4:A0,A1,A2,A3,";
+  const std::string again = "3:B0,B1,B2,";
+  std::size_t total = 0;
+  {
+    WriteIni(Defined(3));
+    ASSERT_TRUE(LoadOverlayCatalog(context_));
+    ChangeCatalog(context_, "A", true);
+    RecordingProfile recording;
+    ASSERT_TRUE(SaveOverlayCatalog(context_));
+    total = recording.written.size();
+  }
+  std::set<std::string> seen;
+  for (std::size_t stop = 0; stop < total; ++stop) {
+    SCOPED_TRACE("stopped after write " + std::to_string(stop));
+    WriteIni(Defined(3));
+    ASSERT_TRUE(LoadOverlayCatalog(context_));
+    ChangeCatalog(context_, "A", true);
+    {
+      RecordingProfile recording;
+      recording.failFrom = stop;
+      EXPECT_FALSE(SaveOverlayCatalog(context_));
+    }
+    const std::string loaded = Loaded(context_);
+    ASSERT_TRUE(loaded == before || loaded == renamed) << loaded;
+    // The next sheet's save, stopped anywhere too, after the first save stopped just after
+    // its journal was complete and just before the journal went.
+    const bool firstComplete = loaded == renamed && seen.count(renamed) == 0;
+    seen.insert(loaded);
+    if (!firstComplete && stop + 1 != total) continue;
+    const std::string stoppedFile = ReadIni();
+    for (std::size_t next = 0; next < total; next += 2) {
+      WriteIni(stoppedFile);
+      ASSERT_EQ(Loaded(context_), renamed);
+      ChangeCatalog(context_, "B", false);
+      {
+        RecordingProfile recording;
+        recording.failFrom = next;
+        SaveOverlayCatalog(context_);
+      }
+      const std::string reloaded = Loaded(context_);
+      ASSERT_TRUE(reloaded == renamed || reloaded == again) << "then after write " << next << ": " << reloaded;
+    }
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{before, renamed}));
+}
+
+// A name is cut on a whole character: a surrogate pair the field cannot hold whole goes.
+TEST_F(OverlayCatalogTest, CutsNamesOnWholeCharacters) {
+  const std::u16string name = std::u16string(62, u'n') + u"\U0001F600";  // 64 units
+  std::u16string file = u"\uFEFF[OverlaySetting]\r\nOverlay_Num=1\r\n[Overlay_Info 0]\r\nOverlay_Name=" + name +
+                        u"\r\nForm_Num=1\r\nForm_Name 0=F\r\n";
+  WriteIni(std::string(reinterpret_cast<const char*>(file.data()), file.size() * 2));
+  ASSERT_TRUE(LoadOverlayCatalog(context_));
+  EXPECT_EQ(WString(context_.overlayDefinitions[0]->name), std::u16string(62, u'n'));
+  EXPECT_EQ(StoredName(name.c_str(), kOverlayNameUnits), std::u16string(62, u'n'));
+  const std::u16string fits = std::u16string(61, u'n') + u"\U0001F600";  // 63 units
+  EXPECT_EQ(StoredName(fits.c_str(), kOverlayNameUnits), fits);
 }
 
 TEST_F(OverlayCatalogTest, StoresTheCurrentOverlaysWithFreePlacesMarked) {

@@ -1,17 +1,18 @@
 // A save of the overlay store killed at any moment: a child process saves a full catalog
 // over and over, alternating two generations of every value, and is killed (SIGKILL) at
 // random moments until 1,000 saves have completed. After each kill the ConfigIni must load
-// whole, every key holding the one generation or the other, never a mix.
-#include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
+// whole, every key holding the one generation or the other, never a mix, and the next save
+// leaves no temporary file of the killed ones beside it.
 #include <chrono>
 #include <filesystem>
+#include <gtest/gtest.h>
 #include <random>
+#include <stdexcept>
+#include <signal.h>
 #include <string>
+#include <sys/wait.h>
 #include <thread>
+#include <unistd.h>
 
 #include "core/private_devmode.h"
 #include "core/wide_text.h"
@@ -61,6 +62,7 @@ void FillGeneration(DocumentContext& context, char g) {
     definition->formCount = g == 'A' ? 3 : 2;
     for (std::size_t k = 0; k < definition->formCount; ++k)
       CopyTruncated(definition->formNames[k], kOverlayNameUnits, W(std::string(1, g) + "f" + std::to_string(k)));
+    delete context.overlayDefinitions[j];
     context.overlayDefinitions[j] = definition;
   }
   catalog.definedCount = kMaxOverlayDefinitions;
@@ -101,32 +103,77 @@ char LoadedGeneration(const WString& file) {
   return g;
 }
 
+// A child process saving by turns until it is killed; Kill answers how many saves it
+// completed.
+class SavingChild {
+ public:
+  explicit SavingChild(const WString& file) {
+    int fds[2];
+    if (pipe(fds) != 0) throw std::runtime_error("pipe failed");
+    pid_ = fork();
+    if (pid_ < 0) throw std::runtime_error("fork failed");
+    if (pid_ == 0) {
+      close(fds[0]);
+      SaveForever(file, fds[1]);
+    }
+    close(fds[1]);
+    done_ = fds[0];
+  }
+  SavingChild(const SavingChild&) = delete;
+  SavingChild& operator=(const SavingChild&) = delete;
+  ~SavingChild() {
+    if (pid_ > 0) Kill();
+  }
+
+  // Blocks until the child has completed its first save.
+  void WaitForFirstSave() {
+    char byte = 0;
+    if (read(done_, &byte, 1) == 1) ++saves_;
+  }
+
+  int Kill() {
+    kill(pid_, SIGKILL);
+    int status = 0;
+    waitpid(pid_, &status, 0);
+    pid_ = -1;
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself with " << WEXITSTATUS(status);
+    char done[4096];
+    for (ssize_t got; (got = read(done_, done, sizeof done)) > 0;) saves_ += static_cast<int>(got);
+    close(done_);
+    return saves_;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int done_ = -1;
+  int saves_ = 0;
+};
+
+// The time from a saving child's start to its first completed save on this build and
+// machine. The kills are drawn from a few times that span, so that they land at random
+// moments of the saves however fast or slow saving is here (a sanitizer build on a busy
+// machine saves many times slower than a release build).
+std::chrono::microseconds FirstSaveSpan(const WString& file) {
+  const auto start = std::chrono::steady_clock::now();
+  SavingChild child(file);
+  child.WaitForFirstSave();
+  const auto span = std::chrono::steady_clock::now() - start;
+  child.Kill();
+  return std::chrono::duration_cast<std::chrono::microseconds>(span);
+}
+
 TEST(OverlayCrashTest, AKilledSaveLeavesTheOldOrTheNewCatalogWhole) {
   testing::TestStore scratch;
   std::filesystem::create_directories(scratch.Scratch());
   const WString file = W((scratch.Scratch() / "ZL.INI").string());
   std::mt19937 random(20261215);
-  std::uniform_int_distribution<int> delayMicroseconds(0, 150000);
+  std::uniform_int_distribution<long long> delayMicroseconds(0, 3 * FirstSaveSpan(file).count());
   int saves = 0;
   int kills = 0;
   while (saves < kSaves) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      close(fds[0]);
-      SaveForever(file, fds[1]);
-    }
-    close(fds[1]);
+    SavingChild child(file);
     std::this_thread::sleep_for(std::chrono::microseconds(delayMicroseconds(random)));
-    kill(child, SIGKILL);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself with " << WEXITSTATUS(status);
-    char done[4096];
-    for (ssize_t got; (got = read(fds[0], done, sizeof done)) > 0;) saves += static_cast<int>(got);
-    close(fds[0]);
+    saves += child.Kill();
     ++kills;
     if (std::filesystem::exists(scratch.Scratch() / "ZL.INI")) {
       const char generation = LoadedGeneration(file);
@@ -134,6 +181,14 @@ TEST(OverlayCrashTest, AKilledSaveLeavesTheOldOrTheNewCatalogWhole) {
     }
   }
   EXPECT_GE(kills, 2);
+  // The temporary files of the killed saves go with the next save.
+  {
+    Store store(file);
+    FillGeneration(store.context, 'A');
+    ASSERT_TRUE(SaveOverlayCatalog(store.context));
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(scratch.Scratch()))
+    EXPECT_EQ(entry.path().filename(), "ZL.INI") << "left beside the ConfigIni";
 }
 
 }  // namespace
