@@ -148,4 +148,13 @@ std::optional<std::string> DevmodeFieldValue(const PrivateDevmode& record, std::
   return std::nullopt;
 }
 
+std::vector<std::string> DevmodeChanges(const PrivateDevmode& before, const PrivateDevmode& after) {
+  std::vector<std::string> changes;
+  for (const Field& field : Fields()) {
+    const std::string old = Value(before, field), now = Value(after, field);
+    if (old != now) changes.push_back(std::string(field.name) + " " + old + " \u2192 " + now);
+  }
+  return changes;
+}
+
 }  // namespace zl::host

@@ -174,9 +174,9 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
   if (request.driverFolder && request.dataFile) throw HostError("a driver folder and a PPD cannot be combined");
   if (HasPrinterStore()) {
     if (!request.store) temporaryStore_ = TemporaryFolder(NewTemporaryFolder("zlstore-"));
-    const fs::path store = request.store ? *request.store : temporaryStore_.Path();
-    if (!UsePrinterStore(store.string())) throw HostError("cannot use printer store " + store.string());
-    storeNote_ = " in the printer store " + store.string();
+    store_ = request.store ? *request.store : temporaryStore_.Path();
+    if (!UsePrinterStore(store_.string())) throw HostError("cannot use printer store " + store_.string());
+    storeNote_ = " in the printer store " + store_.string();
   }
 
   handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);

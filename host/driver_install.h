@@ -60,6 +60,8 @@ class InstalledPrinter {
   // The PPD installed as the driver's data file; empty when the store's printer was
   // opened as it was, without installing.
   const std::filesystem::path& DataFile() const { return dataFile_; }
+  // The printer store in use; empty where the platform's spooler has no store of ours.
+  const std::filesystem::path& Store() const { return store_; }
   // Installs the driver again under its name with the same files except the dependent
   // files named (by file name): the spooler then no longer lists them as the driver's.
   // Only a driver this object installed can be installed again.
@@ -67,6 +69,7 @@ class InstalledPrinter {
 
  private:
   TemporaryFolder temporaryStore_;
+  std::filesystem::path store_;
   TemporaryFolder temporaryDriver_;
   TemporaryFolder temporaryDataFile_;  // a compressed PPD, decompressed
   std::string storeNote_;  // " in the printer store FOLDER" where the spooler is one

@@ -28,4 +28,6 @@ void PluginCalls::ReportSystemVersion(DWORD major, DWORD minor) { ReportOsVersio
 
 std::size_t PluginCalls::LoadsOf(const std::string& fileName) const { return state_->loads.LoadsOf(fileName); }
 
+HMODULE PluginCalls::LatestLoadOf(const std::string& fileName) const { return state_->loads.LatestLoadOf(fileName); }
+
 }  // namespace zl::host

@@ -3,6 +3,7 @@
 // "windows".
 #pragma once
 
+#include <filesystem>
 #include <string>
 
 namespace zl::host {
@@ -13,6 +14,10 @@ std::string HostPlatform();
 // its own. Linux: each run's printer store is its own already, so nothing is done; Windows:
 // the spooler keeps printers, and what earlier scenarios stored in them, across runs.
 void ForgetPrinter(const std::string& printerName);
+
+// The Windows directory, where INI files named without a folder lie: the printer store's
+// "windows" folder on Linux, the system's own on Windows.
+std::filesystem::path WindowsFolder(const std::filesystem::path& store);
 
 // Refuses, with a HostError naming it, a setting the host's platform cannot run with
 // (Linux: an ANSI code page the stand-ins do not have).

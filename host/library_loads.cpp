@@ -17,7 +17,9 @@ HMODULE LibraryLoads::Counted(HMODULE library, const WCHAR* path) {
   if (library == nullptr) return library;
   WString loaded = adapter_->ModulePath(library);
   if (loaded.empty() && path != nullptr) loaded = path;
-  ++loads_[std::filesystem::path(ToUtf8(loaded)).filename().string()];
+  const std::string fileName = std::filesystem::path(ToUtf8(loaded)).filename().string();
+  ++loads_[fileName];
+  handles_[fileName] = library;
   return library;
 }
 
@@ -38,6 +40,11 @@ WString LibraryLoads::ModulePath(HMODULE library) { return adapter_->ModulePath(
 std::size_t LibraryLoads::LoadsOf(const std::string& fileName) const {
   const auto found = loads_.find(fileName);
   return found == loads_.end() ? 0 : found->second;
+}
+
+HMODULE LibraryLoads::LatestLoadOf(const std::string& fileName) const {
+  const auto found = handles_.find(fileName);
+  return found == handles_.end() ? nullptr : found->second;
 }
 
 }  // namespace zl::host

@@ -27,12 +27,15 @@ class LibraryLoads final : public LibraryPort {
 
   // Successful loads of the library with this file name (any folder) so far.
   std::size_t LoadsOf(const std::string& fileName) const;
+  // The handle the latest load of that library answered; null when it was never loaded.
+  HMODULE LatestLoadOf(const std::string& fileName) const;
 
  private:
   HMODULE Counted(HMODULE library, const WCHAR* path);
 
   LibraryPort* adapter_;
   std::map<std::string, std::size_t> loads_;  // by file name
+  std::map<std::string, HMODULE> handles_;    // by file name
 };
 
 }  // namespace zl::host

@@ -52,7 +52,7 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   const BYTE* bits = Resources().FindBitmapResource(module, bitmapId, &size);
   std::string error;
   const auto dib = bits != nullptr ? gfx::Dib::ParsePacked({bits, size}, &error) : std::nullopt;
-  if (!dib) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in the plug-in " + error);
+  if (!dib) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in its library " + error);
 
   ui::HeadlessUi& headless = ui::Headless();
   headless.PumpMessages();

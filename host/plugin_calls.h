@@ -40,6 +40,8 @@ class PluginCalls {
   void ReportSystemVersion(DWORD major, DWORD minor);
   // Successful loads of the library with this file name (any folder) so far.
   std::size_t LoadsOf(const std::string& fileName) const;
+  // The handle the plug-in's latest load of that library answered; null when it loaded none.
+  HMODULE LatestLoadOf(const std::string& fileName) const;
 
  private:
   struct State;

@@ -11,6 +11,8 @@ std::string HostPlatform() { return "linux"; }
 
 void ForgetPrinter(const std::string&) {}
 
+std::filesystem::path WindowsFolder(const std::filesystem::path& store) { return store / "windows"; }
+
 void CheckPlatformSettings() {
   if (posix::ConfiguredAnsiCodePage()) return;
   throw HostError(std::string(posix::kAnsiCodePageVariable) + " names code page \"" +

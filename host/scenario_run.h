@@ -39,6 +39,7 @@
 #include "scenario_statements.h"
 #include "user_interface.h"
 #include "user_session.h"
+#include "written_files.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -157,6 +158,20 @@ class ScenarioRun {
     out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
          << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
     WriteSimulation();
+    WatchWhatStepsWrite();
+  }
+
+  // From the installed driver on, each step's transcript names the files it wrote and the
+  // fields of the document's private DEVMODE it changed.
+  void WatchWhatStepsWrite() {
+    reportedDevmode_ = driver_->Devmode();
+    writtenFiles_.Watch("driver folder", WatchedDriverFolder());
+    writtenFiles_.Watch("Windows folder", WindowsFolder(driver_->Printer().Store()));
+    WCHAR colour[260] = {};
+    DWORD size = sizeof colour;
+    if (Colour().ColorDirectory(colour, &size)) writtenFiles_.Watch("colour folder", fs::path(ToUtf8(colour)));
+    if (!driver_->Printer().Store().empty())
+      writtenFiles_.Watch("printer store", driver_->Printer().Store() / "printers");
   }
 
   // An installable option the PPD does not have, or a choice it does not offer, is the
@@ -406,8 +421,9 @@ class ScenarioRun {
            std::to_string(update.newSelection) + " mode " + std::to_string(update.mode);
   }
 
-  // What the step caused, under its line: driver updates, modal dialogs, message boxes and
-  // open-file dialogs shown, shell opens and help calls.
+  // What the step caused, under its line: driver updates, the private DEVMODE's fields it
+  // changed, the files it wrote, modal dialogs, message boxes and open-file dialogs shown,
+  // shell opens and help calls.
   void ReportCaused(std::size_t step) {
     std::vector<std::string>& caused = steps_[step].caused;
     const std::size_t reportedCaused = caused.size();
@@ -418,11 +434,38 @@ class ScenarioRun {
         caused.push_back("driver update: " + Describe(updates[reported_]) +
                          (updates[reported_].answer ? "" : " (refused)"));
     }
+    if (driver_) {
+      for (const std::string& change : DevmodeWrites()) caused.push_back("devmode write: " + change);
+      for (std::string& written : writtenFiles_.Changes()) caused.push_back(std::move(written));
+    }
     const auto& events = calls_.Shown().Events();
     if (events.size() < reportedEvents_) reportedEvents_ = 0;  // the transcript was cleared
     for (; reportedEvents_ < events.size(); ++reportedEvents_)
       if (std::optional<std::string> line = DescribeShown(events[reportedEvents_])) caused.push_back(*line);
     for (std::size_t i = reportedCaused; i < caused.size(); ++i) out_ << "-> " << caused[i] << "\n";
+  }
+
+  // The folder the driver's files were installed into; for a driver that lists no files,
+  // the version-3 folder of the driver directory, where they would lie.
+  fs::path WatchedDriverFolder() {
+    if (std::optional<fs::path> listed = ListedDriverFolder()) return *listed;
+    const std::optional<WString> directory = Spooler().DriverDirectory(nullptr, 260);
+    return directory ? fs::path(ToUtf8(*directory)) / "3" : fs::path();
+  }
+
+  // The private DEVMODE's fields changed since the previous step's report.
+  std::vector<std::string> DevmodeWrites() {
+    const std::vector<unsigned char>& now = driver_->Devmode();
+    std::vector<std::string> changes;
+    if (now.size() >= sizeof(PrivateDevmode) && reportedDevmode_.size() >= sizeof(PrivateDevmode) &&
+        now != reportedDevmode_) {
+      PrivateDevmode before, after;
+      std::memcpy(&before, reportedDevmode_.data(), sizeof before);
+      std::memcpy(&after, now.data(), sizeof after);
+      changes = DevmodeChanges(before, after);
+    }
+    reportedDevmode_ = now;
+    return changes;
   }
 
   static std::optional<std::string> DescribeShown(const ShownEvent& event) {
@@ -577,8 +620,15 @@ class ScenarioRun {
   // The folder the driver's files were installed into.
   fs::path DriverFolder() {
     if (!driver_) Fail("nothing was opened yet");
+    std::optional<fs::path> listed = ListedDriverFolder();
+    if (!listed) Fail("the installed driver lists no files");
+    return *listed;
+  }
+
+  // The folder of the files the installed driver lists; none when it lists none.
+  std::optional<fs::path> ListedDriverFolder() {
     const auto files = Spooler().DependentFiles(driver_->Printer().Handle());
-    if (!files || files->empty()) Fail("the installed driver lists no files");
+    if (!files || files->empty()) return std::nullopt;
     return fs::path(ToUtf8(files->front())).parent_path();
   }
 
@@ -661,6 +711,13 @@ class ScenarioRun {
     out_ << "support library " << (loaded ? "loaded" : "reused") << "\n";
   }
 
+  // The support library as the plug-in loaded it for the support page.
+  HMODULE SupportLibrary() const {
+    const HMODULE library = calls_.LatestLoadOf(kSupportFileName);
+    if (library == nullptr) Fail("the plug-in has not loaded the support library");
+    return library;
+  }
+
   static constexpr UINT kSupportTemplate = 800;
   const std::string kSupportFileName = LibraryFileName("zlsupport");
 
@@ -692,6 +749,8 @@ class ScenarioRun {
   std::optional<StepFailure> dialogFailure_;
   std::vector<StepRecord> steps_;
   std::size_t reportedEvents_ = 0;
+  std::vector<unsigned char> reportedDevmode_;  // the document's settings as last reported
+  WrittenFiles writtenFiles_;
   std::pair<std::size_t, std::size_t> latestUpdates_;  // [first, end) of the latest step that made updates
   std::set<std::size_t> foundAnywhere_;                 // updates an "anywhere" expectation took
   // The answer dialog blocks queued so far, each with its line and whether a dialog used it.

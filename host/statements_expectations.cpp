@@ -41,6 +41,13 @@ StatementTopic ExpectationStatements() {
            "an owner-drawn control shows the plug-in's bitmap whole, as the page draws it now: inside its two-pixel "
            "frame (a preview) or at its corner (artwork); where the bitmap has its transparent colour (magenta) the "
            "page shows what lies behind"},
+          {"expect control ID shows bitmap N from support library", Place::kBoth,
+           [](ScenarioRun& run, const Statement& statement) {
+             const auto& a = statement.arguments;
+             run.out_ << CheckControlShowsBitmap(run.CurrentPage(), Number(a[0]), run.SupportLibrary(), Number(a[1]))
+                      << " from the support library\n";
+           },
+           "the same with a bitmap of the support library, which the support page (800) and its artwork come from"},
           {"expect control ID shows icon ICON", Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;

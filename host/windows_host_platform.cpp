@@ -63,6 +63,12 @@ void ForgetPrinter(const std::string& printerName) {
     DeleteFileW((std::wstring(windows) + L"\\" + driver.pName + L".ini").c_str());
 }
 
+std::filesystem::path WindowsFolder(const std::filesystem::path&) {
+  wchar_t windows[MAX_PATH] = {};
+  if (GetWindowsDirectoryW(windows, MAX_PATH) == 0) return {};
+  return std::filesystem::path(windows);
+}
+
 // The system's own code page is the one there is.
 void CheckPlatformSettings() {}
 

@@ -148,7 +148,7 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   const ::HWND control = GetDlgItem(page, controlId);
   if (control == nullptr) Mismatch(wanted, "no control " + std::to_string(controlId));
   const std::optional<Pixels> bitmap = LoadBitmapPixels(As<::HMODULE>(module), bitmapId);
-  if (!bitmap) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in the plug-in");
+  if (!bitmap) Mismatch(wanted, "no readable bitmap " + std::to_string(bitmapId) + " in its library");
 
   const Pixels canvas = Capture(page, Area::kClient);
   ::RECT place{};

@@ -55,13 +55,17 @@ struct Recording {
   std::deque<std::optional<WString>> fileChoices;
   std::vector<std::string> answerErrors;
   std::map<std::string, std::size_t> loads;  // by lower-case file name
+  std::map<std::string, ::HMODULE> handles;  // the latest load's, by lower-case file name
   std::optional<std::pair<::DWORD, ::DWORD>> systemVersion;  // none: the system's own
   std::vector<Replaced> replaced;
 
   void Watch(::HMODULE module);
   void Replace(void** slot, void* replacement);
   void RestoreAll();
-  void CountLoad(::HMODULE module) { ++loads[FileNameOf(ModulePath(module))]; }
+  void CountLoad(const std::string& fileName, ::HMODULE module) {
+    ++loads[fileName];
+    handles[fileName] = module;
+  }
 };
 
 // One PluginCalls records at a time; the replaced entries reach it through this.
@@ -140,10 +144,10 @@ int WINAPI RecordMessageBox(::HWND owner, const wchar_t* text, const wchar_t* ca
       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
   if (module == nullptr || active == nullptr) return module;
   if ((flags & kNoCode) != 0) {
-    if (name != nullptr) ++active->loads[FileNameOf(name)];
+    if (name != nullptr) active->CountLoad(FileNameOf(name), module);
     return module;
   }
-  active->CountLoad(module);
+  active->CountLoad(FileNameOf(ModulePath(module)), module);
   active->Watch(module);
   return module;
 }
@@ -279,6 +283,11 @@ void PluginCalls::ReportSystemVersion(DWORD major, DWORD minor) { state_->system
 std::size_t PluginCalls::LoadsOf(const std::string& fileName) const {
   const auto found = state_->loads.find(FileNameOf(std::filesystem::path(fileName).wstring()));
   return found == state_->loads.end() ? 0 : found->second;
+}
+
+HMODULE PluginCalls::LatestLoadOf(const std::string& fileName) const {
+  const auto found = state_->handles.find(FileNameOf(std::filesystem::path(fileName).wstring()));
+  return found == state_->handles.end() ? nullptr : reinterpret_cast<HMODULE>(found->second);
 }
 
 }  // namespace zl::host

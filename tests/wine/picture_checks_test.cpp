@@ -179,7 +179,7 @@ TEST(PictureChecks, ThePreviewShowsTheBitmapOfTheChosenQuality) {
       {kQualityPreview, kNormalQualityBitmap, "control 1501 shows bitmap 6054"},
       {kQualityPreview, kFineQualityBitmap, "expected control 1501 showing bitmap 6053, found pixel ("},
       {9999, kNormalQualityBitmap, "expected control 9999 showing bitmap 6054, found no control 9999"},
-      {kQualityPreview, 1, "expected control 1501 showing bitmap 1, found no readable bitmap 1 in the plug-in"},
+      {kQualityPreview, 1, "expected control 1501 showing bitmap 1, found no readable bitmap 1 in its library"},
   };
   const auto answer = [&](const Case& c) {
     try {
