@@ -54,7 +54,7 @@ void OpenIccDialog(benchmark::State& state) {
   const zl::HANDLE heap = zl::Heap().Create();
   for (auto _ : state) {
     zl::posix::ui::QueueDialog(IDD_ICC_SETTING, {zl::posix::ui::UserAction::PressingEscape()});
-    zl::IccEditRequest request{heap, zl::FALSE, session.Printer().Handle(), 0, list};
+    zl::IccEditRequest request{heap, zl::FALSE, session.Printer().Handle(), 0, list, nullptr};
     zl::EditIccSetting(nullptr, request);
   }
   zl::Heap().Destroy(heap);

@@ -3,12 +3,16 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <map>
 
+#include "check_command.h"
 #include "colour_file_command.h"
+#include "compare_command.h"
 #include "common/utf8.h"
 #include "devmode_report.h"
 #include "driver_session.h"
 #include "host_error.h"
+#include "info_command.h"
 #include "install_inf_command.h"
 #include "layout_command.h"
 #include "options.h"
@@ -54,6 +58,12 @@ constexpr const char* kUsage =
     "      --input FILE  the input profile (its colour space array)\n"
     "      --output FILE the output profile (its colour rendering dictionary)\n"
     "      --intent N    0 perceptual (default), 1 saturation, 2 relative, 3 absolute colorimetric\n"
+    "  check --driver DIR                 report what in a driver folder the plug-in will not find as it needs it\n"
+    "                                     (docs/driver-folder.md); exit 0 when nothing is found\n"
+    "  compare                            the document pages beside those of another driver or plug-in build, page\n"
+    "                                     by page: pages and controls that appeared or went, moved or changed\n"
+    "      --other-driver DIR   the driver folder to compare with (default: the same as --driver)\n"
+    "      --other-plugin PATH  the plug-in build to compare with (default: the same as --plugin)\n"
     "  install-inf [INF]                  install a driver from its INF (default: the sample's) and a printer\n"
     "      --model NAME  the INF's model to install (default: its first)\n"
     "options of the commands that need a printer:\n"
@@ -63,6 +73,22 @@ constexpr const char* kUsage =
     "  --plugin PATH     the plug-in to load instead of the one beside zlhost\n";
 
 const std::vector<std::string> kPrinterFlags = {"--driver", "--store", "--printer", "--plugin"};
+
+// The options each command uses, beyond --help; any other is refused, not ignored.
+const std::map<std::string, std::vector<std::string>> kCommandFlags = {
+    {"info", kPrinterFlags},
+    {"devmode", {"--driver", "--store", "--printer", "--plugin", "--onto", "--out", "--json"}},
+    {"profile", {"--capacity"}},
+    {"scan", {"--driver", "--store", "--printer", "--plugin", "--ppd", "--installed", "--json"}},
+    {"ppd-model", {"--into"}},
+    {"render", {"--png", "--module", "--plugin", "--driver"}},
+    {"layout", {"--module", "--plugin", "--sheet", "--driver", "--store", "--printer"}},
+    {"run", {"--store", "--printer", "--plugin", "--statements", "--report", "--report-beside"}},
+    {"colour-file", {"--input", "--output", "--intent", "--out", "--plugin"}},
+    {"install-inf", {"--model", "--printer"}},
+    {"check", {"--driver"}},
+    {"compare", {"--driver", "--plugin", "--store", "--printer", "--other-driver", "--other-plugin"}},
+};
 
 PrinterSetupRequest SetupRequest(const Options& options) {
   PrinterSetupRequest request;
@@ -89,43 +115,6 @@ void WriteFile(const std::string& path, const void* bytes, std::size_t count) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
   out.write(static_cast<const char*>(bytes), static_cast<std::streamsize>(count));
   if (!out) throw HostError("cannot write " + path);
-}
-
-int Info(const Options& options, std::ostream& out) {
-  options.ExpectWordsAtMost(1);
-  DriverSession driver(SessionRequest(options));
-  PluginSession& session = driver.Plugin();
-  IPrintOemUI& plugin = session.Plugin();
-
-  out << "printer: " << ToUtf8(driver.Printer().PrinterName()) << "\n";
-  out << "driver: " << ToUtf8(driver.Printer().DriverName()) << "\n";
-  out << "plug-in: " << ToUtf8(session.Path()) << "\n";
-
-  DWORD needed = 0;
-  char signature[4] = {};
-  HRESULT result = plugin.GetInfo(OEMGI_GETSIGNATURE, signature, sizeof signature, &needed);
-  if (result != S_OK) throw HostError("GetInfo signature failed: " + ResultName(result));
-  DWORD signatureValue = 0;
-  std::memcpy(&signatureValue, signature, 4);
-  char hex[16];
-  std::snprintf(hex, sizeof hex, "0x%08X", signatureValue);
-  out << "signature: \"" << std::string(signature, 4) << "\" (" << hex << ")\n";
-
-  DWORD version = 0;
-  result = plugin.GetInfo(OEMGI_GETVERSION, &version, sizeof version, &needed);
-  if (result != S_OK) throw HostError("GetInfo version failed: " + ResultName(result));
-  out << "version: " << version << "\n";
-
-  WCHAR profile[32] = {};
-  ULONG profileSize = sizeof profile;
-  FLONG profileFlags = 0;
-  result = plugin.QueryColorProfile(driver.Handle(), nullptr, nullptr, nullptr, QCP_DEVICEPROFILE, profile,
-                                    &profileSize, &profileFlags);
-  if (result != S_OK) throw HostError("QueryColorProfile failed: " + ResultName(result));
-  out << "colour profile: " << ToUtf8(profile) << " (" << (profileFlags == QCP_PROFILEDISK ? "on disk" : "in memory")
-      << ", " << profileSize << " bytes answered)\n";
-  out << "can unload while the object lives: " << ResultName(session.CanUnloadNow()()) << "\n";
-  return 0;
 }
 
 int DevModeCommand(const Options& options, std::ostream& out) {
@@ -204,14 +193,17 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model", "--report", "--report-beside"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model", "--report", "--report-beside", "--other-driver", "--other-plugin"});
   const Options options(arguments, valueFlags, {"--json", "--help", "--sheet", "--statements"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;
     return options.Has("--help") ? 0 : 2;
   }
   const std::string& command = options.Words()[0];
-  if (command == "info") return Info(options, out);
+  const auto flags = kCommandFlags.find(command);
+  if (flags == kCommandFlags.end()) throw HostError("unknown command " + command + " (try --help)");
+  options.ExpectFlagsAmong(command, flags->second);
+  if (command == "info") return InfoCommand(options, SessionRequest(options), out);
   if (command == "devmode") return DevModeCommand(options, out);
   if (command == "profile") return ProfileCommand(options, out);
   if (command == "scan") return ScanCommand(options, SetupRequest(options), out);
@@ -219,6 +211,7 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   if (command == "render") return RenderCommand(options, out);
   if (command == "layout" && options.Has("--sheet")) {
     options.ExpectWordsAtMost(1);
+    options.ExpectFlagsAmong("layout --sheet", {"--sheet", "--driver", "--store", "--printer", "--plugin"});
     DriverSessionRequest request = SessionRequest(options);
     // The sample installed afresh, as a scenario installs it, with the driver's items the
     // sheet's pages show.
@@ -226,11 +219,15 @@ int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
     request.readOptions = true;
     return SheetLayoutCommand(request, out);
   }
-  if (command == "layout") return LayoutCommand(options, out);
+  if (command == "layout") {
+    options.ExpectFlagsAmong("layout", {"--module", "--plugin"});
+    return LayoutCommand(options, out);
+  }
   if (command == "run") return RunScenarios(options, out);
   if (command == "colour-file") return ColourFileCommand(options, out);
   if (command == "install-inf") return InstallInfCommand(options, out);
-  throw HostError("unknown command " + command + " (try --help)");
+  if (command == "check") return CheckCommand(options, out);
+  return CompareCommand(options, SessionRequest(options), out);
 }
 
 }  // namespace zl::host

@@ -4,6 +4,7 @@
 #include <cctype>
 #include <fstream>
 #include <random>
+#include <sstream>
 #include <system_error>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "interface/com.h"
 #include "platform/platform.h"
 #include "platform/installation.h"
+#include "ppd/ppd_reader.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -37,14 +39,16 @@ void InstallProfilesOf(const fs::path& folder) {
     if (HasExtension(entry.path(), ".icc") || HasExtension(entry.path(), ".icm")) InstallProfile(entry.path());
 }
 
-// Puts ppd in place of the folder's own PPD, under that PPD's name: the plug-in finds the
-// PPD beside the configuration INI of the same base name.
+// Puts ppd in place of the folder's own PPD, under that PPD's name (decompressed, when it
+// came compressed): the plug-in finds the PPD beside the configuration INI of the same base
+// name.
 void ReplaceDataFile(const fs::path& folder, const fs::path& ppd) {
+  const std::string text = ReadPpdText(ppd);
   for (const auto& entry : fs::directory_iterator(folder)) {
     if (!HasExtension(entry.path(), ".ppd")) continue;
-    std::error_code error;
-    fs::copy_file(ppd, entry.path(), fs::copy_options::overwrite_existing, error);
-    if (error) throw HostError("cannot copy " + ppd.string() + " into the driver: " + error.message());
+    std::ofstream out(entry.path(), std::ios::binary | std::ios::trunc);
+    out.write(text.data(), static_cast<std::streamsize>(text.size()));
+    if (!out) throw HostError("cannot copy " + ppd.string() + " into the driver at " + entry.path().string());
     return;
   }
   throw HostError("driver folder " + folder.string() + " holds no PPD file to replace");
@@ -57,23 +61,41 @@ std::string Unquote(std::string value) {
   return value;
 }
 
-DriverInstall DescribeDriver(const fs::path& folder) {
-  if (!fs::is_directory(folder)) throw HostError("driver folder " + folder.string() + " does not exist");
+// The driver's PPD as the system keeps it, plain: a compressed one is decompressed into
+// scratch under its name without ".gz".
+fs::path PlainDataFile(const fs::path& ppd, const std::string& text, TemporaryFolder& scratch) {
+  if (HasExtension(ppd, ".ppd")) return ppd;
+  scratch = TemporaryFolder(NewTemporaryFolder("zlhost-ppd-"));
+  const fs::path plain = scratch.Path() / ppd.stem();
+  std::ofstream out(plain, std::ios::binary);
+  out.write(text.data(), static_cast<std::streamsize>(text.size()));
+  if (!out) throw HostError("cannot decompress " + ppd.string() + " into " + plain.string());
+  return plain;
+}
+
+DriverInstall DescribeDriver(const fs::path& folder, TemporaryFolder& scratch) {
+  std::error_code error;
+  if (fs::exists(folder, error) && !fs::is_directory(folder, error))
+    throw HostError(folder.string() + " is a file; --driver names the folder that holds the driver's PPD and its files");
+  if (!fs::is_directory(folder, error)) throw HostError("driver folder " + folder.string() + " does not exist");
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder))
     if (entry.is_regular_file()) files.push_back(entry.path());
   std::sort(files.begin(), files.end());
 
   DriverInstall driver;  // for the machine's own environment (left empty), which its printers use
+  fs::path ppd;
   for (const fs::path& file : files) {
-    if (HasExtension(file, ".ppd") && driver.dataFile.empty())
-      driver.dataFile = FromUtf8(file.string());
+    if (IsPpdFileName(file) && ppd.empty())
+      ppd = file;
     else
       driver.dependentFiles.push_back(FromUtf8(file.string()));
   }
-  if (driver.dataFile.empty()) throw HostError("driver folder " + folder.string() + " holds no PPD file");
-  const auto model = PpdModelName(ToUtf8(driver.dataFile));
-  if (!model) throw HostError("the PPD file in " + folder.string() + " names no *ModelName or *NickName");
+  if (ppd.empty()) throw HostError("driver folder " + folder.string() + " holds no PPD file");
+  const std::string text = ReadPpdText(ppd);
+  const auto model = PpdModelName(text);
+  if (!model) throw HostError(ppd.string() + " names no *ModelName or *NickName");
+  driver.dataFile = FromUtf8(PlainDataFile(ppd, text, scratch).string());
   driver.name = FromUtf8(*model);
   return driver;
 }
@@ -123,14 +145,18 @@ void InstallProfile(const fs::path& profile) {
                     std::to_string(System().LastError()) + ")");
 }
 
-std::optional<std::string> PpdModelName(const fs::path& ppd) {
-  std::ifstream in(ppd, std::ios::binary);
+std::optional<std::string> PpdModelName(const std::string& ppdText) {
+  std::istringstream in(ppdText);
   std::optional<std::string> nickName;
   for (std::string line; std::getline(in, line);) {
     if (line.rfind("*ModelName:", 0) == 0) return Unquote(line.substr(11));
     if (line.rfind("*NickName:", 0) == 0 && !nickName) nickName = Unquote(line.substr(10));
   }
   return nickName;
+}
+
+bool IsPpdFileName(const fs::path& file) {
+  return HasExtension(file, ".ppd") || (HasExtension(file, ".gz") && HasExtension(file.stem(), ".ppd"));
 }
 
 TemporaryFolder::~TemporaryFolder() {
@@ -162,7 +188,7 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     if (!request.driverFolder) temporaryDriver_ = TemporaryFolder(NewTemporaryFolder("zlhost-driver-"));
     const fs::path folder = request.driverFolder ? *request.driverFolder : ExtractSampleDriver(temporaryDriver_.Path());
     if (request.dataFile) ReplaceDataFile(folder, *request.dataFile);
-    DriverInstall driver = DescribeDriver(folder);
+    DriverInstall driver = DescribeDriver(folder, temporaryDataFile_);
     if (request.supportLibrary && CapabilityNames(folder, "askzelres"))
       driver.dependentFiles.push_back(FromUtf8(request.supportLibrary->string()));
     if (request.networkLibrary && CapabilityNames(folder, "netextdll"))

@@ -68,6 +68,7 @@ class InstalledPrinter {
  private:
   TemporaryFolder temporaryStore_;
   TemporaryFolder temporaryDriver_;
+  TemporaryFolder temporaryDataFile_;  // a compressed PPD, decompressed
   std::optional<DriverInstall> driver_;  // as last installed
   std::filesystem::path dataFile_;
   WString printerName_;
@@ -83,7 +84,10 @@ std::filesystem::path ExtractSampleDriver(const std::filesystem::path& folder);
 // Installs an ICC profile into the colour directory; a HostError when it cannot.
 void InstallProfile(const std::filesystem::path& profile);
 
-// The driver name a PPD declares (*ModelName, else *NickName).
-std::optional<std::string> PpdModelName(const std::filesystem::path& ppd);
+// The driver name a PPD's text declares (*ModelName, else *NickName).
+std::optional<std::string> PpdModelName(const std::string& ppdText);
+
+// Whether the file's name ends in .ppd, or .ppd.gz for a compressed one, in any letter case.
+bool IsPpdFileName(const std::filesystem::path& file);
 
 }  // namespace zl::host

@@ -11,11 +11,23 @@ LibraryLoads::LibraryLoads() : adapter_(platform().library) { platform().library
 
 LibraryLoads::~LibraryLoads() { platform().library = adapter_; }
 
-HMODULE LibraryLoads::Load(const WCHAR* nameOrPath) {
-  HMODULE library = adapter_->Load(nameOrPath);
-  if (library != nullptr) ++loads_[std::filesystem::path(ToUtf8(adapter_->ModulePath(library))).filename().string()];
+// A library mapped for its resources has no module path of its own; the path it was
+// loaded from names it then.
+HMODULE LibraryLoads::Counted(HMODULE library, const WCHAR* path) {
+  if (library == nullptr) return library;
+  WString loaded = adapter_->ModulePath(library);
+  if (loaded.empty() && path != nullptr) loaded = path;
+  ++loads_[std::filesystem::path(ToUtf8(loaded)).filename().string()];
   return library;
 }
+
+HMODULE LibraryLoads::Load(const WCHAR* nameOrPath) { return Counted(adapter_->Load(nameOrPath), nameOrPath); }
+
+HMODULE LibraryLoads::LoadFromFolder(const WCHAR* fullPath) {
+  return Counted(adapter_->LoadFromFolder(fullPath), fullPath);
+}
+
+HMODULE LibraryLoads::LoadResources(const WCHAR* fullPath) { return Counted(adapter_->LoadResources(fullPath), fullPath); }
 
 void* LibraryLoads::FindExport(HMODULE library, const char* name) { return adapter_->FindExport(library, name); }
 

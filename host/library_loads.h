@@ -19,6 +19,8 @@ class LibraryLoads final : public LibraryPort {
   LibraryLoads& operator=(const LibraryLoads&) = delete;
 
   HMODULE Load(const WCHAR* nameOrPath) override;
+  HMODULE LoadFromFolder(const WCHAR* fullPath) override;
+  HMODULE LoadResources(const WCHAR* fullPath) override;
   void* FindExport(HMODULE library, const char* name) override;
   void Release(HMODULE library) override;
   WString ModulePath(HMODULE library) override;
@@ -27,6 +29,8 @@ class LibraryLoads final : public LibraryPort {
   std::size_t LoadsOf(const std::string& fileName) const;
 
  private:
+  HMODULE Counted(HMODULE library, const WCHAR* path);
+
   LibraryPort* adapter_;
   std::map<std::string, std::size_t> loads_;  // by file name
 };

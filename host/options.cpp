@@ -43,6 +43,15 @@ void Options::ExpectWordsAtMost(std::size_t count) const {
   if (words_.size() > count) throw HostError("unexpected argument " + words_[count]);
 }
 
+void Options::ExpectFlagsAmong(const std::string& command, const std::vector<std::string>& used) const {
+  for (const auto& [flag, value] : flags_) {
+    if (std::find(used.begin(), used.end(), flag) != used.end()) continue;
+    std::string list;
+    for (const std::string& name : used) list += (list.empty() ? "" : ", ") + name;
+    throw HostError(command + " does not use " + flag + (list.empty() ? " (it takes no options)" : " (it takes " + list + ")"));
+  }
+}
+
 unsigned long ParseCount(const std::string& text, const char* what) {
   errno = 0;
   char* end = nullptr;

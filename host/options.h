@@ -23,6 +23,8 @@ class Options {
   const std::string& Word(std::size_t index, const char* what) const;
   // Refuses positional words beyond count.
   void ExpectWordsAtMost(std::size_t count) const;
+  // Refuses every flag given that is not among those the command uses.
+  void ExpectFlagsAmong(const std::string& command, const std::vector<std::string>& used) const;
 
  private:
   std::vector<std::string> words_;

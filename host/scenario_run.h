@@ -3,6 +3,7 @@
 // play themselves on it (scenario_statements.h); failures are StepFailure at the line.
 #pragma once
 
+#include <algorithm>
 #include <cctype>
 #include <cstring>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "driver_install.h"
 #include "driver_session.h"
 #include "event_statements.h"
+#include "folder_check.h"
 #include "host_error.h"
 #include "host_platform.h"
 #include "interface/window_messages.h"
@@ -36,6 +38,7 @@
 #include "scenario_record.h"
 #include "scenario_statements.h"
 #include "user_interface.h"
+#include "user_session.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -70,11 +73,12 @@ class ScenarioRun {
  public:
   ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out,
               ScenarioObserver& observer)
-      : scenario_(scenario), out_(out), observer_(observer), request_(request), printerStatements_(out_), eventStatements_(out_) {
-    request_.readOptions = true;
-    request_.printer.installDriver = true;
-    request_.printer.supportLibrary = DefaultSupportLibrary();
-    request_.printer.networkLibrary = DefaultNetworkLibrary();
+      : scenario_(scenario),
+        out_(out),
+        observer_(observer),
+        request_(UserSessionRequest(request)),
+        printerStatements_(out_),
+        eventStatements_(out_) {
     calls_.ReportSystemVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
     out_.KeepLines([this](std::string line) {
       if (printingStep_) steps_[*printingStep_].printed.push_back(std::move(line));
@@ -122,12 +126,6 @@ class ScenarioRun {
         throw StepFailure{"no " + DialogLabel(block.templateId) + " opened for this answer dialog block", block.line};
     if (!ui_->AnswersUsed()) Fail("a queued message-box answer was never used");
     if (!calls_.AnswersUsed()) Fail("a queued open-file answer was never used");
-  }
-
-  static std::optional<fs::path> DefaultSupportLibrary() {
-    const fs::path beside = fs::path(ToUtf8(DefaultPluginPath())).parent_path() / LibraryFileName("zlsupport");
-    if (fs::exists(beside)) return beside;
-    return std::nullopt;
   }
 
   PrinterSetupRequest& printer() { return request_.printer; }
@@ -455,7 +453,17 @@ class ScenarioRun {
     std::string wanted, found;
     for (const std::string& id : expected) wanted += (wanted.empty() ? "" : " ") + std::to_string(Number(id));
     for (const AddedPage& page : sheet_->Pages()) found += (found.empty() ? "" : " ") + std::to_string(page.templateId);
-    if (wanted != found) Mismatch("pages " + (wanted.empty() ? "none" : wanted), found.empty() ? "none" : found);
+    if (wanted == found) return;
+    // A page that did not come is often a feature the driver lacks: say which.
+    std::string reasons;
+    const fs::path folder = printer().driverFolder.value_or(driver_->Printer().DataFile().parent_path());
+    for (const std::string& id : expected) {
+      const UINT page = static_cast<UINT>(Number(id));
+      const auto& pages = sheet_->Pages();
+      if (std::none_of(pages.begin(), pages.end(), [&](const AddedPage& added) { return added.templateId == page; }))
+        reasons += PageMissingReasons(folder, page);
+    }
+    Mismatch("pages " + (wanted.empty() ? "none" : wanted), (found.empty() ? "none" : found) + reasons);
   }
 
   void ExpectControl(INT id, const std::string& state) {

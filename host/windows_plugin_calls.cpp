@@ -133,21 +133,25 @@ int WINAPI RecordMessageBox(::HWND owner, const wchar_t* text, const wchar_t* ca
 }
 
 // A library the plug-in loads is counted and watched in turn; one loaded as data or as an
-// image of resources runs no code, so there is nothing of it to watch.
-::HMODULE Loaded(::HMODULE module, ::DWORD flags = 0) {
+// image of resources runs no code, so there is nothing of it to watch, and it has no module
+// path: the path it was loaded from names it.
+::HMODULE Loaded(::HMODULE module, const wchar_t* name, ::DWORD flags = 0) {
   constexpr ::DWORD kNoCode =
       LOAD_LIBRARY_AS_DATAFILE | LOAD_LIBRARY_AS_DATAFILE_EXCLUSIVE | LOAD_LIBRARY_AS_IMAGE_RESOURCE;
-  if (module != nullptr && active != nullptr && (flags & kNoCode) == 0) {
-    active->CountLoad(module);
-    active->Watch(module);
+  if (module == nullptr || active == nullptr) return module;
+  if ((flags & kNoCode) != 0) {
+    if (name != nullptr) ++active->loads[FileNameOf(name)];
+    return module;
   }
+  active->CountLoad(module);
+  active->Watch(module);
   return module;
 }
 
-::HMODULE WINAPI RecordLoad(const wchar_t* name) { return Loaded(LoadLibraryW(name)); }
+::HMODULE WINAPI RecordLoad(const wchar_t* name) { return Loaded(LoadLibraryW(name), name); }
 
 ::HMODULE WINAPI RecordLoadEx(const wchar_t* name, ::HANDLE file, ::DWORD flags) {
-  return Loaded(LoadLibraryExW(name, file, flags), flags);
+  return Loaded(LoadLibraryExW(name, file, flags), name, flags);
 }
 
 // The plug-in asks ntdll for the system's version by name: it gets the host's stand-in,

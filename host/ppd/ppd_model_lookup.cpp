@@ -34,4 +34,13 @@ PpdModel ReadPpd(const std::filesystem::path& file) {
   return ParsePpdModelText(ReadWhole(model), model.string());
 }
 
+std::string ReadPpdText(const std::filesystem::path& file) {
+  std::error_code error;
+  if (!std::filesystem::is_regular_file(file, error)) throw HostError("cannot read PPD file " + file.string());
+  std::string text = ReadWhole(file);
+  if (text.size() >= 2 && static_cast<unsigned char>(text[0]) == 0x1F && static_cast<unsigned char>(text[1]) == 0x8B)
+    throw HostError(file.string() + " is gzip-compressed; this build reads plain PPD files (decompress it first)");
+  return text;
+}
+
 }  // namespace zl::host

@@ -1,5 +1,6 @@
 #include "ppd/ppd_reader.h"
 
+#include <cups/file.h>
 #include <cups/ppd.h>
 
 #include <cstring>
@@ -81,6 +82,20 @@ PpdModel ReadPpd(const std::filesystem::path& file) {
   for (int i = 0; i < ppd->num_groups; ++i)
     Collect(ppd->groups[i], ppd->groups[i].name == kInstallableGroup, model);
   return model;
+}
+
+std::string ReadPpdText(const std::filesystem::path& file) {
+  std::error_code error;
+  cups_file_t* in = std::filesystem::is_regular_file(file, error) ? cupsFileOpen(file.c_str(), "r") : nullptr;
+  if (in == nullptr) throw HostError("cannot read PPD file " + file.string());
+  std::string text;
+  char buffer[8192];
+  ssize_t count = 0;
+  while ((count = cupsFileRead(in, buffer, sizeof buffer)) > 0) text.append(buffer, static_cast<std::size_t>(count));
+  const bool whole = count == 0 || cupsFileEOF(in) != 0;
+  cupsFileClose(in);
+  if (!whole) throw HostError("cannot read PPD file " + file.string() + " to its end");
+  return text;
 }
 
 }  // namespace zl::host

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 
 #include "ppd/ppd_model.h"
 
@@ -11,5 +12,9 @@ namespace zl::host {
 // or that the reader refuses throws a HostError of one line naming the file, the fault and
 // the line where the reader met it.
 PpdModel ReadPpd(const std::filesystem::path& file);
+
+// The PPD's text, a gzip-compressed file (as Debian ships many) decompressed; a HostError
+// naming the file when it cannot be read.
+std::string ReadPpdText(const std::filesystem::path& file);
 
 }  // namespace zl::host

@@ -100,7 +100,7 @@ INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM wParam, L
       case WM_DRAWITEM: return DrawItem(page, *context, wParam);
       case WM_ACTIVATE: DrawColourPreview(page, *context); return FALSE;
       case WM_HELP:
-      case WM_CONTEXTMENU: return AnswerContextHelp(message, wParam, lParam) ? TRUE : FALSE;
+      case WM_CONTEXTMENU: return AnswerContextHelp(HelpFileOf(context), message, wParam, lParam) ? TRUE : FALSE;
       default: return FALSE;
     }
   });

@@ -52,7 +52,8 @@ void IccListChanged(HWND page, DocumentContext& context) {
 }
 
 bool EditSetting(HWND page, DocumentContext& context, WORD position) {
-  IccEditRequest request{PluginHeap(context), FALSE, ColourPrinter(context), position, context.iccSettings};
+  IccEditRequest request{PluginHeap(context), FALSE, ColourPrinter(context), position, context.iccSettings,
+                         HelpFileOf(&context)};
   return EditIccSetting(page, request) != FALSE;
 }
 

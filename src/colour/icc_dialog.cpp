@@ -121,7 +121,7 @@ INT_PTR ZL_STDCALL IccSettingProcedure(HWND dialog, UINT message, WPARAM wParam,
     switch (message) {
       case WM_COMMAND: Command(dialog, *state, LowWord(wParam)); break;
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(message, wParam, lParam); break;
+      case WM_CONTEXTMENU: AnswerContextHelp(state->request->helpFile, message, wParam, lParam); break;
       case WM_DESTROY:
         Dialogs().SetWindowData(dialog, DWLP_USER, 0);
         delete state;

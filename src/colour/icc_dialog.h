@@ -13,6 +13,7 @@ struct IccEditRequest {
   HANDLE printer;
   WORD position;       // the setting edited; a new one sits at the list's count
   IccSetting** list;
+  const WCHAR* helpFile;  // the sheet's help file, for context help
 };
 
 // Runs the dialog over owner; answers the request's accepted flag. When the dialog cannot

@@ -71,7 +71,7 @@ INT_PTR ZL_STDCALL ColourOtherProcedure(HWND dialog, UINT message, WPARAM wParam
         }
         return TRUE;
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(message, wParam, lParam); return TRUE;
+      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(context), message, wParam, lParam); return TRUE;
       default: return FALSE;
     }
   });

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string>
 
-#include "colour/crd_file.h"
 #include "core/driver_files.h"
 #include "core/profile_batch.h"
 #include "platform/platform.h"
@@ -49,10 +48,7 @@ void StoreTable(const WString& file, const WCHAR* section, const WString& key, B
 WString UserColourFile(HANDLE printer) {
   WCHAR name[kPathUnits] = {};
   ReadModelString(printer, u"CCMInfoFile", name, kPathUnits);
-  if (name[0] == 0 || !IsPlainName(name)) return {};
-  WCHAR path[kPathUnits] = {};
-  DWORD size = sizeof path;
-  return BuildFolderPath(path, &size, name) ? WString(path) : WString();
+  return DriverFolderFile(name, kPathUnits);
 }
 
 std::vector<UserColourEntry> ReadUserColourSettings(const WString& file) {

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/plain_file_name.h"
 #include "core/wide_text.h"
 #include "interface/com.h"
 #include "platform/platform.h"
@@ -41,6 +42,34 @@ std::vector<WString> DependentFilesWithinWorkBuffer(HANDLE printer) {
   return kept;
 }
 
+// The capability file of this printer's own driver, found as FindDriverFiles finds it: the
+// keys of a model are never read from the file of another driver searched for since.
+WString CapabilityFileOf(HANDLE printer) {
+  WString found;
+  for (const WString& name : DependentFilesWithinWorkBuffer(printer))
+    if (HasExtension(name, u".cap") && name.size() < kPathUnits) found = name;
+  return found;
+}
+
+struct Model {
+  WString capabilityFile;
+  WString section;  // empty when the driver, the file or the entry is missing
+};
+
+Model ModelOf(HANDLE printer) {
+  Model model{CapabilityFileOf(printer), {}};
+  if (model.capabilityFile.empty()) return model;
+  const auto driver = Spooler().DriverName(printer);
+  if (!driver) return model;
+  // One unit more than a section name may have, to tell a name that was cut from one that
+  // fits: a cut name would select some other model's section.
+  WCHAR section[kModelSectionUnits + 1];
+  const DWORD length = Profile().ReadString(u"Capability", driver->c_str(), u"", section, kModelSectionUnits + 1,
+                                            model.capabilityFile.c_str());
+  if (length < kModelSectionUnits) model.section = section;
+  return model;
+}
+
 }  // namespace
 
 const WCHAR* CapabilityFilePath() { return capabilityFile; }
@@ -52,9 +81,18 @@ void BuildHelpFilePath(const WCHAR* configIni) {
   // Without a ConfigIni there is no name to read; an empty name still gives the folder.
   if (configIni != nullptr && configIni[0] != 0)
     Profile().ReadString(u"DependentFiles", u"HELP", u"", name, kHelpNameUnits, configIni);
+  // Any user may write the ConfigIni, so a name that is not a help file's in the driver
+  // folder reads as missing: WinHelp is never sent elsewhere.
+  if (!IsHelpFileName(name)) name[0] = 0;
   helpFile[0] = 0;
   DWORD size = sizeof helpFile;
   BuildFolderPath(helpFile, &size, name);
+}
+
+WCHAR* CopyHelpFilePath(HANDLE heap) {
+  auto* copy = static_cast<WCHAR*>(Heap().Allocate(heap, sizeof helpFile));
+  if (copy != nullptr) CopyTruncated(copy, kPathUnits, helpFile);
+  return copy;
 }
 
 BOOL FindDriverFiles(HANDLE printer, WCHAR* configIni) {
@@ -82,31 +120,20 @@ WString DriverFolder(HANDLE printer) {
   return separator == WString::npos ? WString() : path.substr(0, separator + 1);
 }
 
-WString ModelSectionName(HANDLE printer) {
-  if (capabilityFile[0] == 0) return {};
-  const auto model = Spooler().DriverName(printer);
-  if (!model) return {};
-  // One unit more than a section name may have, to tell a name that was cut from one that
-  // fits: a cut name would select some other model's section.
-  WCHAR section[kModelSectionUnits + 1];
-  const DWORD length =
-      Profile().ReadString(u"Capability", model->c_str(), u"", section, kModelSectionUnits + 1, capabilityFile);
-  if (length >= kModelSectionUnits) return {};
-  return section;
-}
+WString ModelSectionName(HANDLE printer) { return ModelOf(printer).section; }
 
 void ReadModelString(HANDLE printer, const WCHAR* key, WCHAR* out, DWORD capacity) {
   if (out == nullptr || capacity == 0) return;
   out[0] = 0;
-  const WString section = ModelSectionName(printer);
-  if (section.empty()) return;
-  Profile().ReadString(section.c_str(), key, u"", out, capacity, capabilityFile);
+  const Model model = ModelOf(printer);
+  if (model.section.empty()) return;
+  Profile().ReadString(model.section.c_str(), key, u"", out, capacity, model.capabilityFile.c_str());
 }
 
 UINT ReadModelInt(HANDLE printer, const WCHAR* key) {
-  const WString section = ModelSectionName(printer);
-  if (section.empty()) return 0;
-  return Profile().ReadInt(section.c_str(), key, 0, capabilityFile);
+  const Model model = ModelOf(printer);
+  if (model.section.empty()) return 0;
+  return Profile().ReadInt(model.section.c_str(), key, 0, model.capabilityFile.c_str());
 }
 
 BOOL BuildFolderPath(WCHAR* buffer, DWORD* size, const WCHAR* name) {
@@ -123,6 +150,16 @@ BOOL BuildFolderPath(WCHAR* buffer, DWORD* size, const WCHAR* name) {
   const bool fits = CopyIfFits(buffer, capacity, path);
   *size = static_cast<DWORD>(BoundedLength(buffer, capacity) * sizeof(WCHAR));
   return fits ? TRUE : FALSE;
+}
+
+WString DriverFolderFile(const WCHAR* name, std::size_t capacity) {
+  if (name == nullptr || !IsPlainFileName(name) || capacity == 0) return {};
+  std::vector<WCHAR> buffer(capacity, 0);
+  DWORD size = static_cast<DWORD>(capacity * sizeof(WCHAR));
+  if (!BuildFolderPath(buffer.data(), &size, name)) return {};
+  const WString path = buffer.data();
+  const WStringView folder = WStringView(path).substr(0, path.size() - WStringView(name).size());
+  return PathInFolder(folder, name) ? path : WString();
 }
 
 }  // namespace zl

@@ -1,25 +1,45 @@
 #include "core/module_state.h"
 
+#include <utility>
+#include <vector>
+
+#include "core/wide_text.h"
 #include "platform/platform.h"
 
 namespace zl {
+namespace {
+
+std::vector<std::pair<WString, HMODULE>>& SupportLibraries() {
+  static std::vector<std::pair<WString, HMODULE>> libraries;
+  return libraries;
+}
+
+}  // namespace
 
 ModuleState& Module() {
   static ModuleState state;
   return state;
 }
 
-void OnProcessAttach(HMODULE module) {
-  Module().module = module;
-  Module().supportLibrary = nullptr;
+HMODULE SupportLibraryAt(const WString& fullPath) {
+  auto& libraries = SupportLibraries();
+  for (const auto& [path, library] : libraries)
+    if (EqualsIgnoringAsciiCase(path, fullPath)) return library;
+  HMODULE library = Library().LoadResources(fullPath.c_str());
+  if (library != nullptr) libraries.emplace_back(fullPath, library);
+  return library;
 }
 
-void OnProcessDetach() {
-  ModuleState& state = Module();
-  if (state.supportLibrary != nullptr) {
-    Library().Release(state.supportLibrary);
-    state.supportLibrary = nullptr;
-  }
+void ReleaseSupportLibraries() {
+  auto& libraries = SupportLibraries();
+  for (const auto& entry : libraries) Library().Release(entry.second);
+  libraries.clear();
+}
+
+void OnProcessAttach(HMODULE module) { Module().module = module; }
+
+void OnProcessDetach(bool processEnding) {
+  if (!processEnding) ReleaseSupportLibraries();
 }
 
 }  // namespace zl

@@ -41,17 +41,44 @@ void ApplyResetGroup(PrivateDevmode& block) {
   block.orientation = 0;
 }
 
-void FillDefaults(HANDLE printer, PrivateDevmode& block) {
-  WriteHeader(block);
-  ApplyResetGroup(block);
+// The driver's folder, ConfigIni and CapabilityFile of the printer; the ConfigIni field
+// keeps what it held when the driver has none.
+void StoreDriverPaths(HANDLE printer, PrivateDevmode& block) {
   FindDriverFiles(printer, block.configIniPath);
-
   // A directory the spooler cannot give is stored as empty rather than left stale.
   const auto directory = Spooler().DriverDirectory(kDriverEnvironment, kPathUnits);
   if (!directory || !CopyIfFits(block.driverDirectory, kPathUnits, *directory)) block.driverDirectory[0] = 0;
-
   CopyTruncated(block.capabilityFilePath, kPathUnits, CapabilityFilePath());
+}
+
+void FillDefaults(HANDLE printer, PrivateDevmode& block) {
+  WriteHeader(block);
+  ApplyResetGroup(block);
+  StoreDriverPaths(printer, block);
   block.compressionClass = CompressionClass(ReadModelInt(printer, u"Compression"));
+}
+
+template <typename Unit, std::size_t N>
+void Terminate(Unit (&text)[N]) {
+  text[N - 1] = 0;
+}
+
+// A record from a document or another machine may hold anything: every text ends within
+// its field, and the paths are those of this printer's driver (empty without a printer),
+// never ones the record brought along.
+void MakeSafe(HANDLE printer, PrivateDevmode& block) {
+  Terminate(block.jobName);
+  Terminate(block.jobPin);
+  Terminate(block.watermark.text);
+  Terminate(block.watermark.fontName);
+  Terminate(block.watermark.colourText);
+  block.driverDirectory[0] = 0;
+  block.configIniPath[0] = 0;
+  block.capabilityFilePath[0] = 0;
+  if (printer != nullptr) StoreDriverPaths(printer, block);
+  Terminate(block.driverDirectory);
+  Terminate(block.configIniPath);
+  Terminate(block.capabilityFilePath);
 }
 
 HRESULT Fail(DWORD error) {
@@ -103,12 +130,15 @@ HRESULT HandleDevMode(DWORD mode, OEMDMPARAM* param) {
       FillDefaults(param->hPrinter, *out);
       break;
     case OEMDM_CONVERT:
+      if (in == nullptr || out == nullptr) break;
       ConvertPrivateDevmode(in, out);
+      MakeSafe(param->hPrinter, *out);
       break;
     case OEMDM_MERGE:
       if (in == nullptr || out == nullptr) break;
       ConvertPrivateDevmode(in, out);
       ValidatePrivateDevmode(out);
+      MakeSafe(param->hPrinter, *out);
       break;
   }
   return S_OK;

@@ -47,6 +47,6 @@ BOOL IsWindowsXpOrServer2003();
 // for the control that asked, WM_CONTEXTMENU (HELP_CONTEXTMENU) for the window in wParam,
 // both with the shared help table; a handle of -1 asks for nothing. Answers whether the
 // message was one of the two.
-bool AnswerContextHelp(UINT message, WPARAM wParam, LPARAM lParam);
+bool AnswerContextHelp(const WCHAR* helpFile, UINT message, WPARAM wParam, LPARAM lParam);
 
 }  // namespace zl

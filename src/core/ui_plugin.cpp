@@ -53,7 +53,8 @@ ULONG UiPlugin::Release() {
   const LONG remaining = --references_;
   if (remaining != 0) return static_cast<ULONG>(remaining);
   if (driverHelper_ != nullptr) driverHelper_->Release();
-  --Module().liveObjects;
+  // The support libraries serve the sheets of live objects only.
+  if (--Module().liveObjects == 0) ReleaseSupportLibraries();
   delete this;
   return 0;
 }

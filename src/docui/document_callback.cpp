@@ -24,7 +24,7 @@ LONG HandleCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* param) {
   switch (callback->Reason) {
     case CPSUICB_REASON_APPLYNOW:
       if (devmode == nullptr) break;
-      if (const DocumentContext* context = CurrentDocumentContext()) {
+      if (const DocumentContext* context = DocumentContextBuiltFor(param)) {
         CopySelection(*param, context->features, Feature::PagesPerSheet, devmode->pagesPerSheet);
         CopySelection(*param, context->features, Feature::Orientation, devmode->orientation);
       }

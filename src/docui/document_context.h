@@ -37,7 +37,9 @@ struct DocumentContext {
   WORD editedOverlay;
 
   WCHAR* configIniPath;  // the ConfigIni buffer of the CommonUIProp call that built this
+  WCHAR* helpFile;       // this build's help file, for its pages and the driver's items
   HANDLE supportPage;
+  HMODULE supportLibrary;  // the support library of this sheet's driver, for its page
 
   // The Job Options page's own state, set afresh when the page is built.
   BOOL jobPinIdle;          // no Job PIN dialog opened by a job-type choice is open
@@ -55,6 +57,19 @@ DocumentContext* CurrentDocumentContext();
 // in a heap the driver frees with that build, so a build that fails before it makes its
 // own must leave none behind.
 void ForgetDocumentContext();
+
+// The current context when param is the OEMCUIPPARAM it was built for; null for any other
+// (an earlier build, another sheet), so that a late call never reads a gone build's state.
+DocumentContext* DocumentContextBuiltFor(const OEMCUIPPARAM* param);
+
+// The current context's sheet was given its pages / was destroyed: once its sheet is gone
+// the context is no longer current (its heap goes with the sheet).
+void DocumentSheetStarted(HANDLE sheet);
+void DocumentSheetDestroyed(HANDLE sheet);
+
+// The help file of the context's own build: another driver's later build rebuilds the
+// process-wide path, never this one. The process-wide path without a context.
+const WCHAR* HelpFileOf(const DocumentContext* context);
 
 // Whether the sheet was opened for a user without the right to change the settings
 // (DM_NOPERMISSION): every control of the plug-in's pages is then disabled.

@@ -3,6 +3,7 @@
 
 #include "core/driver_files.h"
 #include "core/module_state.h"
+#include "core/plain_file_name.h"
 #include "core/sheet_methods.h"
 #include "docui/document_context.h"
 #include "docui/page_procedures.h"
@@ -29,12 +30,6 @@ HANDLE AddPage(DocumentContext& context, HMODULE module, WORD templateId, DLGPRO
                                                         reinterpret_cast<LPARAM>(&page), 0));
 }
 
-HMODULE SupportLibrary(const WString& folder, const WCHAR* fileName) {
-  ModuleState& module = Module();
-  if (module.supportLibrary == nullptr) module.supportLibrary = Library().Load((folder + fileName).c_str());
-  return module.supportLibrary;
-}
-
 void AddSupportPage(DocumentContext& context) {
   const OEMUIPSPARAM& sheet = *context.sheetParameters;
   HANDLE printer = Spooler().OpenPrinter(sheet.pPrinterName, PRINTER_ACCESS_USE);
@@ -43,9 +38,12 @@ void AddSupportPage(DocumentContext& context) {
   WCHAR library[kModelValueUnits] = {};
   ReadModelString(printer, u"AskZelURL", url, kModelValueUnits);
   ReadModelString(printer, u"AskZelRES", library, kModelValueUnits);
-  const WString folder = DriverFolder(sheet.hPrinter);
-  if (url[0] != 0 && library[0] != 0 && !folder.empty()) {
-    if (HMODULE support = SupportLibrary(folder, library)) {
+  // The library is named in a file of the driver: only a plain name in the driver's own
+  // folder is loaded, and only for its resources.
+  const std::optional<WString> path = PathInFolder(DriverFolder(sheet.hPrinter), library);
+  if (url[0] != 0 && path) {
+    if (HMODULE support = SupportLibraryAt(*path)) {
+      context.supportLibrary = support;
       HICON icon = LoadPageIcon(support, IDI_SUPPORT);
       context.supportPage = AddPage(context, support, IDD_SUPPORT_PAGE, SupportPageProcedure, PSP_USEHICON, icon);
     }
@@ -57,6 +55,7 @@ LONG BuildDocumentPages(PROPSHEETUI_INFO& info) {
   DocumentContext* context = CurrentDocumentContext();
   if (context == nullptr || info.pfnComPropSheet == nullptr) return 1;
   context->sheet = info.hComPropSheet;
+  DocumentSheetStarted(info.hComPropSheet);
   context->sheetFunction = info.pfnComPropSheet;
   context->sheetParameters = reinterpret_cast<OEMUIPSPARAM*>(info.lParamInit);
 
@@ -83,6 +82,7 @@ HRESULT DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
       result = BuildDocumentPages(*info);
       break;
     case PROPSHEETUI_REASON_DESTROY:
+      DocumentSheetDestroyed(info->hComPropSheet);
       result = 1;
       break;
     case PROPSHEETUI_REASON_SET_RESULT:

@@ -72,7 +72,7 @@ class Scan {
     helpExtension_ = static_cast<OIEXT*>(Heap().Allocate(heap, sizeof(OIEXT)));
     if (helpExtension_ == nullptr) return;
     helpExtension_->cbSize = sizeof(OIEXT);
-    helpExtension_->pHelpFile = const_cast<WCHAR*>(HelpFilePath());
+    helpExtension_->pHelpFile = context_.helpFile;
   }
 
   void Record(Feature feature, DWORD index) { context_.features.IndexOf(feature) = index; }

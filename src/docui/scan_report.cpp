@@ -10,12 +10,9 @@ namespace {
 
 constexpr DWORD kReportedFeatures = static_cast<DWORD>(Feature::Count);
 
-// The context built for param; null when param is not the latest build's, so that a
-// host never reads the state of a build it did not make.
-const DocumentContext* BuildOf(const OEMCUIPPARAM* param) {
-  const DocumentContext* context = CurrentDocumentContext();
-  return context != nullptr && context->commonParameters == param ? context : nullptr;
-}
+// The context built for param; null when param is not the latest build's or its sheet is
+// gone, so that a host never reads the state of a build it did not make.
+const DocumentContext* BuildOf(const OEMCUIPPARAM* param) { return DocumentContextBuiltFor(param); }
 
 }  // namespace
 

@@ -4,7 +4,6 @@
 
 #include "core/boundary.h"
 #include "core/driver_files.h"
-#include "core/module_state.h"
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
 #include "docui/document_context.h"
@@ -20,7 +19,13 @@ constexpr DWORD kAddressUnits = 262;
 
 DocumentContext* ContextOf(HWND page) { return reinterpret_cast<DocumentContext*>(Dialogs().WindowData(page, DWLP_USER)); }
 
-void DrawPicture(HWND page) { DrawPreviewBitmap(page, Module().supportLibrary, IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE); }
+// The artwork comes from the support library of the page's own sheet.
+HMODULE SupportLibraryOf(HWND page) {
+  const DocumentContext* context = ContextOf(page);
+  return context != nullptr ? context->supportLibrary : nullptr;
+}
+
+void DrawPicture(HWND page) { DrawPreviewBitmap(page, SupportLibraryOf(page), IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE); }
 
 bool StartsWithIgnoringCase(WStringView text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -78,14 +83,14 @@ INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM wParam, 
       case WM_DRAWITEM:
         if (wParam == IDC_SUPPORT_PICTURE) DrawPicture(page);
         if (wParam == IDC_SUPPORT_LOGO)
-          DrawPageLogo(page, Module().supportLibrary, IDC_SUPPORT_LOGO, IDB_SUPPORT_LOGO);
+          DrawPageLogo(page, SupportLibraryOf(page), IDC_SUPPORT_LOGO, IDB_SUPPORT_LOGO);
         return FALSE;
       case WM_COMMAND:
         if (LowWord(wParam) != IDC_SUPPORT_OPEN) return FALSE;
         OpenSupportAddress(page);
         return TRUE;
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(message, wParam, lParam); return FALSE;
+      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(ContextOf(page)), message, wParam, lParam); return FALSE;
       default: return FALSE;
     }
   });

@@ -117,7 +117,7 @@ INT_PTR ZL_STDCALL AdvancedProcedure(HWND dialog, UINT message, WPARAM wParam, L
       }
       case WM_COMMAND: return Command(dialog, LowWord(wParam));
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(message, wParam, lParam); return FALSE;
+      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(DocumentContextOf(dialog)), message, wParam, lParam); return FALSE;
       default: return FALSE;
     }
   });

@@ -62,8 +62,8 @@ INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND page, UINT message, WPARAM wPara
       Initialise(page, lParam);
       return FALSE;
     }
-    if (AnswerContextHelp(message, wParam, lParam)) return FALSE;
     DocumentContext* context = DocumentContextOf(page);
+    if (AnswerContextHelp(HelpFileOf(context), message, wParam, lParam)) return FALSE;
     if (context == nullptr) return FALSE;
     switch (message) {
       case WM_NOTIFY: return lParam != 0 ? Notify(page, *context, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;

@@ -127,7 +127,7 @@ INT_PTR ZL_STDCALL JobPinProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
       case WM_INITDIALOG: Initialise(dialog, reinterpret_cast<DocumentContext*>(lParam)); return FALSE;
       case WM_COMMAND: return Command(dialog, LowWord(wParam), HighWord(wParam));
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(message, wParam, lParam); return FALSE;
+      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(DocumentContextOf(dialog)), message, wParam, lParam); return FALSE;
       default: return FALSE;
     }
   });

@@ -154,7 +154,10 @@ INT_PTR ZL_STDCALL OverlayDefinitionProcedure(HWND dialog, UINT message, WPARAM 
       if (const auto edited = EditedOf(dialog)) Prepare(dialog, *edited);
       return FALSE;
     }
-    if (message == WM_HELP || message == WM_CONTEXTMENU) return AnswerContextHelp(message, wParam, lParam) ? TRUE : FALSE;
+    if (message == WM_HELP || message == WM_CONTEXTMENU) {
+      const auto* context = reinterpret_cast<const DocumentContext*>(Dialogs().WindowData(dialog, DWLP_USER));
+      return AnswerContextHelp(HelpFileOf(context), message, wParam, lParam) ? TRUE : FALSE;
+    }
     if (message != WM_COMMAND) return FALSE;
     const auto edited = EditedOf(dialog);
     if (!edited) {

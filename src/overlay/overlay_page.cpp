@@ -140,7 +140,7 @@ INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, 
         return TRUE;
       case WM_HELP:
       case WM_CONTEXTMENU:
-        return AnswerContextHelp(message, wParam, lParam) ? TRUE : FALSE;
+        return AnswerContextHelp(HelpFileOf(context), message, wParam, lParam) ? TRUE : FALSE;
       default:
         return FALSE;
     }

@@ -34,7 +34,8 @@ class FilePort {
  public:
   // Replaces the file at path with size bytes so that path names either the old file or
   // the complete new one: the bytes go to a temporary file beside it, which then takes the
-  // file's place. On failure (the last error says why) the old file is as it was.
+  // file's place (ReplaceFileW), keeping the old file's access entries and attributes. On
+  // failure (the last error says why) the old file is as it was.
   virtual bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) = 0;
   // MoveFileExW with MOVEFILE_REPLACE_EXISTING: the file at from takes the place of the
   // file at to, whether or not that exists.

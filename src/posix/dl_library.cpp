@@ -38,6 +38,16 @@ HMODULE DlLibrary::Load(const WCHAR* nameOrPath) {
   return handle;
 }
 
+HMODULE DlLibrary::LoadFromFolder(const WCHAR* fullPath) {
+  if (fullPath == nullptr || NativePath(fullPath).rfind('/', 0) != 0) {
+    SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return Load(fullPath);
+}
+
+HMODULE DlLibrary::LoadResources(const WCHAR* fullPath) { return LoadFromFolder(fullPath); }
+
 void* DlLibrary::FindExport(HMODULE library, const char* name) {
   if (library == nullptr || name == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);

@@ -16,6 +16,8 @@ void* OwnHandle() {
 }
 
 __attribute__((constructor)) void AttachPlugin() { zl::OnProcessAttach(OwnHandle()); }
-__attribute__((destructor)) void DetachPlugin() { zl::OnProcessDetach(); }
+// A destructor runs both when the object is unloaded and at exit, which it cannot tell
+// apart; it releases what is left, as an unload would.
+__attribute__((destructor)) void DetachPlugin() { zl::OnProcessDetach(false); }
 
 }  // namespace

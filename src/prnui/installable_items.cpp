@@ -35,7 +35,7 @@ void ScanInstallableItems(PrinterContext& context) {
   context.helpExtension = static_cast<OIEXT*>(Heap().Allocate(param.hOEMHeap, sizeof(OIEXT)));
   if (context.helpExtension != nullptr) {
     context.helpExtension->cbSize = sizeof(OIEXT);
-    context.helpExtension->pHelpFile = const_cast<WCHAR*>(HelpFilePath());
+    context.helpExtension->pHelpFile = CopyHelpFilePath(param.hOEMHeap);
   }
   for (DWORD i = 0; param.pDrvOptItems != nullptr && i < param.cDrvOptItems; ++i) {
     OPTITEM& item = param.pDrvOptItems[i];

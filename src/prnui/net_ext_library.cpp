@@ -1,6 +1,7 @@
 #include "prnui/net_ext_library.h"
 
 #include "core/driver_files.h"
+#include "core/plain_file_name.h"
 #include "platform/platform.h"
 
 namespace zl {
@@ -10,19 +11,13 @@ constexpr DWORD kLibraryNameUnits = 262;
 
 }  // namespace
 
-bool IsPlainFileName(WStringView name) {
-  return !name.empty() && name.find_first_of(u"\\/:") == WStringView::npos && name.find(u"..") == WStringView::npos;
-}
-
 NetExtLibrary::NetExtLibrary(HANDLE printer) {
   WCHAR name[kLibraryNameUnits] = {};
   ReadModelString(printer, u"NetExtDLL", name, kLibraryNameUnits);
-  if (!IsPlainFileName(name)) return;
   // A bare name would be searched along the library path, which includes the current
   // folder; only the copy installed with the driver is trusted.
-  const WString folder = DriverFolder(printer);
-  if (folder.empty()) return;
-  module_ = Library().Load((folder + name).c_str());
+  const std::optional<WString> path = PathInFolder(DriverFolder(printer), name);
+  if (path) module_ = Library().Load(path->c_str());
 }
 
 NetExtLibrary::~NetExtLibrary() {

@@ -12,7 +12,7 @@ namespace zl {
 class NetExtLibrary {
  public:
   // Loads the library the printer's model names. It stays unloaded when the model names
-  // none, when the name is not a plain file name (a separator, a drive or ".." in it), or
+  // none, when the name is not a plain file name (IsPlainFileName), or
   // when the file in the driver's folder does not load.
   explicit NetExtLibrary(HANDLE printer);
   ~NetExtLibrary();
@@ -31,10 +31,6 @@ class NetExtLibrary {
 
   HMODULE module_ = nullptr;
 };
-
-// Whether a library name from the capability file names a file in the driver's folder
-// itself: not empty, no separator, no drive, no "..".
-bool IsPlainFileName(WStringView name);
 
 // The printer's name in the ANSI code page, as the library takes it; nothing when the code
 // page cannot carry every character or the name is longer than the library takes, since

@@ -5,10 +5,10 @@
 
 #include "core/driver_files.h"
 #include "core/sheet_methods.h"
+#include "core/wide_text.h"
 #include "interface/oemui.h"
 #include "platform/platform.h"
 #include "prnui/file_rights.h"
-#include "prnui/net_ext_library.h"
 
 namespace zl {
 namespace {
@@ -40,6 +40,17 @@ void PrepareConfigIni(const WCHAR* configIni) {
     Files().SetAttributes(configIni, attributes & ~FILE_ATTRIBUTE_READONLY);
 }
 
+// Two paths of the driver's folder name the same file when their folders and names match
+// without regard to case and to the separator used.
+bool SameFile(WStringView a, WStringView b) {
+  if (a.size() != b.size()) return false;
+  for (std::size_t i = 0; i < a.size(); ++i) {
+    const bool separators = (a[i] == u'\\' || a[i] == u'/') && (b[i] == u'\\' || b[i] == u'/');
+    if (!separators && !EqualsIgnoringAsciiCase(a.substr(i, 1), b.substr(i, 1))) return false;
+  }
+  return true;
+}
+
 // The PPD beside the INI: the INI's file name with its extension replaced; nothing when the
 // file name has no extension.
 std::optional<WString> PpdBeside(const WCHAR* configIni) {
@@ -51,14 +62,13 @@ std::optional<WString> PpdBeside(const WCHAR* configIni) {
   return path.substr(0, dot + 1) + u"PPD";
 }
 
-// The colour-settings file the model names, in the driver's folder; only a plain name.
-void PrepareColourSettings(HANDLE printer) {
+// The colour-settings file the model names, in the driver's folder; only a plain name. A
+// model that names the configuration INI itself leaves it writable.
+void PrepareColourSettings(HANDLE printer, const WCHAR* configIni) {
   WCHAR name[kModelValueUnits] = {};
   ReadModelString(printer, u"CCMInfoFile", name, kModelValueUnits);
-  if (!IsPlainFileName(name)) return;
-  WCHAR path[kModelValueUnits] = {};
-  DWORD size = sizeof path;
-  if (BuildFolderPath(path, &size, name)) SecureFile(path, GENERIC_READ);
+  const WString path = DriverFolderFile(name, kModelValueUnits);
+  if (!path.empty() && !SameFile(path, configIni)) SecureFile(path.c_str(), GENERIC_READ);
 }
 
 }  // namespace
@@ -76,7 +86,7 @@ BOOL PrinterInitEvent(const WCHAR* printerName, INT event, DWORD, LPARAM) {
     PrepareConfigIni(configIni);
     // The users only read the PPD and the colour settings.
     if (const std::optional<WString> ppd = PpdBeside(configIni)) SecureFile(ppd->c_str(), GENERIC_READ);
-    PrepareColourSettings(printer);
+    PrepareColourSettings(printer, configIni);
   }
   Spooler().ClosePrinter(printer);
   return FALSE;

@@ -31,6 +31,20 @@ HANDLE CreateTemporaryBeside(const WCHAR* path, std::wstring& temporary) {
   return INVALID_HANDLE_VALUE;
 }
 
+// The new file takes the place of the one at path. An existing file is replaced with
+// ReplaceFileW, which gives the new file the old one's access entries; its attributes
+// (hidden, system, archive …) are set again afterwards, as not every system carries them
+// over. A rename would leave the folder's inherited entries and the temporary file's
+// attributes.
+bool TakePlace(const wchar_t* temporary, const wchar_t* path) {
+  const ::DWORD attributes = GetFileAttributesW(path);
+  if (attributes == INVALID_FILE_ATTRIBUTES)
+    return MoveFileExW(temporary, path, MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+  if (!::ReplaceFileW(path, temporary, nullptr, 0, nullptr, nullptr)) return false;
+  if (GetFileAttributesW(path) != attributes) SetFileAttributesW(path, attributes);
+  return true;
+}
+
 }  // namespace
 
 bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
@@ -47,8 +61,7 @@ bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
     ok = false;
     error = GetLastError();
   }
-  if (ok && !MoveFileExW(temporary.c_str(), reinterpret_cast<const wchar_t*>(path),
-                         MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+  if (ok && !TakePlace(temporary.c_str(), reinterpret_cast<const wchar_t*>(path))) {
     ok = false;
     error = GetLastError();
   }

@@ -14,6 +14,22 @@ constexpr DWORD kLongestPathUnits = 32768;
 
 ::HMODULE Native(HMODULE library) { return static_cast<::HMODULE>(library); }
 
+bool IsFullPath(const WCHAR* path) {
+  if (path == nullptr || *path == 0) return false;
+  const bool drive = ((path[0] | 0x20) >= u'a' && (path[0] | 0x20) <= u'z') && path[1] == u':' &&
+                     (path[2] == u'\\' || path[2] == u'/');
+  const bool unc = (path[0] == u'\\' || path[0] == u'/') && (path[1] == u'\\' || path[1] == u'/');
+  return drive || unc;
+}
+
+HMODULE LoadFullPath(const WCHAR* path, ::DWORD flags) {
+  if (!IsFullPath(path)) {
+    ::SetLastError(ERROR_INVALID_PARAMETER);
+    return nullptr;
+  }
+  return LoadLibraryExW(ApiText(path), nullptr, flags);
+}
+
 }  // namespace
 
 HMODULE Win32Library::Load(const WCHAR* nameOrPath) {
@@ -23,6 +39,14 @@ HMODULE Win32Library::Load(const WCHAR* nameOrPath) {
     return nullptr;
   }
   return LoadLibraryW(ApiText(nameOrPath));
+}
+
+HMODULE Win32Library::LoadFromFolder(const WCHAR* fullPath) {
+  return LoadFullPath(fullPath, LOAD_LIBRARY_SEARCH_DLL_LOAD_DIR | LOAD_LIBRARY_SEARCH_SYSTEM32);
+}
+
+HMODULE Win32Library::LoadResources(const WCHAR* fullPath) {
+  return LoadFullPath(fullPath, LOAD_LIBRARY_AS_IMAGE_RESOURCE | LOAD_LIBRARY_AS_DATAFILE);
 }
 
 void* Win32Library::FindExport(HMODULE library, const char* name) {

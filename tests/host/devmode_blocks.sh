@@ -11,9 +11,15 @@ field() { grep -E "^$1 " <<<"$2" | awk '{print $3}'; }
 "$zlhost" devmode default --out "$work/default.bin" >/dev/null
 [ "$(stat -c %s "$work/default.bin")" = 2572 ] || { echo "default record is not 2572 bytes"; exit 1; }
 
-# A whole record of our own comes back byte for byte.
+# A whole record of our own comes back byte for byte, but for its three path fields
+# (offsets 992 to 2557), which are those of the converting printer's driver: each command
+# installs the driver in a fresh store, and a path a record brings along is never kept.
 "$zlhost" devmode convert "$work/default.bin" --onto "$work/default.bin" --out "$work/same.bin" >/dev/null
-cmp "$work/default.bin" "$work/same.bin"
+cmp -n 992 "$work/default.bin" "$work/same.bin"
+cmp -i 2558 "$work/default.bin" "$work/same.bin"
+printf 'C\0:\0\\\0e\0v\0i\0l\0.\0i\0n\0i\0\0\0' | dd of="$work/default.bin" bs=1 seek=1514 conv=notrunc status=none
+out=$("$zlhost" devmode convert "$work/default.bin" --json)
+grep -q 'evil' <<<"$out" && { echo "a path the record brought along was kept: $out"; exit 1; }
 
 # A job name in the record survives conversion; a short block of 100 bytes carries only
 # its first 100 bytes, so a value at offset 2569 is reset.

@@ -1,11 +1,13 @@
 // Sizing, defaults, conversion and merge of the private DEVMODE record.
 #include <gtest/gtest.h>
 
+#include <cstddef>
 #include <cstring>
 #include <vector>
 
 #include "core/driver_files.h"
 #include "core/private_devmode.h"
+#include "core/wide_text.h"
 #include "platform/platform.h"
 #include "test_printer.h"
 
@@ -147,6 +149,22 @@ TEST(Convert, AForeignBlockRewritesTheHeaderAndCopiesNothing) {
   EXPECT_EQ(out.watermark.textSize, 0xABABABABu);
 }
 
+// The bytes CONVERT and MERGE always set: the last unit of each text field, which ends the
+// text, and the three path fields, which are those of the printer's driver.
+bool InTextEndOrPath(std::size_t offset) {
+  const std::pair<std::size_t, std::size_t> ends[] = {
+      {offsetof(PrivateDevmode, jobName) + 32, 2},
+      {offsetof(PrivateDevmode, jobPin) + 8, 2},
+      {offsetof(PrivateDevmode, watermark.text) + 256, 2},
+      {offsetof(PrivateDevmode, watermark.fontName) + 64, 2},
+      {offsetof(PrivateDevmode, watermark.colourText) + 15, 1},
+      {offsetof(PrivateDevmode, driverDirectory), 3 * 522},
+  };
+  for (const auto& [start, size] : ends)
+    if (offset >= start && offset < start + size) return true;
+  return false;
+}
+
 struct CopyCase {
   DWORD inSize;
   DWORD outSize;
@@ -172,7 +190,10 @@ TEST_P(ConvertOwnBlock, CopiesTheShorterLengthAndResetsBeyondIt) {
   EXPECT_EQ(out.header.dwSize, 2572u);
   EXPECT_EQ(out.header.dwVersion, 1u);
   const auto* bytes = reinterpret_cast<const unsigned char*>(&out);
-  for (std::size_t i = 12; i < c.copied; ++i) ASSERT_EQ(bytes[i], 0x11) << "byte " << i;
+  for (std::size_t i = 12; i < c.copied; ++i) {
+    if (InTextEndOrPath(i)) continue;
+    ASSERT_EQ(bytes[i], 0x11) << "byte " << i;
+  }
   if (c.copied < 2572) {
     EXPECT_EQ(out.orientation, 0);  // a reset value beyond the copy
     EXPECT_EQ(out.reserved604, 1u);
@@ -196,6 +217,37 @@ TEST(Merge, ValidatesTheOptionItemValue) {
     ASSERT_EQ(HandleDevMode(OEMDM_MERGE, &param), S_OK);
     EXPECT_EQ(out.optionItemValue, expected) << value;
     EXPECT_EQ(out.header.dwVersion, 1u);
+  }
+}
+
+TEST(ConvertAndMerge, EndEveryTextAndTakeThePathsOfThePrintersDriver) {
+  TestStore store;
+  HANDLE printer = store.AddPrinter("P", "Model A",
+                                    {{"A.INI", "[OEMFiles]\nOEMConfigFile1=x\n"}, {"A.CAP", "[Capability]\n"}});
+  for (DWORD mode : {OEMDM_CONVERT, OEMDM_MERGE}) {
+    for (HANDLE handle : {printer, static_cast<HANDLE>(nullptr)}) {
+      // A record from a document made elsewhere: every text runs to its field's end.
+      PrivateDevmode in = Filled(0x41);
+      in.header = {kPrivateDevmodeSize, kPluginSignature, 1};
+      PrivateDevmode out = Filled(0);
+      out.header = in.header;
+      OEMDMPARAM param = Param(handle, &in, &out);
+      ASSERT_EQ(HandleDevMode(mode, &param), S_OK);
+      EXPECT_EQ(BoundedLength(out.jobName, 17), 16u);
+      EXPECT_EQ(BoundedLength(out.jobPin, 5), 4u);
+      EXPECT_EQ(BoundedLength(out.watermark.text, 129), 128u);
+      EXPECT_EQ(BoundedLength(out.watermark.fontName, 33), 32u);
+      EXPECT_EQ(out.watermark.colourText[15], 0);
+      if (handle == nullptr) {
+        EXPECT_EQ(out.configIniPath[0], 0) << mode;
+        EXPECT_EQ(out.capabilityFilePath[0], 0) << mode;
+        EXPECT_EQ(out.driverDirectory[0], 0) << mode;
+      } else {
+        EXPECT_EQ(U8(out.configIniPath), store.InstalledFile("A.INI").string()) << mode;
+        EXPECT_EQ(U8(out.capabilityFilePath), store.InstalledFile("A.CAP").string()) << mode;
+        EXPECT_NE(out.driverDirectory[0], 0) << mode;
+      }
+    }
   }
 }
 

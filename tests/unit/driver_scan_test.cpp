@@ -79,7 +79,7 @@ TEST_P(ScanItemTest, RecordsHidesAndRedirects) {
   if (c.help != 0) {
     ASSERT_NE(items[3].pOIExt, nullptr);
     EXPECT_EQ(items[3].pOIExt->cbSize, sizeof(OIEXT));
-    EXPECT_EQ(items[3].pOIExt->pHelpFile, HelpFilePath());
+    EXPECT_EQ(WString(items[3].pOIExt->pHelpFile), WString(HelpFilePath()));
   }
   EXPECT_EQ(items[3].UserItemID, c.tag);
   for (int i = 0; i < 3; ++i) EXPECT_EQ(items[i].Flags, 0u) << "unrelated item " << i;

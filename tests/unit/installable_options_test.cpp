@@ -116,13 +116,6 @@ TEST_F(ReadPrinterReportTest, AReportThatNeverCameIsNoReport) {
   EXPECT_FALSE(ReadPrinterReport(withoutFlags.c_str(), u"Office Printer"));
 }
 
-TEST(IsPlainFileName, RefusesAnythingThatLeavesTheDriverFolder) {
-  EXPECT_TRUE(IsPlainFileName(u"zlnetext.dll"));
-  for (const char16_t* name : {u"", u"..", u"..\\evil.dll", u"sub/lib.dll", u"sub\\lib.dll", u"C:lib.dll",
-                               u"\\\\server\\share\\lib.dll", u"lib..dll"})
-    EXPECT_FALSE(IsPlainFileName(name)) << testing::U8(name);
-}
-
 TEST(NetExtPrinterName, PassesOnlyTheWholeNameInTheAnsiCodePage) {
   EXPECT_EQ(NetExtPrinterName(u"Office Printer"), std::string("Office Printer"));
   EXPECT_EQ(NetExtPrinterName(u"\u529E\u516C"), std::string("\xB0\xEC\xB9\xAB"));  // 办公 in GBK

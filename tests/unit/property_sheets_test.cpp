@@ -3,7 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <fstream>
+#include <iterator>
 
+#include "core/driver_files.h"
 #include "core/module_state.h"
 #include "core/ui_plugin.h"
 #include "core/page_activity.h"
@@ -241,7 +244,185 @@ TEST_F(SheetTest, NoSupportPageWithoutBothKeys) {
   RecordedSheet sheet;
   InitSheet(sheet, printer, "P");
   EXPECT_EQ(sheet.templates, std::vector<WORD>{IDD_JOB_OPTIONS});
-  EXPECT_EQ(Module().supportLibrary, nullptr);
+  EXPECT_EQ(CurrentDocumentContext()->supportLibrary, nullptr);
+}
+
+// The bytes of the stand-in support library, to install it under other names.
+std::string SupportLibraryBytes() {
+  std::ifstream file(ZL_SUPPORT_PATH, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), {});
+}
+
+TEST_F(SheetTest, TheSupportLibraryIsAPlainNameInTheDriverFolder) {
+  const std::string library = SupportLibraryBytes();
+  ASSERT_FALSE(library.empty());
+  const struct {
+    const char* name;
+    bool page;
+  } cases[] = {
+      {"S.dll", true},
+      {"..\\3\\S.dll", false},  // leads to the same installed library, through the parent folder
+      {"..\\..\\..\\..\\..\\..\\SOMEWHERE\\S.dll", false},
+      {"S.dll:stream", false},
+      {"S.dll.", false},
+      {"NUL", false},
+  };
+  for (const auto& c : cases) {
+    TestStore store;
+    HANDLE printer = store.AddPrinter(
+        "P", "Model A",
+        {{"A.INI", kConfig},
+         {"A.CAP", Capability(std::string("AskZelRES=") + c.name + "\nAskZelURL=https://example.com/\n")},
+         {"S.so", library}});
+    DriverItems items({});
+    ASSERT_EQ(BuildDocument(printer, items), S_OK);
+    RecordedSheet sheet;
+    InitSheet(sheet, printer, "P");
+    EXPECT_EQ(sheet.templates.size(), c.page ? 2u : 1u) << c.name;
+    EXPECT_EQ(CurrentDocumentContext()->supportLibrary != nullptr, c.page) << c.name;
+    ReleaseSupportLibraries();
+  }
+}
+
+TEST_F(SheetTest, EachDriversSheetShowsItsOwnSupportLibrary) {
+  const std::string library = SupportLibraryBytes();
+  const std::string url = "AskZelURL=https://example.com/\n";
+  HANDLE first = store_.AddPrinter("P1", "Model A",
+                                   {{"A.INI", kConfig}, {"A.CAP", Capability("AskZelRES=S1.dll\n" + url)}, {"S1.so", library}});
+  HANDLE second = store_.AddPrinter(
+      "P2", "Model B", {{"B.INI", kConfig}, {"B.CAP", "[Capability]\nModel B=B\n[B]\nAskZelRES=S2.dll\n" + url}, {"S2.so", library}});
+  std::vector<HMODULE> shown;
+  for (const auto& [printer, name] : {std::pair{first, "P1"}, std::pair{second, "P2"}, std::pair{first, "P1"}}) {
+    DriverItems items({});
+    ASSERT_EQ(BuildDocument(printer, items), S_OK);
+    RecordedSheet sheet;
+    InitSheet(sheet, printer, name);
+    shown.push_back(CurrentDocumentContext()->supportLibrary);
+  }
+  ASSERT_NE(shown[0], nullptr);
+  EXPECT_NE(shown[1], shown[0]);
+  EXPECT_EQ(shown[2], shown[0]);  // loaded once per file
+  EXPECT_TRUE(Library().ModulePath(shown[1]).ends_with(u"S2.so"));
+  ReleaseSupportLibraries();
+}
+
+TEST_F(SheetTest, LateCallsOfAGoneSheetReadNothingOfItsBuild) {
+  HANDLE printer = store_.AddPrinter("P", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  DriverItems firstItems({{DMPUB_NUP, nullptr, 0, false, 0, 3}, {DMPUB_ORIENTATION, nullptr, 0, false, 0, 1}});
+  ASSERT_EQ(BuildDocument(printer, firstItems), S_OK);
+  OEMCUIPPARAM& first = param_;
+  RecordedSheet firstSheet;
+  InitSheet(firstSheet, printer, "P");
+  DWORD count = 0;
+  EXPECT_EQ(ScanFeatureCount(&first, &count), S_OK);
+
+  PROPSHEETUI_INFO destroy{};
+  destroy.Version = PROPSHEETUI_INFO_VERSION;
+  destroy.Reason = PROPSHEETUI_REASON_DESTROY;
+  destroy.hComPropSheet = &firstSheet;
+  EXPECT_EQ(DocumentPropertySheets(&destroy, 0), 1);
+  EXPECT_EQ(CurrentDocumentContext(), nullptr);
+  EXPECT_EQ(ScanFeatureCount(&first, &count), E_INVALIDARG);
+
+  // A second document's properties, in a heap of their own; then the first sheet's late
+  // callback, which must not copy selections through the second build's table.
+  HANDLE secondHeap = Heap().Create();
+  DriverItems secondItems({{DMPUB_ORIENTATION, nullptr, 0, false, 0, 2}, {DMPUB_NUP, nullptr, 0, false, 0, 4}});
+  OEMCUIPPARAM second = secondItems.Parameters(printer, secondHeap);
+  PrivateDevmode secondDevmode{};
+  second.pOEMDM = &secondDevmode;
+  OPTITEM secondPluginItem{};
+  ASSERT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &second), S_OK);
+  second.pOEMOptItems = &secondPluginItem;
+  ASSERT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &second), S_OK);
+  ASSERT_NE(CurrentDocumentContext(), nullptr);
+
+  CPSUICBPARAM callback{};
+  callback.cbSize = sizeof callback;
+  callback.Reason = CPSUICB_REASON_APPLYNOW;
+  devmode_.pagesPerSheet = 0;
+  devmode_.orientation = 0;
+  EXPECT_EQ(first.OEMCUIPCallback(&callback, &first), CPSUICB_ACTION_NONE);
+  EXPECT_EQ(devmode_.pagesPerSheet, 0);
+  EXPECT_EQ(devmode_.orientation, 0);
+  EXPECT_EQ(ScanFeatureCount(&first, &count), E_INVALIDARG);
+  EXPECT_EQ(ScanFeatureCount(&second, &count), S_OK);
+  EXPECT_EQ(second.OEMCUIPCallback(&callback, &second), CPSUICB_ACTION_NONE);
+  EXPECT_EQ(secondDevmode.pagesPerSheet, 4);
+
+  // The second sheet's heap goes with its sheet: after that nothing reads it.
+  RecordedSheet secondSheet;
+  InitSheet(secondSheet, printer, "P");
+  destroy.hComPropSheet = &secondSheet;
+  EXPECT_EQ(DocumentPropertySheets(&destroy, 0), 1);
+  Heap().Destroy(secondHeap);
+  EXPECT_EQ(ScanFeatureCount(&second, &count), E_INVALIDARG);
+  ZLSCANFEATURE feature{sizeof feature};
+  EXPECT_EQ(ScanFeature(&second, 0, &feature), E_INVALIDARG);
+  EXPECT_EQ(second.OEMCUIPCallback(&callback, &second), CPSUICB_ACTION_NONE);
+}
+
+TEST_F(SheetTest, TheDriversItemsAndPagesKeepTheirOwnBuildsHelpFile) {
+  HANDLE first = store_.AddPrinter("P1", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("")}});
+  HANDLE second = store_.AddPrinter(
+      "P2", "Model B",
+      {{"B.INI", "[OEMFiles]\nOEMConfigFile1=x\n[DependentFiles]\nHELP=OTHER.HLP\n"}, {"B.CAP", "[Capability]\n"}});
+  DriverItems firstItems({{DMPUB_NONE, "ZLPageSizeCheck", 0, true, 0, 7}});
+  ASSERT_EQ(BuildDocument(first, firstItems), S_OK);
+  const OIEXT* help = firstItems.Items()[0].pOIExt;
+  ASSERT_NE(help, nullptr);
+  const DocumentContext* firstContext = CurrentDocumentContext();
+  const WString before = help->pHelpFile;
+  EXPECT_TRUE(before.ends_with(u"ZL.HLP"));
+  HANDLE secondHeap = Heap().Create();
+  DriverItems secondItems({});
+  OEMCUIPPARAM param = secondItems.Parameters(second, secondHeap);
+  ASSERT_EQ(CommonUIProp(OEMCUIP_DOCPROP, &param), S_OK);
+  EXPECT_TRUE(WString(HelpFilePath()).ends_with(u"OTHER.HLP"));
+  EXPECT_EQ(WString(help->pHelpFile), before);
+  EXPECT_EQ(WString(HelpFileOf(firstContext)), before);  // the first sheet's pages too
+  Heap().Destroy(secondHeap);
+}
+
+// Counts the libraries released through the library port while it is installed.
+class CountedReleases final : public LibraryPort {
+ public:
+  CountedReleases() : adapter_(platform().library) { platform().library = this; }
+  ~CountedReleases() { platform().library = adapter_; }
+  HMODULE Load(const WCHAR* name) override { return adapter_->Load(name); }
+  HMODULE LoadFromFolder(const WCHAR* path) override { return adapter_->LoadFromFolder(path); }
+  HMODULE LoadResources(const WCHAR* path) override { return adapter_->LoadResources(path); }
+  void* FindExport(HMODULE library, const char* name) override { return adapter_->FindExport(library, name); }
+  void Release(HMODULE library) override {
+    ++releases;
+    adapter_->Release(library);
+  }
+  WString ModulePath(HMODULE library) override { return adapter_->ModulePath(library); }
+  int releases = 0;
+
+ private:
+  LibraryPort* adapter_;
+};
+
+TEST(SupportLibraries, GoWithTheLastObjectAndStayAtProcessExit) {
+  CountedReleases counted;
+  const WString path = W(ZL_SUPPORT_PATH);
+  auto* first = new UiPlugin();
+  auto* second = new UiPlugin();
+  const HMODULE library = SupportLibraryAt(path);
+  ASSERT_NE(library, nullptr);
+  EXPECT_EQ(SupportLibraryAt(path), library);
+  // At process exit the loader lock is held: nothing is released.
+  OnProcessDetach(true);
+  EXPECT_EQ(counted.releases, 0);
+  first->Release();
+  EXPECT_EQ(counted.releases, 0);
+  second->Release();
+  EXPECT_EQ(counted.releases, 1);
+  // An unload of the plug-in releases what is left.
+  ASSERT_NE(SupportLibraryAt(path), nullptr);
+  OnProcessDetach(false);
+  EXPECT_EQ(counted.releases, 2);
 }
 
 TEST_F(SheetTest, SheetMethodsAnswerTheirReasons) {

@@ -104,7 +104,7 @@ class ContextHelp : public UiTest {
   void SetUp() override {
     UiTest::SetUp();
     Recorded().react = [](HWND, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
-      return AnswerContextHelp(message, wParam, lParam) ? 0 : message == WM_INITDIALOG;
+      return AnswerContextHelp(HelpFilePath(), message, wParam, lParam) ? 0 : message == WM_INITDIALOG;
     };
   }
 
@@ -157,9 +157,9 @@ TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {
   HELPINFO menu{};
   menu.cbSize = sizeof menu;
   menu.hItemHandle = reinterpret_cast<HANDLE>(static_cast<INT_PTR>(-1));
-  EXPECT_TRUE(AnswerContextHelp(WM_HELP, 0, reinterpret_cast<LPARAM>(&menu)));
-  EXPECT_TRUE(AnswerContextHelp(WM_CONTEXTMENU, static_cast<WPARAM>(-1), MakeLong(5, 5)));
-  EXPECT_FALSE(AnswerContextHelp(WM_COMMAND, 0, 0));
+  EXPECT_TRUE(AnswerContextHelp(HelpFilePath(), WM_HELP, 0, reinterpret_cast<LPARAM>(&menu)));
+  EXPECT_TRUE(AnswerContextHelp(HelpFilePath(), WM_CONTEXTMENU, static_cast<WPARAM>(-1), MakeLong(5, 5)));
+  EXPECT_FALSE(AnswerContextHelp(HelpFilePath(), WM_COMMAND, 0, 0));
   EXPECT_TRUE(ui_.Shown().Events().empty());
 }
 

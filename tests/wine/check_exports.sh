@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Checks a built plug-in DLL: it exports exactly DllGetClassObject and DllCanUnloadNow, by
 # those undecorated names, and imports no mingw run-time DLL (libgcc_s, libstdc++,
-# libwinpthread), so that it loads on a Windows without mingw. With the plug-in's source
+# libwinpthread, libssp), so that it loads on a Windows without mingw. With the plug-in's source
 # folder it also checks that every function it imports from the system DLLs the adapter
 # links (winspool, user32, gdi32, imm32, shell32, comctl32) is one the plug-in's code
 # calls: the host-only installation (src/win32/driver_install.cpp, core_driver.cpp) and the
@@ -27,7 +27,7 @@ if [ "$exports" != $'DllCanUnloadNow\nDllGetClassObject' ]; then
 fi
 
 imports=$(awk '/DLL Name:/ {print $3}' <<<"$headers")
-if runtime=$(grep -iE '^(libgcc_s|libstdc\+\+|libwinpthread)' <<<"$imports"); then
+if runtime=$(grep -iE '^(libgcc_s|libstdc\+\+|libwinpthread|libssp)' <<<"$imports"); then
   echo "check_exports: $dll needs mingw run-time DLLs:" $runtime >&2
   status=1
 fi
