@@ -179,8 +179,12 @@ InstalledPrinter::InstalledPrinter(const PrinterSetupRequest& request) : printer
     storeNote_ = " in the printer store " + store_.string();
   }
 
+  // Only a store the caller named keeps its printer as it was. Without one the printer is
+  // installed afresh: the system's spooler (Windows has no store of ours) keeps printers
+  // between runs, and a printer of the same name may since use another driver.
+  const bool keepPrinter = request.store && !request.driverFolder && !request.dataFile && !request.installDriver;
   handle_ = Spooler().OpenPrinter(printerName_.c_str(), PRINTER_ALL_ACCESS);
-  if (handle_ == nullptr || request.driverFolder || request.dataFile || request.installDriver) {
+  if (handle_ == nullptr || !keepPrinter) {
     if (handle_ != nullptr) Spooler().ClosePrinter(handle_);
     handle_ = nullptr;
     if (!request.driverFolder) temporaryDriver_ = TemporaryFolder(NewTemporaryFolder("zlhost-driver-"));

@@ -18,8 +18,8 @@ struct PrinterSetupRequest {
   std::optional<std::filesystem::path> dataFile;
   std::optional<std::filesystem::path> store;         // a fresh, temporary store when absent
   std::string printerName = "ZL Sample Printer";
-  // Installs the driver even when the store already has the printer. Naming a driver
-  // folder or a data file always installs.
+  // Installs the driver even when the named store already has the printer. Naming a
+  // driver folder or a data file, or no store, always installs.
   bool installDriver = false;
   // The support resource library to install beside the driver's files when the driver's
   // capability file names one (an "AskZelRES" key); none: installed as the folder has it.
