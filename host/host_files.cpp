@@ -7,6 +7,7 @@
 #include <system_error>
 
 #include "host_error.h"
+#include "replaced_file.h"
 
 namespace zl::host {
 namespace {
@@ -29,34 +30,35 @@ int WriteDirectly(const fs::path& file, std::string_view bytes) {
 
 std::string ReadInputFile(const fs::path& file) {
   std::error_code error;
-  if (fs::is_directory(file, error)) throw HostError("cannot read " + file.string() + ": it is a folder, not a file");
+  if (fs::is_directory(file, error)) throw HostError("cannot read " + PathText(file) + ": it is a folder, not a file");
   errno = 0;
   std::ifstream in(file, std::ios::binary);
-  if (!in) throw HostError("cannot read " + file.string() + Reason(errno));
+  if (!in) throw HostError("cannot read " + PathText(file) + Reason(errno));
   std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) throw HostError("cannot read " + file.string() + Reason(errno));
+  if (in.bad()) throw HostError("cannot read " + PathText(file) + Reason(errno));
   return bytes;
 }
 
 void WriteOutputFile(const fs::path& file, std::string_view bytes) {
   std::error_code error;
   const fs::file_status status = fs::status(file, error);
-  if (fs::is_directory(status)) throw HostError("cannot write " + file.string() + ": it is a folder");
+  if (fs::is_directory(status)) throw HostError("cannot write " + PathText(file) + ": it is a folder");
   if (fs::exists(status) && !fs::is_regular_file(status)) {
     if (const int failure = WriteDirectly(file, bytes); failure != 0)
-      throw HostError("cannot write " + file.string() + Reason(failure));
+      throw HostError("cannot write " + PathText(file) + Reason(failure));
     return;
   }
-  const fs::path partial = file.string() + ".partial";
+  fs::path partial = file;
+  partial += ".partial";
   if (const int failure = WriteDirectly(partial, bytes); failure != 0) {
     fs::remove(partial, error);
-    throw HostError("cannot write " + file.string() + Reason(failure) + "; it is left as it was");
+    throw HostError("cannot write " + PathText(file) + Reason(failure) + "; it is left as it was");
   }
   fs::rename(partial, file, error);
   if (error) {
     const std::string why = error.message();
     fs::remove(partial, error);
-    throw HostError("cannot write " + file.string() + ": " + why + "; it is left as it was");
+    throw HostError("cannot write " + PathText(file) + ": " + why + "; it is left as it was");
   }
 }
 

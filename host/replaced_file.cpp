@@ -1,8 +1,7 @@
 #include "replaced_file.h"
 
-#include <fstream>
-
 #include "host_error.h"
+#include "host_files.h"
 
 namespace zl::host {
 namespace fs = std::filesystem;
@@ -19,16 +18,7 @@ void ReplaceFileWith(const fs::path& path, const std::string& bytes) {
   const fs::file_status status = fs::symlink_status(path, error);
   if (fs::exists(status) && !fs::is_regular_file(status))
     throw HostError("cannot write " + PathText(path) + ": it is no regular file");
-  fs::path partial = path;
-  partial += ".partial";
-  std::ofstream out(partial, std::ios::binary | std::ios::trunc);
-  out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  out.close();
-  if (out) fs::rename(partial, path, error);
-  if (!out || error) {
-    fs::remove(partial, error);
-    throw HostError("cannot write " + PathText(path));
-  }
+  WriteOutputFile(path, bytes);
 }
 
 }  // namespace zl::host
