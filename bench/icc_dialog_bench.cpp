@@ -13,7 +13,7 @@
 #include "core/module_state.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 #include "resources/resource_ids.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "host_error.h"
 #include "interface/com.h"
 #include "platform/platform.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "ppd/ppd_reader.h"
 
 namespace zl::host {

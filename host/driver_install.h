@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 
 namespace zl::host {
 

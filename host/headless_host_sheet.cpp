@@ -1,4 +1,4 @@
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 #include "host_sheet.h"
 
 namespace zl::host {

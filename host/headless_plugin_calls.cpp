@@ -1,8 +1,8 @@
 #include "library_loads.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "plugin_calls.h"
 #include "posix/ui/headless_ui.h"
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 
 namespace zl::host {
 

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 #include "resource_names.h"
 #include "user_interface.h"
 

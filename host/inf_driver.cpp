@@ -6,7 +6,7 @@
 
 #include "common/utf8.h"
 #include "host_error.h"
-#include "platform/setup_files.h"
+#include "install/setup_files.h"
 
 namespace zl::host {
 namespace {

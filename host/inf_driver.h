@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/installation.h"
+#include "install/installation.h"
 
 namespace zl::host {
 

@@ -6,7 +6,7 @@
 #include "common/utf8.h"
 #include "driver_summary.h"
 #include "host_error.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
 #include "properties_session.h"
 #include "user_session.h"

@@ -7,9 +7,9 @@
 #include "driver_install.h"
 #include "host_error.h"
 #include "inf_driver.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
-#include "platform/setup_files.h"
+#include "install/setup_files.h"
 #include "plugin_session.h"
 
 namespace zl::host {

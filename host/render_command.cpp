@@ -12,7 +12,7 @@
 #include "module_path.h"
 #include "picture_checks.h"
 #include "platform/platform.h"
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/paint_context.h"
 #include "posix/ui/painter.h"

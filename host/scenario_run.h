@@ -24,7 +24,7 @@
 #include "interface/window_messages.h"
 #include "json_text.h"
 #include "picture_checks.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
 #include "plugin_calls.h"
 #include "printer_statements.h"

@@ -4,7 +4,7 @@
 #include <system_error>
 
 #include "platform/platform.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "posix/colour/lcms_colour.h"
 #include "posix/dl_library.h"
 #include "posix/posix_files.h"

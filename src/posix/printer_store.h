@@ -27,7 +27,7 @@
 #include <optional>
 #include <string>
 
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/spooler_port.h"
 
 namespace zl::posix {

@@ -2,7 +2,7 @@
 // profiles and a scenario's. Built into zlinstall, which the plug-in does not link.
 #include <string>
 
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "win32/windows_api.h"
 
 #include <icm.h>

@@ -3,7 +3,7 @@
 #include <map>
 #include <vector>
 
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
 #include "win32/core_driver.h"
 #include "win32/windows_api.h"

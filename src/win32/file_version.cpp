@@ -2,7 +2,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/setup_files.h"
+#include "install/setup_files.h"
 #include "win32/windows_api.h"
 
 namespace zl {

@@ -1,7 +1,7 @@
 // The sections of a setup information (INF) file through the system's setup functions.
 #include <memory>
 
-#include "platform/setup_files.h"
+#include "install/setup_files.h"
 #include "win32/windows_api.h"
 
 #include <setupapi.h>

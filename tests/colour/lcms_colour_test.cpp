@@ -8,7 +8,7 @@
 
 #include "colour/crd_file.h"
 #include "interface/com.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
 #include "test_printer.h"
 

@@ -5,7 +5,7 @@
 
 #include "common/utf8.h"
 #include "core/driver_files.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
 #include "scratch_folder.h"
 

@@ -15,7 +15,7 @@
 #include "fuzz_printer.h"
 #include "host_error.h"
 #include "inf_driver.h"
-#include "platform/setup_files.h"
+#include "install/setup_files.h"
 #include "scratch_folder.h"
 
 namespace zl {

@@ -30,6 +30,7 @@ PORTABLE = ["interface", "platform", "common", "resources"]
 RULES = {
     "interface": (["interface", "platform"], STANDARD),
     "platform": (["interface", "platform"], STANDARD),
+    "install": (["interface", "install"], STANDARD),
     "common": (["common", "interface"], STANDARD),
     "core": (PORTABLE + ["core"], STANDARD),
     "docui": (PORTABLE + ["core", "docui"], STANDARD),
@@ -37,8 +38,8 @@ RULES = {
     "overlay": (PORTABLE + ["core", "docui", "overlay"], STANDARD),
     "jobopt": (PORTABLE + ["core", "docui", "jobopt"], STANDARD),
     "colour": (PORTABLE + ["core", "docui", "colour"], STANDARD),
-    "posix": (["interface", "platform", "common", "posix"], ANY),
-    "win32": (["interface", "platform", "common", "win32"], ANY),
+    "posix": (["interface", "platform", "install", "common", "posix"], ANY),
+    "win32": (["interface", "platform", "install", "common", "win32"], ANY),
 }
 
 # Single files allowed one more project folder, and why.

@@ -5,7 +5,7 @@
 #include "colour/other_dialog.h"
 #include "core/module_state.h"
 #include "docui/document_context.h"
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 #include "resources/resource_ids.h"
 #include "ui_test_support.h"
 

@@ -10,7 +10,7 @@
 #include "interface/com.h"
 #include "platform/platform.h"
 #include "posix/ui/headless_ui.h"
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 #include "test_printer.h"
 
 namespace zl {

@@ -7,7 +7,7 @@
 
 #include "core/driver_files.h"
 #include "interface/com.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
 #include "test_printer.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 
 namespace zl::testing {
 namespace fs = std::filesystem;

@@ -9,7 +9,7 @@
 #include "posix/ui/dialog_window.h"
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 

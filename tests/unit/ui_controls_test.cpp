@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "posix/ui/headless_sheet.h"
-#include "posix/ui/user_actions.h"
+#include "headless/headless_sheet.h"
+#include "headless/user_actions.h"
 #include "posix/ui/window_geometry.h"
 #include "test_text.h"
 #include "ui_test_support.h"

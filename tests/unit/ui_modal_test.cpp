@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 

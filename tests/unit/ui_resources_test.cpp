@@ -7,7 +7,7 @@
 #include <string>
 
 #include "interface/window_styles.h"
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 #include "posix/ui/module_resources.h"
 #include "test_text.h"
 #include "ui_adapter_cases.h"

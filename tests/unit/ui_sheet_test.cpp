@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "posix/ui/dialog_window.h"
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 

@@ -10,7 +10,7 @@
 
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/installation.h"
+#include "install/installation.h"
 #include "platform/spooler_port.h"
 
 namespace zl::testing {

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/utf8.h"
-#include "platform/setup_files.h"
+#include "install/setup_files.h"
 
 namespace zl {
 namespace {

@@ -1,4 +1,4 @@
-#include "posix/ui/headless_sheet.h"
+#include "headless/headless_sheet.h"
 
 #include "interface/window_styles.h"
 #include "posix/ui/headless_ui.h"

@@ -1,4 +1,4 @@
-#include "posix/ui/user_actions.h"
+#include "headless/user_actions.h"
 
 #include "interface/window_styles.h"
 #include "posix/ui/controls/button.h"
