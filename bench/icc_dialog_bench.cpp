@@ -53,7 +53,7 @@ void OpenIccDialog(benchmark::State& state) {
   zl::IccSetting* list[zl::kMaxIccSettings] = {&setting};
   const zl::HANDLE heap = zl::Heap().Create();
   for (auto _ : state) {
-    zl::posix::ui::QueueDialog(IDD_ICC_SETTING, {zl::posix::ui::UserAction::PressingEscape()});
+    zl::host::headless::QueueDialog(IDD_ICC_SETTING, {zl::host::headless::UserAction::PressingEscape()});
     zl::IccEditRequest request{heap, zl::FALSE, session.Printer().Handle(), 0, list, nullptr};
     zl::EditIccSetting(nullptr, request);
   }

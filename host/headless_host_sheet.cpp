@@ -4,7 +4,7 @@
 namespace zl::host {
 
 struct HostSheet::State {
-  posix::ui::HeadlessSheet sheet;
+  headless::HeadlessSheet sheet;
 };
 
 HostSheet::HostSheet() : state_(std::make_unique<State>()) {}

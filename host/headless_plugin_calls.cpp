@@ -1,7 +1,7 @@
 #include "library_loads.h"
 #include "install/installation.h"
 #include "plugin_calls.h"
-#include "posix/ui/headless_ui.h"
+#include "headless/headless_user.h"
 #include "headless/user_actions.h"
 
 namespace zl::host {
@@ -16,9 +16,9 @@ PluginCalls::~PluginCalls() = default;
 
 void PluginCalls::Watch(HMODULE) {}
 
-const Transcript& PluginCalls::Shown() const { return posix::ui::Headless().Shown(); }
+const Transcript& PluginCalls::Shown() const { return headless::User().Shown(); }
 
-void PluginCalls::QueueFileChoice(std::optional<WString> path) { posix::ui::QueueFileChoice(std::move(path)); }
+void PluginCalls::QueueFileChoice(std::optional<WString> path) { headless::QueueFileChoice(std::move(path)); }
 
 std::vector<std::string> PluginCalls::AnswerErrors() const { return {}; }
 

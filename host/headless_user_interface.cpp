@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
+#include "headless/headless_user.h"
 #include "headless/user_actions.h"
 #include "resource_names.h"
 #include "user_interface.h"
@@ -20,27 +21,27 @@ class HeadlessUserInterface final : public UserInterface {
   // Every modal dialog and message box must have its answer queued, and errors name
   // dialogs as the scenarios do.
   HeadlessUserInterface() {
-    ui::Headless().Scripts().Clear();
-    ui::Headless().Shown().Clear();
-    ui::Headless().Scripts().RequireAnswers(true);
-    ui::Headless().Scripts().NameDialogsWith(
+    headless::User().Scripts().Clear();
+    headless::User().Shown().Clear();
+    headless::User().Scripts().RequireAnswers(true);
+    headless::User().Scripts().NameDialogsWith(
         [](UINT templateId) { return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId)); });
   }
   ~HeadlessUserInterface() override {
-    ui::Headless().Scripts().RequireAnswers(false);
-    ui::Headless().Scripts().NameDialogsWith(nullptr);
+    headless::User().Scripts().RequireAnswers(false);
+    headless::User().Scripts().NameDialogsWith(nullptr);
   }
 
   // After every action the toolkit's message loop runs as it does when idle.
-  bool Click(HWND window, INT id) override { return ui::Click(window, id); }
-  bool Type(HWND window, INT id, WStringView text) override { return ui::TypeText(window, id, text); }
-  bool Paste(HWND window, INT id, WStringView text) override { return ui::PasteText(window, id, text); }
-  bool SelectText(HWND window, INT id, INT start, INT end) override { return ui::SelectText(window, id, start, end); }
-  bool Choose(HWND window, INT id, INT index) override { return ui::ChooseEntry(window, id, index); }
+  bool Click(HWND window, INT id) override { return headless::Click(window, id); }
+  bool Type(HWND window, INT id, WStringView text) override { return headless::TypeText(window, id, text); }
+  bool Paste(HWND window, INT id, WStringView text) override { return headless::PasteText(window, id, text); }
+  bool SelectText(HWND window, INT id, INT start, INT end) override { return headless::SelectText(window, id, start, end); }
+  bool Choose(HWND window, INT id, INT index) override { return headless::ChooseEntry(window, id, index); }
   bool SelectRows(HWND window, INT id, const std::vector<INT>& rows) override {
-    return ui::SelectListRows(window, id, rows);
+    return headless::SelectListRows(window, id, rows);
   }
-  bool DoubleClickRow(HWND window, INT id, INT row) override { return ui::DoubleClickListRow(window, id, row); }
+  bool DoubleClickRow(HWND window, INT id, INT row) override { return headless::DoubleClickListRow(window, id, row); }
   bool Focus(HWND window, INT id) override {
     const HWND control = Dialogs().DialogItem(window, id);
     if (control == nullptr || !ui::Headless().Windows().IsReachable(control)) return false;
@@ -48,18 +49,18 @@ class HeadlessUserInterface final : public UserInterface {
     ui::Headless().PumpMessages();
     return true;
   }
-  bool AskHelp(HWND window, INT id) override { return ui::AskHelp(window, id); }
-  bool RightClick(HWND window, INT id) override { return ui::RightClick(window, id); }
-  bool PressEnter(HWND window) override { return ui::PressEnter(window); }
-  bool PressEscape(HWND window) override { return ui::PressEscape(window); }
+  bool AskHelp(HWND window, INT id) override { return headless::AskHelp(window, id); }
+  bool RightClick(HWND window, INT id) override { return headless::RightClick(window, id); }
+  bool PressEnter(HWND window) override { return headless::PressEnter(window); }
+  bool PressEscape(HWND window) override { return headless::PressEscape(window); }
 
   void AnswerNextDialog(UINT templateId, std::function<void(HWND dialog)> steps) override {
-    ui::QueueDialog(templateId, std::move(steps));
+    headless::QueueDialog(templateId, std::move(steps));
   }
-  void AnswerNextMessageBox(INT answer) override { ui::QueueMessageBoxAnswer(answer); }
+  void AnswerNextMessageBox(INT answer) override { headless::QueueMessageBoxAnswer(answer); }
   bool DialogEnded(HWND dialog) override { return ui::Headless().DialogEnded(dialog); }
-  std::vector<std::string> AnswerErrors() override { return ui::Headless().Scripts().Errors(); }
-  bool AnswersUsed() override { return ui::Headless().Scripts().Exhausted(); }
+  std::vector<std::string> AnswerErrors() override { return headless::User().Scripts().Errors(); }
+  bool AnswersUsed() override { return headless::User().Scripts().Exhausted(); }
 
   HWND Control(HWND window, INT id) override { return Dialogs().DialogItem(window, id); }
   bool IsEnabled(HWND control) override { return Dialogs().IsEnabled(control); }

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/notice_transcript.h"
+#include "notice_transcript.h"
 
 namespace zl::host {
 

@@ -79,7 +79,7 @@ int RenderCommand(const Options& options, std::ostream& out) {
   // A page is drawn as it sits in a property sheet, a dialog with its frame; neither has a
   // procedure, so owner-drawn artwork stays blank.
   posix::ui::HeadlessUi& ui = posix::ui::Headless();
-  posix::ui::HeadlessSheet sheet;
+  headless::HeadlessSheet sheet;
   HWND window = nullptr;
   if ((dialog->style & WS_CHILD) != 0) {
     PROPSHEETPAGEW page{};

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "interface/win_types.h"
-#include "platform/notice_transcript.h"
+#include "notice_transcript.h"
 #include "user_interface.h"
 
 namespace zl::host {

@@ -4,7 +4,9 @@
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/sheet_window.h"
 
-namespace zl::posix::ui {
+namespace zl::host::headless {
+
+using namespace posix::ui;  // the toolkit's windows
 
 HeadlessSheet::HeadlessSheet(WStringView caption) {
   WindowSpec spec;
@@ -99,4 +101,4 @@ bool HeadlessSheet::Changed() const {
   return sheet != nullptr && sheet->Changed();
 }
 
-}  // namespace zl::posix::ui
+}  // namespace zl::host::headless

@@ -7,8 +7,10 @@
 #include "interface/compstui.h"
 
 namespace zl::posix::ui {
-
 class SheetWindow;
+}
+
+namespace zl::host::headless {
 
 class HeadlessSheet {
  public:
@@ -42,10 +44,10 @@ class HeadlessSheet {
   bool Changed() const;
 
  private:
-  SheetWindow* Sheet() const;
+  posix::ui::SheetWindow* Sheet() const;
   void Close();
 
   HWND handle_ = nullptr;
 };
 
-}  // namespace zl::posix::ui
+}  // namespace zl::host::headless

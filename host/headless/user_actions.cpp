@@ -1,5 +1,7 @@
 #include "headless/user_actions.h"
 
+#include "headless/headless_user.h"
+
 #include "interface/window_styles.h"
 #include "posix/ui/controls/button.h"
 #include "posix/ui/controls/combo_box.h"
@@ -11,7 +13,10 @@
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/window_geometry.h"
 
-namespace zl::posix::ui {
+namespace zl::host::headless {
+
+using namespace posix::ui;  // the toolkit's windows and controls
+
 namespace {
 
 // Runs an action with the toolkit kept consistent, then lets the message loop idle.
@@ -55,7 +60,7 @@ HWND FindById(HeadlessUi& ui, HWND dialog, INT id) {
 }
 
 LPARAM ScreenCentre(HeadlessUi& ui, HWND window) {
-  const gfx::Rect rect = ScreenRect(ui.Windows(), window);
+  const posix::gfx::Rect rect = ScreenRect(ui.Windows(), window);
   return MakeLong(static_cast<WORD>((rect.left + rect.right) / 2), static_cast<WORD>((rect.top + rect.bottom) / 2));
 }
 
@@ -225,18 +230,18 @@ void QueueDialog(UINT templateId, std::vector<UserAction> actions) {
     for (const UserAction& action : actions) {
       if (Headless().DialogEnded(dialog)) return;
       if (!Perform(dialog, action))
-        Headless().Scripts().AddError("dialog " + std::to_string(templateId) + ": control " +
+        User().Scripts().AddError("dialog " + std::to_string(templateId) + ": control " +
                                       std::to_string(action.control) + " could not be used as the script says");
     }
   });
 }
 
 void QueueDialog(UINT templateId, std::function<void(HWND dialog)> steps) {
-  Headless().Scripts().QueueDialog({templateId, std::move(steps)});
+  User().Scripts().QueueDialog({templateId, std::move(steps)});
 }
 
-void QueueMessageBoxAnswer(INT answer) { Headless().Scripts().QueueMessageBoxAnswer(answer); }
+void QueueMessageBoxAnswer(INT answer) { User().Scripts().QueueMessageBoxAnswer(answer); }
 
-void QueueFileChoice(std::optional<WString> path) { Headless().Scripts().QueueFileChoice(std::move(path)); }
+void QueueFileChoice(std::optional<WString> path) { User().Scripts().QueueFileChoice(std::move(path)); }
 
-}  // namespace zl::posix::ui
+}  // namespace zl::host::headless

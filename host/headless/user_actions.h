@@ -10,7 +10,7 @@
 
 #include "interface/win_types.h"
 
-namespace zl::posix::ui {
+namespace zl::host::headless {
 
 // A click on a button: push buttons, check boxes (toggled), radio buttons (checked, the
 // others of their group cleared); then BN_CLICKED.
@@ -75,4 +75,4 @@ void QueueMessageBoxAnswer(INT answer);
 // Queues the next open-file dialog's answer: a path, or none to cancel.
 void QueueFileChoice(std::optional<WString> path);
 
-}  // namespace zl::posix::ui
+}  // namespace zl::host::headless

@@ -12,7 +12,6 @@
 namespace zl {
 namespace {
 
-namespace ui = posix::ui;
 using testing::PluginModule;
 
 struct Selections {
@@ -51,8 +50,8 @@ class ColourOtherDialogTest : public testing::UiTest {
     return {context_.features.SelectionOf(Feature::ZLAlwaysPrnHT), context_.features.SelectionOf(Feature::ZLOverPrint),
             context_.features.SelectionOf(Feature::ZLSeparationorder)};
   }
-  INT_PTR Run(std::vector<ui::UserAction> actions) {
-    ui::QueueDialog(IDD_COLOR_OTHER, std::move(actions));
+  INT_PTR Run(std::vector<host::headless::UserAction> actions) {
+    host::headless::QueueDialog(IDD_COLOR_OTHER, std::move(actions));
     return Dialogs().RunModalDialog(PluginModule(), IDD_COLOR_OTHER, nullptr, ColourOtherProcedure,
                                     reinterpret_cast<LPARAM>(&context_));
   }
@@ -66,7 +65,7 @@ class ColourOtherDialogTest : public testing::UiTest {
 };
 
 TEST_F(ColourOtherDialogTest, StoresOnlyAtOkAndKeepsASeparationTheListLacks) {
-  using A = ui::UserAction;
+  using A = host::headless::UserAction;
   const struct {
     const char* description;
     Selections before;
@@ -94,13 +93,13 @@ TEST_F(ColourOtherDialogTest, ADriverWithoutAFeatureHidesItsControlAndKeepsItsSe
   context_.features.IndexOf(Feature::ZLOverPrint) = kFeatureAbsent;
   context_.features.IndexOf(Feature::ZLSeparationorder) = kFeatureAbsent;
   Set({1, 5, 9});
-  ui::QueueDialog(IDD_COLOR_OTHER, [](HWND dialog) {
+  host::headless::QueueDialog(IDD_COLOR_OTHER, [](HWND dialog) {
     EXPECT_FALSE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_OVERPRINT)));
     EXPECT_FALSE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_SEPARATION)));
     EXPECT_FALSE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_SEPARATION_LABEL)));
     EXPECT_TRUE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_ALWAYS_PRINTER_HT)));
-    ui::Click(dialog, IDC_ALWAYS_PRINTER_HT);
-    ui::PressEnter(dialog);
+    host::headless::Click(dialog, IDC_ALWAYS_PRINTER_HT);
+    host::headless::PressEnter(dialog);
   });
   EXPECT_EQ(Dialogs().RunModalDialog(PluginModule(), IDD_COLOR_OTHER, nullptr, ColourOtherProcedure,
                                      reinterpret_cast<LPARAM>(&context_)),

@@ -9,7 +9,7 @@
 #include "colour/crd_file.h"
 #include "interface/com.h"
 #include "platform/platform.h"
-#include "posix/ui/headless_ui.h"
+#include "headless/headless_user.h"
 #include "headless/user_actions.h"
 #include "test_printer.h"
 
@@ -162,14 +162,14 @@ class GenerateCrdFileTest : public ::testing::TestWithParam<GenerateCase> {
 
   TestStore store_;
   HANDLE printer_ = store_.AddPrinter("P", "Model A", {{"Model A_crd03.dat", kOldFile}});
-  posix::ui::HeadlessUi& ui_ = posix::ui::Headless();
+  host::headless::HeadlessUser& user_ = host::headless::User();
 };
 
 TEST_P(GenerateCrdFileTest, AnswersTheCodeAndKeepsTheLastGoodFileOnFailure) {
   const GenerateCase& c = GetParam();
   ScriptedColour colour;
   if (c.failingCall) colour.failing[*c.failingCall] = c.failingError;
-  ui_.Shown().Clear();
+  user_.Shown().Clear();
   CountingHeap counting;
   const HANDLE heap = Heap().Create();
 
@@ -182,7 +182,7 @@ TEST_P(GenerateCrdFileTest, AnswersTheCodeAndKeepsTheLastGoodFileOnFailure) {
 
   EXPECT_EQ(ReadDataFile(), c.file);
   EXPECT_EQ(colour.open, 0) << "every profile opened is closed";
-  const auto boxes = ui_.Shown().All<MessageBoxShown>();
+  const auto boxes = user_.Shown().All<MessageBoxShown>();
   if (c.errorBox == nullptr) {
     EXPECT_TRUE(boxes.empty());
   } else {

@@ -47,13 +47,13 @@ class Artwork : public UiTest {
     return *dib;
   }
 
-  posix::ui::HeadlessSheet sheet_;
+  host::headless::HeadlessSheet sheet_;
 };
 
 TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
   for (const ArtworkCase& c : PreviewCases()) {
     SCOPED_TRACE("bitmap " + std::to_string(c.bitmap));
-    posix::ui::HeadlessSheet sheet;
+    host::headless::HeadlessSheet sheet;
     sheet.AddPage(PageRecord(c.page, c.module()));
     ASSERT_TRUE(sheet.Open());
     const HWND page = sheet.PageWindow(0);
@@ -94,7 +94,7 @@ TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
 TEST_F(Artwork, TheLogoLeavesThePageWhereverItIsMagenta) {
   for (const ArtworkCase& c : LogoCases()) {
     SCOPED_TRACE("page " + std::to_string(c.page));
-    posix::ui::HeadlessSheet sheet;
+    host::headless::HeadlessSheet sheet;
     sheet.AddPage(PageRecord(c.page, c.module()));
     ASSERT_TRUE(sheet.Open());
     const HWND page = sheet.PageWindow(0);

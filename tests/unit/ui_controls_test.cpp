@@ -14,7 +14,7 @@
 namespace zl::testing {
 namespace {
 
-using posix::ui::HeadlessSheet;
+using host::headless::HeadlessSheet;
 using Lines = std::vector<std::string>;
 
 std::string TextOf(HWND dialog, INT id) {
@@ -40,7 +40,7 @@ class Edits : public UiTest {};
 
 TEST_F(Edits, TypingSendsUpdateThenChangeForEachKey) {
   const HWND dialog = OpenDialog(202);  // Job PIN
-  ASSERT_TRUE(posix::ui::TypeText(dialog, 1006, u"ab\b"));
+  ASSERT_TRUE(host::headless::TypeText(dialog, 1006, u"ab\b"));
   // 1006 has the focus already: the dialog gave it to its first tab stop.
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006", "EN_CHANGE 1006", "EN_UPDATE 1006", "EN_CHANGE 1006",
                                       "EN_UPDATE 1006", "EN_CHANGE 1006"}));
@@ -66,12 +66,12 @@ TEST_F(Edits, SettingTheTextNotifiesOnlySingleLineEdits) {
 TEST_F(Edits, TheTextLimitStopsTypingButNotTheProgram) {
   const HWND dialog = OpenDialog(202);
   Dialogs().SendToItem(dialog, 1008, EM_LIMITTEXT, 4, 0);
-  ASSERT_TRUE(posix::ui::TypeText(dialog, 1008, u"12345"));
+  ASSERT_TRUE(host::headless::TypeText(dialog, 1008, u"12345"));
   EXPECT_EQ(TextOf(dialog, 1008), "1234");
   EXPECT_EQ(Recorded().Take().back(), "EN_MAXTEXT 1008");
   // Pasting over a selection keeps within the limit too.
-  ASSERT_TRUE(posix::ui::SelectText(dialog, 1008, 1, 3));
-  ASSERT_TRUE(posix::ui::PasteText(dialog, 1008, u"abcdef"));
+  ASSERT_TRUE(host::headless::SelectText(dialog, 1008, 1, 3));
+  ASSERT_TRUE(host::headless::PasteText(dialog, 1008, u"abcdef"));
   EXPECT_EQ(TextOf(dialog, 1008), "1ab4");
   Dialogs().SetItemText(dialog, 1008, u"123456");
   EXPECT_EQ(TextOf(dialog, 1008), "123456");
@@ -98,7 +98,7 @@ INT_PTR DigitFilter(HWND dialog, UINT message, WPARAM wParam, LPARAM) {
 TEST_F(Edits, AFilterSeesEachKeyAndItsOwnRewriteNests) {
   const HWND dialog = OpenDialog(202);
   Recorded().react = DigitFilter;
-  ASSERT_TRUE(posix::ui::TypeText(dialog, 1008, u"1a2"));
+  ASSERT_TRUE(host::headless::TypeText(dialog, 1008, u"1a2"));
   EXPECT_EQ(TextOf(dialog, 1008), "12");
   EXPECT_EQ(Caret(dialog, 1008), 2u);
   EXPECT_EQ(Recorded().Take(),
@@ -108,7 +108,7 @@ TEST_F(Edits, AFilterSeesEachKeyAndItsOwnRewriteNests) {
                    "EN_UPDATE 1008", "EN_CHANGE 1008",                      //   its rewrite
                    "EN_CHANGE 1008",                                        // 1a's change, after it
                    "EN_UPDATE 1008", "EN_CHANGE 1008"}));                   // 12
-  EXPECT_EQ(ui_.Shown().All<BeepSounded>().size(), 1u);
+  EXPECT_EQ(user_.Shown().All<BeepSounded>().size(), 1u);
 }
 
 TEST_F(Edits, AnEditDestroyedByItsOwnNotificationSendsNothingMore) {
@@ -120,7 +120,7 @@ TEST_F(Edits, AnEditDestroyedByItsOwnNotificationSendsNothingMore) {
   EXPECT_TRUE(Dialogs().SetItemText(dialog, 1006, u"x"));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006"}));
   EXPECT_EQ(Dialogs().DialogItem(dialog, 1006), nullptr);
-  EXPECT_FALSE(posix::ui::TypeText(dialog, 1006, u"y"));
+  EXPECT_FALSE(host::headless::TypeText(dialog, 1006, u"y"));
 }
 
 TEST_F(Edits, ItemIntReadsLeadingDigits) {
@@ -153,17 +153,17 @@ class Buttons : public UiTest {};
 
 TEST_F(Buttons, AClickTogglesACheckBoxOnlyWhenTheUserCanReachIt) {
   const HWND dialog = OpenDialog(202);
-  ASSERT_TRUE(posix::ui::Click(dialog, 1007));
+  ASSERT_TRUE(host::headless::Click(dialog, 1007));
   EXPECT_EQ(Dialogs().ButtonState(dialog, 1007), BST_CHECKED);
   EXPECT_EQ(Dialogs().Focus(), Dialogs().DialogItem(dialog, 1007));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1006", "BN_CLICKED 1007"}));
 
   Dialogs().Enable(Dialogs().DialogItem(dialog, 1007), false);
   EXPECT_EQ(Dialogs().Focus(), nullptr);  // a disabled window loses the focus
-  EXPECT_FALSE(posix::ui::Click(dialog, 1007));
+  EXPECT_FALSE(host::headless::Click(dialog, 1007));
   Dialogs().Enable(Dialogs().DialogItem(dialog, 1007), true);
   Dialogs().Show(Dialogs().DialogItem(dialog, 1007), SW_HIDE);
-  EXPECT_FALSE(posix::ui::Click(dialog, 1007));
+  EXPECT_FALSE(host::headless::Click(dialog, 1007));
   EXPECT_EQ(Recorded().Take(), Lines{});
   EXPECT_EQ(Dialogs().ButtonState(dialog, 1007), BST_CHECKED);
   // A two-state box takes "indeterminate" as checked.
@@ -179,7 +179,7 @@ TEST_F(Buttons, ARadioButtonClearsTheOthersOfItsGroupOnly) {
   Dialogs().CheckRadio(page, 1508, 1511, 1508);
   Dialogs().CheckRadio(page, 1502, 1504, 1502);
   Recorded().Take();
-  ASSERT_TRUE(posix::ui::Click(page, 1510));
+  ASSERT_TRUE(host::headless::Click(page, 1510));
   EXPECT_EQ(Recorded().Take(), (Lines{"BN_CLICKED 1510"}));
   struct Expected {
     INT id;
@@ -243,10 +243,10 @@ TEST_F(UpDowns, ThePositionIsReadBackFromTheBuddy) {
 TEST_F(UpDowns, AnArrowClickAsksTheParentThenMovesAndScrolls) {
   Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(998, 0));
   Recorded().Take();
-  ASSERT_TRUE(posix::ui::ClickSpin(page_, 1515, 1));
+  ASSERT_TRUE(host::headless::ClickSpin(page_, 1515, 1));
   EXPECT_EQ(TextOf(page_, 1514), "999");
   EXPECT_EQ(Recorded().Take(), (Lines{"UDN_DELTAPOS 1515", "EN_UPDATE 1514", "EN_CHANGE 1514", "WM_VSCROLL 1515"}));
-  ASSERT_TRUE(posix::ui::ClickSpin(page_, 1515, 1));  // at the end of the range
+  ASSERT_TRUE(host::headless::ClickSpin(page_, 1515, 1));  // at the end of the range
   EXPECT_EQ(Recorded().Take(), (Lines{"UDN_DELTAPOS 1515", "WM_VSCROLL 1515"}));
   // A parent that answers non-zero to UDN_DELTAPOS keeps the position.
   Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
@@ -254,7 +254,7 @@ TEST_F(UpDowns, AnArrowClickAsksTheParentThenMovesAndScrolls) {
     Dialogs().SetWindowData(dialog, DWLP_MSGRESULT, TRUE);
     return TRUE;
   };
-  ASSERT_TRUE(posix::ui::ClickSpin(page_, 1515, -1));
+  ASSERT_TRUE(host::headless::ClickSpin(page_, 1515, -1));
   EXPECT_EQ(TextOf(page_, 1514), "999");
 }
 
@@ -289,11 +289,11 @@ TEST_F(Lists, ChoosingAnEntryOfADropDownList) {
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_SETCURSEL, 1, 0), 1);
   EXPECT_EQ(TextOf(dialog, 1304), "开");
   EXPECT_EQ(Recorded().Take(), Lines{});  // the program's choice is not announced
-  ASSERT_TRUE(posix::ui::ChooseEntry(dialog, 1304, 2));
+  ASSERT_TRUE(host::headless::ChooseEntry(dialog, 1304, 2));
   EXPECT_EQ(Recorded().Take(), (Lines{"CBN_SETFOCUS 1304", "CBN_DROPDOWN 1304", "CBN_SELENDOK 1304", "CBN_CLOSEUP 1304",
                                       "CBN_SELCHANGE 1304"}));
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_GETCURSEL, 0, 0), 2);
-  EXPECT_FALSE(posix::ui::ChooseEntry(dialog, 1304, 3));
+  EXPECT_FALSE(host::headless::ChooseEntry(dialog, 1304, 3));
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_SETCURSEL, 7, 0), CB_ERR);
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1304, CB_GETCURSEL, 0, 0), -1);
   EXPECT_EQ(AddEntry(dialog, 1304, CB_FINDSTRINGEXACT, "青色"), 2);
@@ -302,7 +302,7 @@ TEST_F(Lists, ChoosingAnEntryOfADropDownList) {
 TEST_F(Lists, AComboBoxFieldNotifiesTypingButShowsAChoiceOnlyAfterSelChange) {
   const HWND dialog = OpenDialog(203);  // 1109 has an edit field
   for (const char* entry : {"FORM1", "FORM2"}) AddEntry(dialog, 1109, CB_ADDSTRING, entry);
-  ASSERT_TRUE(posix::ui::TypeText(dialog, 1109, u"ab"));
+  ASSERT_TRUE(host::headless::TypeText(dialog, 1109, u"ab"));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1101", "CBN_SETFOCUS 1109", "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109",
                                       "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109"}));
   Dialogs().SetItemText(dialog, 1109, u"typed");
@@ -314,7 +314,7 @@ TEST_F(Lists, AComboBoxFieldNotifiesTypingButShowsAChoiceOnlyAfterSelChange) {
     if (message == WM_COMMAND && HighWord(wParam) == CBN_SELCHANGE) seen.push_back(TextOf(owner, 1109));
     return 0;
   };
-  ASSERT_TRUE(posix::ui::ChooseEntry(dialog, 1109, 1));
+  ASSERT_TRUE(host::headless::ChooseEntry(dialog, 1109, 1));
   EXPECT_EQ(seen, (std::vector<std::string>{"typed"}));
   EXPECT_EQ(TextOf(dialog, 1109), "FORM2");
   Recorded().react = nullptr;
@@ -324,8 +324,8 @@ TEST_F(Lists, AComboBoxFieldNotifiesTypingButShowsAChoiceOnlyAfterSelChange) {
 TEST_F(Lists, AListBoxWithNotifyReportsClicks) {
   const HWND dialog = OpenDialog(203);
   for (const char* entry : {"A", "B"}) AddEntry(dialog, 1113, LB_ADDSTRING, entry);
-  ASSERT_TRUE(posix::ui::ChooseEntry(dialog, 1113, 1));
-  ASSERT_TRUE(posix::ui::DoubleClickEntry(dialog, 1113, 1));
+  ASSERT_TRUE(host::headless::ChooseEntry(dialog, 1113, 1));
+  ASSERT_TRUE(host::headless::DoubleClickEntry(dialog, 1113, 1));
   EXPECT_EQ(Recorded().Take(),
             (Lines{"EN_KILLFOCUS 1101", "LBN_SETFOCUS 1113", "LBN_SELCHANGE 1113", "LBN_SELCHANGE 1113", "LBN_DBLCLK 1113"}));
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1113, LB_DELETESTRING, 1, 0), 1);
@@ -360,7 +360,7 @@ class ListViews : public UiTest {
 };
 
 TEST_F(ListViews, SelectingSeveralRowsAnnouncesEachChangeInOrder) {
-  ASSERT_TRUE(posix::ui::SelectListRows(page_, 1057, {1, 3}));
+  ASSERT_TRUE(host::headless::SelectListRows(page_, 1057, {1, 3}));
   EXPECT_EQ(Recorded().Take(),
             (Lines{"CBN_KILLFOCUS 1050", "NM_SETFOCUS 1057", "LVN_ITEMCHANGING 1057 row 1 +S+F", "LVN_ITEMCHANGED 1057 row 1 +S+F",
                    "NM_CLICK 1057", "LVN_ITEMCHANGING 1057 row 1 -F", "LVN_ITEMCHANGED 1057 row 1 -F",
@@ -371,14 +371,14 @@ TEST_F(ListViews, SelectingSeveralRowsAnnouncesEachChangeInOrder) {
   EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETNEXTITEM, 3, LVNI_SELECTED), -1);
 
   // A new click on one row leaves only that row selected.
-  ASSERT_TRUE(posix::ui::SelectListRows(page_, 1057, {0}));
+  ASSERT_TRUE(host::headless::SelectListRows(page_, 1057, {0}));
   EXPECT_EQ(State(0), LVIS_SELECTED | LVIS_FOCUSED);
   EXPECT_EQ(State(1), 0u);
   EXPECT_EQ(State(3), 0u);
   // Clicking beside the rows clears the selection; the focus stays.
-  ASSERT_TRUE(posix::ui::SelectListRows(page_, 1057, {}));
+  ASSERT_TRUE(host::headless::SelectListRows(page_, 1057, {}));
   EXPECT_EQ(State(0), static_cast<UINT>(LVIS_FOCUSED));
-  EXPECT_FALSE(posix::ui::SelectListRows(page_, 1057, {4}));
+  EXPECT_FALSE(host::headless::SelectListRows(page_, 1057, {4}));
 }
 
 TEST_F(ListViews, TheProgramsStateChangesAreAnnouncedAndCanBeRefused) {
@@ -403,11 +403,11 @@ TEST_F(ListViews, TheProgramsStateChangesAreAnnouncedAndCanBeRefused) {
 }
 
 TEST_F(ListViews, FocusMovingBetweenListsAndDoubleClicks) {
-  ASSERT_TRUE(posix::ui::SelectListRows(page_, 1057, {2}));
+  ASSERT_TRUE(host::headless::SelectListRows(page_, 1057, {2}));
   Recorded().Take();
-  ASSERT_TRUE(posix::ui::SelectListRows(page_, 1052, {}));
+  ASSERT_TRUE(host::headless::SelectListRows(page_, 1052, {}));
   EXPECT_EQ(Recorded().Take(), (Lines{"NM_KILLFOCUS 1057", "NM_SETFOCUS 1052", "NM_CLICK 1052"}));
-  ASSERT_TRUE(posix::ui::DoubleClickListRow(page_, 1057, 2));
+  ASSERT_TRUE(host::headless::DoubleClickListRow(page_, 1057, 2));
   const Lines lines = Recorded().Take();
   ASSERT_FALSE(lines.empty());
   EXPECT_EQ(lines.back(), "NM_DBLCLK 1057");
@@ -417,7 +417,7 @@ TEST_F(ListViews, FocusMovingBetweenListsAndDoubleClicks) {
       Dialogs().Post(dialog, WM_COMMAND, MakeWParam(1060, BN_CLICKED), reinterpret_cast<LPARAM>(Dialogs().DialogItem(dialog, 1060)));
     return 0;
   };
-  ASSERT_TRUE(posix::ui::DoubleClickListRow(page_, 1057, 2));
+  ASSERT_TRUE(host::headless::DoubleClickListRow(page_, 1057, 2));
   const Lines posted = Recorded().Take();
   ASSERT_GE(posted.size(), 2u);
   EXPECT_EQ(posted[posted.size() - 2], "NM_DBLCLK 1057");
@@ -441,7 +441,7 @@ TEST_F(DialogManager, InitialFocusAnswersAndTheCloseBox) {
   EXPECT_EQ(Dialogs().Send(dialog, WM_NOTIFY, 0, reinterpret_cast<LPARAM>(&header)), 77);
   Recorded().react = nullptr;
   Recorded().Take();
-  ASSERT_TRUE(posix::ui::CloseWindow(dialog));
+  ASSERT_TRUE(host::headless::CloseWindow(dialog));
   EXPECT_EQ(Recorded().Take(), (Lines{"BN_CLICKED 2"}));
   EXPECT_EQ(Dialogs().WindowData(dialog, DWLP_USER), 0);
   Dialogs().SetWindowData(dialog, DWLP_USER, 1234);

@@ -64,9 +64,9 @@ TEST_F(Messages, TextsAndCaptionsComeFromTheStringTable) {
   const HWND owner = OpenDialog(202);
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
-    ui_.Shown().Clear();
+    user_.Shown().Clear();
     ShowMessageById(owner, c.text, c.caption, c.style);
-    const auto boxes = ui_.Shown().All<MessageBoxShown>();
+    const auto boxes = user_.Shown().All<MessageBoxShown>();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, owner);
     EXPECT_EQ(U8(boxes[0].text), c.shown);
@@ -85,10 +85,10 @@ TEST_F(Messages, TheLastErrorBoxShowsTheSystemsText) {
   } cases[] = {{5, "拒绝访问。\r\n"}, {123456, "123456"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
-    ui_.Shown().Clear();
+    user_.Shown().Clear();
     System().SetLastError(c.error);
     ShowLastErrorBox();
-    const auto boxes = ui_.Shown().All<MessageBoxShown>();
+    const auto boxes = user_.Shown().All<MessageBoxShown>();
     ASSERT_EQ(boxes.size(), 1u);
     EXPECT_EQ(boxes[0].owner, nullptr);
     EXPECT_EQ(U8(boxes[0].text), c.text);
@@ -117,16 +117,16 @@ class ContextHelp : public UiTest {
       UINT command;
       INT control;  // of the window WinHelp is called for; 0: the dialog itself
     } cases[] = {
-        {"F1 on an edit", [&] { return posix::ui::AskHelp(dialog, 1006); }, HELP_WM_HELP, 1006},
-        {"F1 on a label", [&] { return posix::ui::AskHelp(dialog, 1009); }, HELP_WM_HELP, 1009},
-        {"right click on a check box", [&] { return posix::ui::RightClick(dialog, 1007); }, HELP_CONTEXTMENU, 1007},
-        {"right click on a label", [&] { return posix::ui::RightClick(dialog, 1010); }, HELP_CONTEXTMENU, 0},
+        {"F1 on an edit", [&] { return host::headless::AskHelp(dialog, 1006); }, HELP_WM_HELP, 1006},
+        {"F1 on a label", [&] { return host::headless::AskHelp(dialog, 1009); }, HELP_WM_HELP, 1009},
+        {"right click on a check box", [&] { return host::headless::RightClick(dialog, 1007); }, HELP_CONTEXTMENU, 1007},
+        {"right click on a label", [&] { return host::headless::RightClick(dialog, 1010); }, HELP_CONTEXTMENU, 0},
     };
     for (const Case& c : cases) {
       SCOPED_TRACE(c.what);
-      ui_.Shown().Clear();
+      user_.Shown().Clear();
       ASSERT_TRUE(c.ask());
-      const auto help = ui_.Shown().All<HelpShown>();
+      const auto help = user_.Shown().All<HelpShown>();
       ASSERT_EQ(help.size(), 1u);
       EXPECT_EQ(help[0].command, c.command);
       EXPECT_EQ(help[0].controlId, c.control);
@@ -146,7 +146,7 @@ TEST_F(ContextHelp, TheControlThatAskedOrTheWindowClickedGetsTheSharedTable) {
 // answer it a second time.
 TEST_F(ContextHelp, AModalDialogAnswersItsOwnHelpOnce) {
   const HWND owner = OpenDialog(200);
-  posix::ui::QueueDialog(202, [&](HWND dialog) {
+  host::headless::QueueDialog(202, [&](HWND dialog) {
     ExpectOneHelpCallPerRequest(dialog);
     Dialogs().EndDialog(dialog, 0);
   });
@@ -160,7 +160,7 @@ TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {
   EXPECT_TRUE(AnswerContextHelp(HelpFilePath(), WM_HELP, 0, reinterpret_cast<LPARAM>(&menu)));
   EXPECT_TRUE(AnswerContextHelp(HelpFilePath(), WM_CONTEXTMENU, static_cast<WPARAM>(-1), MakeLong(5, 5)));
   EXPECT_FALSE(AnswerContextHelp(HelpFilePath(), WM_COMMAND, 0, 0));
-  EXPECT_TRUE(ui_.Shown().Events().empty());
+  EXPECT_TRUE(user_.Shown().Events().empty());
 }
 
 // ---- The sheet and the system --------------------------------------------------------------
@@ -168,7 +168,7 @@ TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {
 class SheetHelpers : public UiTest {};
 
 TEST_F(SheetHelpers, APageThatChangedTurnsTheApplyButtonOn) {
-  posix::ui::HeadlessSheet sheet;
+  host::headless::HeadlessSheet sheet;
   sheet.AddPage(PageRecord(113));
   ASSERT_TRUE(sheet.Open());
   EXPECT_FALSE(sheet.Changed());

@@ -11,7 +11,7 @@
 namespace zl::testing {
 namespace {
 
-using posix::ui::UserAction;
+using host::headless::UserAction;
 
 // The Job PIN dialog's OK as a test wants it: a PIN of four characters ends the dialog
 // with 1, anything else shows a message box and keeps it open; Cancel ends it with 0.
@@ -40,19 +40,19 @@ class ModalDialogs : public UiTest {
 
 TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
   bool ownerEnabled = true;
-  posix::ui::QueueDialog(202, [&](HWND dialog) {
+  host::headless::QueueDialog(202, [&](HWND dialog) {
     ownerEnabled = Dialogs().IsEnabled(owner_);
-    EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"12"));
-    EXPECT_TRUE(posix::ui::Click(dialog, IDOK));   // refused: message box, dialog stays
-    EXPECT_FALSE(posix::ui::Click(owner_, IDOK));  // the owner takes no input meanwhile
-    EXPECT_TRUE(posix::ui::TypeText(dialog, 1008, u"34"));
-    EXPECT_TRUE(posix::ui::Click(dialog, IDOK));
+    EXPECT_TRUE(host::headless::TypeText(dialog, 1008, u"12"));
+    EXPECT_TRUE(host::headless::Click(dialog, IDOK));   // refused: message box, dialog stays
+    EXPECT_FALSE(host::headless::Click(owner_, IDOK));  // the owner takes no input meanwhile
+    EXPECT_TRUE(host::headless::TypeText(dialog, 1008, u"34"));
+    EXPECT_TRUE(host::headless::Click(dialog, IDOK));
   });
   EXPECT_EQ(RunPinDialog(), 1);
   EXPECT_FALSE(ownerEnabled);
   EXPECT_TRUE(Dialogs().IsEnabled(owner_));
 
-  const auto& events = ui_.Shown().Events();
+  const auto& events = user_.Shown().Events();
   ASSERT_EQ(events.size(), 2u);
   const auto& run = std::get<DialogRun>(events[0]);
   EXPECT_EQ(run.templateId, 202u);
@@ -67,15 +67,15 @@ TEST_F(ModalDialogs, AScriptPlaysTheUserInsideTheDialog) {
 }
 
 TEST_F(ModalDialogs, AnActionListStopsWhenTheDialogEnds) {
-  posix::ui::QueueDialog(
+  host::headless::QueueDialog(
       202, {UserAction::Typing(1008, u"9876"), UserAction::PressingEnter(), UserAction::Typing(1006, u"never typed")});
   EXPECT_EQ(RunPinDialog(), 1);
-  EXPECT_EQ(ui_.Shown().All<MessageBoxShown>().size(), 0u);
+  EXPECT_EQ(user_.Shown().All<MessageBoxShown>().size(), 0u);
 }
 
 TEST_F(ModalDialogs, WithoutAScriptTheUserPressesEsc) {
   EXPECT_EQ(RunPinDialog(), 0);
-  const auto runs = ui_.Shown().All<DialogRun>();
+  const auto runs = user_.Shown().All<DialogRun>();
   ASSERT_EQ(runs.size(), 1u);
   EXPECT_FALSE(runs[0].scripted);
   EXPECT_EQ(Recorded().Take().back(), "BN_CLICKED 2");
@@ -84,39 +84,39 @@ TEST_F(ModalDialogs, WithoutAScriptTheUserPressesEsc) {
 TEST_F(ModalDialogs, ScriptsGoToTheDialogsTheyNameInOrder) {
   std::vector<UINT> seen;
   const auto note = [&seen](UINT id) { return [&seen, id](HWND) { seen.push_back(id); }; };
-  posix::ui::QueueDialog(202, note(202));
-  posix::ui::QueueDialog(0, note(0));
+  host::headless::QueueDialog(202, note(202));
+  host::headless::QueueDialog(0, note(0));
   EXPECT_EQ(RunPinDialog(), 0);
   EXPECT_EQ(RunPinDialog(), 0);
   EXPECT_EQ(seen, (std::vector<UINT>{202, 0}));
 
-  posix::ui::QueueDialog(203, note(203));  // the wrong dialog comes
+  host::headless::QueueDialog(203, note(203));  // the wrong dialog comes
   EXPECT_EQ(RunPinDialog(), 0);
-  ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
-  EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 came where a script for dialog 203 was queued");
-  ui_.Scripts().Clear();
+  ASSERT_EQ(user_.Scripts().Errors().size(), 1u);
+  EXPECT_EQ(user_.Scripts().Errors()[0], "dialog 202 came where a script for dialog 203 was queued");
+  user_.Scripts().Clear();
 }
 
 // Where every answer is required, as in a scenario, a dialog and a message box that come
 // with nothing queued are still closed as Esc and Enter would, and each is reported.
 TEST_F(ModalDialogs, WhatNobodyAnsweredIsReportedWhenAnswersAreRequired) {
-  ui_.Scripts().RequireAnswers(true);
+  user_.Scripts().RequireAnswers(true);
   EXPECT_EQ(RunPinDialog(), 0);
   EXPECT_EQ(Notices().ShowMessageBox(owner_, u"密码无效", nullptr, MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
-  ui_.Scripts().RequireAnswers(false);
-  ASSERT_EQ(ui_.Scripts().Errors().size(), 2u);
-  EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 \"作业 PIN\" opened with no answer for it; it was closed with Esc");
-  EXPECT_EQ(ui_.Scripts().Errors()[1],
+  user_.Scripts().RequireAnswers(false);
+  ASSERT_EQ(user_.Scripts().Errors().size(), 2u);
+  EXPECT_EQ(user_.Scripts().Errors()[0], "dialog 202 \"作业 PIN\" opened with no answer for it; it was closed with Esc");
+  EXPECT_EQ(user_.Scripts().Errors()[1],
             "message box \"密码无效\" was shown with no answer for it; it was answered with Enter");
-  ui_.Scripts().Clear();
+  user_.Scripts().Clear();
 }
 
 TEST_F(ModalDialogs, ADialogThatWillNotCloseIsReportedAndLeft) {
   Recorded().react = [](HWND, UINT message, WPARAM, LPARAM) -> INT_PTR { return message == WM_COMMAND; };
   EXPECT_EQ(RunPinDialog(), 0);
-  ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
-  EXPECT_EQ(ui_.Scripts().Errors()[0], "dialog 202 stayed open after Esc");
-  ui_.Scripts().Clear();
+  ASSERT_EQ(user_.Scripts().Errors().size(), 1u);
+  EXPECT_EQ(user_.Scripts().Errors()[0], "dialog 202 stayed open after Esc");
+  user_.Scripts().Clear();
   EXPECT_TRUE(Dialogs().IsEnabled(owner_));
 }
 
@@ -125,9 +125,9 @@ TEST_F(ModalDialogs, EndingDuringInitialisationSkipsTheScript) {
     if (message == WM_INITDIALOG) Dialogs().EndDialog(dialog, 7);
     return 0;
   };
-  posix::ui::QueueDialog(202, [](HWND) { ADD_FAILURE() << "the script ran"; });
+  host::headless::QueueDialog(202, [](HWND) { ADD_FAILURE() << "the script ran"; });
   EXPECT_EQ(RunPinDialog(), 7);
-  ui_.Scripts().Clear();
+  user_.Scripts().Clear();
 }
 
 TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
@@ -137,11 +137,11 @@ TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
       return Dialogs().RunModalDialog(PluginModule(), 301, dialog, RecordingProcedure, 0) == 0;
     return PinDialog(dialog, message, wParam, lParam);
   };
-  posix::ui::QueueDialog(202,
+  host::headless::QueueDialog(202,
                          {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"), UserAction::Clicking(IDOK)});
-  posix::ui::QueueDialog(301, {UserAction::Clicking(6005), UserAction::PressingEscape()});
+  host::headless::QueueDialog(301, {UserAction::Clicking(6005), UserAction::PressingEscape()});
   EXPECT_EQ(RunPinDialog(), 1);
-  const auto runs = ui_.Shown().All<DialogRun>();
+  const auto runs = user_.Shown().All<DialogRun>();
   ASSERT_EQ(runs.size(), 2u);
   EXPECT_EQ(runs[0].templateId, 202u);
   EXPECT_EQ(runs[1].templateId, 301u);
@@ -169,14 +169,14 @@ TEST_F(MessageBoxes, UnansweredBoxesTakeTheirDefaultButton) {
 }
 
 TEST_F(MessageBoxes, QueuedAnswersAreCheckedAgainstTheButtons) {
-  posix::ui::QueueMessageBoxAnswer(IDNO);
-  posix::ui::QueueMessageBoxAnswer(IDRETRY);
+  host::headless::QueueMessageBoxAnswer(IDNO);
+  host::headless::QueueMessageBoxAnswer(IDRETRY);
   EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"first", u"c", MB_YESNOCANCEL), IDNO);
   EXPECT_EQ(Notices().ShowMessageBox(nullptr, u"second", u"c", MB_OKCANCEL), IDOK);
-  ASSERT_EQ(ui_.Scripts().Errors().size(), 1u);
-  EXPECT_EQ(ui_.Scripts().Errors()[0], "a message box without button 4 was to be answered with it");
-  ui_.Scripts().Clear();
-  const auto boxes = ui_.Shown().All<MessageBoxShown>();
+  ASSERT_EQ(user_.Scripts().Errors().size(), 1u);
+  EXPECT_EQ(user_.Scripts().Errors()[0], "a message box without button 4 was to be answered with it");
+  user_.Scripts().Clear();
+  const auto boxes = user_.Shown().All<MessageBoxShown>();
   ASSERT_EQ(boxes.size(), 2u);
   EXPECT_EQ(U8(boxes[1].text), "second");
   EXPECT_EQ(U8(*boxes[1].caption), "c");
@@ -189,7 +189,7 @@ TEST_F(MessageBoxes, BeepsHelpAndShellOpensAreRecordedInOrder) {
   Notices().ShowHelp(edit, u"C:\\help.hlp", HELP_WM_HELP, 1234);
   EXPECT_GT(Notices().OpenWithShell(dialog, nullptr, u"http://example.invalid/", nullptr, nullptr, SW_SHOWNORMAL), 32);
   EXPECT_LE(Notices().OpenWithShell(dialog, nullptr, u"", nullptr, nullptr, SW_SHOWNORMAL), 32);
-  const auto& events = ui_.Shown().Events();
+  const auto& events = user_.Shown().Events();
   ASSERT_EQ(events.size(), 4u);
   EXPECT_EQ(std::get<BeepSounded>(events[0]).type, kSimpleBeep);
   const auto& help = std::get<HelpShown>(events[1]);

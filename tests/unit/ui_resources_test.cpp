@@ -17,7 +17,7 @@ namespace zl::testing {
 namespace {
 
 using posix::ui::DialogTemplate;
-using posix::ui::HeadlessSheet;
+using host::headless::HeadlessSheet;
 using posix::ui::ModuleResources;
 
 const ModuleResources* ResourcesOf(HMODULE module) {

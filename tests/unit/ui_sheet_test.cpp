@@ -14,7 +14,7 @@
 namespace zl::testing {
 namespace {
 
-using posix::ui::HeadlessSheet;
+using host::headless::HeadlessSheet;
 using Lines = std::vector<std::string>;
 
 // Notifications only: the pages' other lines (focus, edits) are not the sheet's business.

@@ -119,8 +119,8 @@ INT_PTR ZL_STDCALL RecordingProcedure(HWND dialog, UINT message, WPARAM wParam, 
 }
 
 void UiTest::SetUp() {
-  ui_.Shown().Clear();
-  ui_.Scripts().Clear();
+  user_.Shown().Clear();
+  user_.Scripts().Clear();
   Recorded() = Recorder{};
 }
 
@@ -128,8 +128,8 @@ void UiTest::TearDown() {
   Recorded() = Recorder{};  // its reaction may refer to the test's own variables
   for (HWND dialog : opened_)
     if (ui_.Exists(dialog)) ui_.Destroy(dialog);
-  EXPECT_TRUE(ui_.Scripts().Errors().empty()) << ui_.Scripts().Errors().front();
-  ui_.Scripts().Clear();
+  EXPECT_TRUE(user_.Scripts().Errors().empty()) << user_.Scripts().Errors().front();
+  user_.Scripts().Clear();
 }
 
 HWND UiTest::OpenDialog(UINT templateId, HMODULE module) {

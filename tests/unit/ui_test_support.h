@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "headless/headless_user.h"
 #include "interface/compstui.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
@@ -48,6 +49,8 @@ class UiTest : public ::testing::Test {
   HWND OpenDialog(UINT templateId, HMODULE module = PluginModule());
 
   posix::ui::HeadlessUi& ui_ = posix::ui::Headless();
+  // Plays the queued answers and records what was shown.
+  host::headless::HeadlessUser& user_ = host::headless::User();
   std::vector<HWND> opened_;
 };
 

@@ -29,7 +29,7 @@ std::string Switches() {
 bool PlayCase(const VisitCase& c) {
   SetPrinterDataWritable(c.printerDataWritable);
   if (c.flagsBefore != 0) SetPageActivityFlag(c.flagsBefore);
-  posix::ui::HeadlessSheet sheet;
+  host::headless::HeadlessSheet sheet;
   for (const UINT id : {113u, 111u, 109u}) sheet.AddPage(PageRecord(id));
   sheet.AddPage(PageRecord(800, SupportModule()));
   sheet.Open(kVisitCurrentPage);

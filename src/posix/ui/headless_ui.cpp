@@ -1,6 +1,5 @@
 #include "posix/ui/headless_ui.h"
 
-#include "common/utf8.h"
 #include "posix/last_error.h"
 #include "posix/ui/dialog_builder.h"
 #include "posix/ui/dialog_window.h"
@@ -17,6 +16,8 @@ HeadlessUi& Headless() {
   static HeadlessUi toolkit;
   return toolkit;
 }
+
+void SetHeadlessHooks(HeadlessHooks* hooks) { Headless().SetHooks(hooks); }
 
 // ---- Dialogs ---------------------------------------------------------------------------------
 
@@ -67,47 +68,28 @@ INT_PTR HeadlessUi::RunModalDialog(HMODULE module, UINT templateId, HWND owner, 
   INT_PTR result = -1;
   if (DialogWindow* run = BuildDialog(windows_, *dialog, {module, owner, procedure, param, true})) {
     const HWND handle = run->Handle();
-    const std::size_t generation = transcript_.Generation();
-    const std::size_t record = transcript_.Add(DialogRun{module, templateId, dialog->caption, false, 0});
-    bool scripted = false;
+    if (hooks_ != nullptr) hooks_->ModalDialogMade(handle, module, templateId, dialog->caption);
     if (!run->Ended()) {
       windows_.Show(handle, SW_SHOW);
       PumpMessages();
-      RunScript(handle, templateId, scripted);
+      if (hooks_ != nullptr && windows_.Find(handle) != nullptr) {
+        hooks_->ModalDialogRuns(handle, templateId, windows_.Find(handle)->Text());
+        PumpMessages();
+      }
     }
+    bool stayedOpen = false;
     if (!run->Ended() && windows_.Find(handle) != nullptr) {  // the user closes it: Esc
       Send(handle, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(DialogItem(handle, IDCANCEL)));
-      if (!run->Ended()) scripts_.AddError(scripts_.DialogName(templateId) + " stayed open after Esc");
+      stayedOpen = !run->Ended();
     }
     result = run->Ended() ? run->Result() : 0;
-    if (DialogRun* recorded = transcript_.DialogAt(record, generation)) {
-      recorded->scripted = scripted;
-      recorded->result = result;
-    }
+    if (hooks_ != nullptr) hooks_->ModalDialogEnded(handle, templateId, result, stayedOpen);
     if (windows_.Find(handle) != nullptr) windows_.Destroy(handle);
   }
 
   if (disableOwner && windows_.Find(topOwner) != nullptr) windows_.Enable(topOwner, true);
   if (windows_.Find(focusBefore) != nullptr) windows_.SetFocus(focusBefore);
   return result;
-}
-
-void HeadlessUi::RunScript(HWND dialog, UINT templateId, bool& scripted) {
-  auto script = scripts_.NextDialog();
-  if (!script) {
-    if (scripts_.AnswersRequired())
-      scripts_.AddError(scripts_.DialogName(templateId) + " \"" + ToUtf8(windows_.Find(dialog)->Text()) +
-                        "\" opened with no answer for it; it was closed with Esc");
-    return;
-  }
-  if (script->templateId != 0 && script->templateId != templateId) {
-    scripts_.AddError(scripts_.DialogName(templateId) + " came where a script for " + scripts_.DialogName(script->templateId) +
-                      " was queued");
-    return;
-  }
-  scripted = true;
-  if (script->steps) script->steps(dialog);
-  PumpMessages();
 }
 
 bool HeadlessUi::EndDialog(HWND dialog, INT_PTR result) {

@@ -1,7 +1,7 @@
 // The headless user interface: the user-interface ports on our stand-ins. Dialogs and pages
 // are built from the compiled resources embedded in the modules, their controls behave and
-// notify as the Windows controls do, modal dialogs and message boxes are played from
-// queued scripts, everything the user is shown is recorded, and each dialog draws into an
+// notify as the Windows controls do, modal dialogs, message boxes and what the user is
+// shown go through the host's hooks (headless_hooks.h), and each dialog draws into an
 // in-memory picture.
 #pragma once
 
@@ -12,10 +12,9 @@
 #include "platform/notice_port.h"
 #include "platform/resource_port.h"
 #include "posix/ui/drawing_objects.h"
+#include "posix/ui/headless_hooks.h"
 #include "posix/ui/icon_table.h"
-#include "posix/ui/modal_scripts.h"
 #include "posix/ui/module_resources.h"
-#include "platform/notice_transcript.h"
 #include "posix/ui/window_manager.h"
 
 namespace zl::posix::ui {
@@ -100,10 +99,8 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   // ---- The toolkit, for user actions, property sheets, tests and the host ---------------
   WindowManager& Windows() { return windows_; }
   const IconTable& Icons() const { return icons_; }
-  // What the user was shown.
-  Transcript& Shown() { return transcript_; }
-  // What the user will do in the coming modal dialogs and message boxes.
-  ModalScripts& Scripts() { return scripts_; }
+  // The host's hooks; null: none.
+  void SetHooks(HeadlessHooks* hooks) { hooks_ = hooks; }
   // Device contexts and palettes not yet released or deleted.
   std::size_t LiveDrawingObjects() const { return drawing_.LiveObjects(); }
 
@@ -117,15 +114,12 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
 
  private:
   const DialogTemplate* FindTemplate(HMODULE module, UINT templateId, const ModuleResources** resources);
-  void RunScript(HWND dialog, UINT templateId, bool& scripted);
-  void Record(ShownEvent event) { transcript_.Add(std::move(event)); }
   // GWLP_WNDPROC: the subclass in front of the window, or the toolkit's class procedure.
   static WNDPROC WindowProcedure(const Window& window);
   static void Subclass(Window& window, WNDPROC procedure);
 
   WindowManager windows_;
-  Transcript transcript_;
-  ModalScripts scripts_;
+  HeadlessHooks* hooks_ = nullptr;
   DrawingObjects drawing_;
   IconTable icons_;
 };

@@ -1,6 +1,6 @@
 // What the plug-in showed the user, in order: message boxes, beeps, help, shell opens,
-// open-file dialogs and modal dialogs. The headless toolkit records it, and so does the
-// Windows host for the plug-in it loads; tests and the host read it.
+// open-file dialogs and modal dialogs, as the host records it: through the headless
+// toolkit's hooks on Linux, through the calls the plug-in it loads makes on Windows.
 #pragma once
 
 #include <optional>

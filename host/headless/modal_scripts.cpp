@@ -1,6 +1,6 @@
-#include "posix/ui/modal_scripts.h"
+#include "headless/modal_scripts.h"
 
-namespace zl::posix::ui {
+namespace zl::host::headless {
 
 std::optional<DialogScript> ModalScripts::NextDialog() {
   if (dialogs_.empty()) return std::nullopt;
@@ -34,4 +34,4 @@ void ModalScripts::Clear() {
   errors_.clear();
 }
 
-}  // namespace zl::posix::ui
+}  // namespace zl::host::headless

@@ -10,7 +10,7 @@
 
 #include "interface/win_types.h"
 
-namespace zl::posix::ui {
+namespace zl::host::headless {
 
 struct DialogScript {
   UINT templateId = 0;  // the dialog it is meant for; 0: whichever comes next
@@ -57,4 +57,4 @@ class ModalScripts {
   std::function<std::string(UINT)> namer_;
 };
 
-}  // namespace zl::posix::ui
+}  // namespace zl::host::headless
