@@ -79,6 +79,32 @@ def problems(src: pathlib.Path):
                 yield f"{relative}:{line}: {folder} may not include <{name}>"
 
 
+def unused_ports(src: pathlib.Path):
+    """src/platform holds only what the Parts use: each header there is included by a Part
+    file, or by a header of platform that the Parts use."""
+    used, reached = set(), []
+    for part in sorted(PARTS):
+        for path in (src / part).rglob("*"):
+            if path.suffix in {".h", ".cpp"}:
+                reached.append(path)
+    while reached:
+        text = reached.pop().read_text(encoding="utf-8")
+        for kind, name in INCLUDE.findall(text):
+            if kind == '"' and name.startswith("platform/") and name not in used:
+                used.add(name)
+                if (src / name).is_file():
+                    reached.append(src / name)
+    for path in sorted((src / "platform").glob("*.h")):
+        name = path.relative_to(src).as_posix()
+        if name not in used:
+            yield f"{name}: no Part uses it; src/platform holds only the ports the plug-in reaches"
+
+
+# The host's files that drive the headless toolkit itself (Linux only); the rest of the
+# host, which the Windows build shares, reaches it only through the host's own interfaces.
+HEADLESS_HOST = {"compare_command.cpp", "picture_checks.cpp", "render_command.cpp"}
+
+
 def host_problems(host: pathlib.Path):
     for path in sorted(host.rglob("*")):
         if path.suffix not in {".h", ".cpp"}:
@@ -87,16 +113,19 @@ def host_problems(host: pathlib.Path):
         text = path.read_text(encoding="utf-8")
         for match in INCLUDE.finditer(text):
             kind, name = match.groups()
+            line = text.count("\n", 0, match.start()) + 1
             if kind == '"' and name.split("/")[0] in PARTS and "/" in name:
-                line = text.count("\n", 0, match.start()) + 1
                 yield f"host/{relative}:{line}: the host may not include \"{name}\""
+            headless = (relative.startswith(("headless/", "headless_", "posix_")) or relative in HEADLESS_HOST)
+            if kind == '"' and name.startswith("posix/") and not headless:
+                yield f"host/{relative}:{line}: only the headless host files may include \"{name}\""
 
 
 def main():
     top = pathlib.Path(__file__).parents[2]
     src = pathlib.Path(sys.argv[1]) if len(sys.argv) > 1 else top / "src"
     host = pathlib.Path(sys.argv[2]) if len(sys.argv) > 2 else top / "host"
-    found = list(problems(src)) + list(host_problems(host))
+    found = list(problems(src)) + list(unused_ports(src)) + list(host_problems(host))
     for problem in found:
         print(problem, file=sys.stderr)
     return 1 if found else 0

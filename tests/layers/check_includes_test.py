@@ -32,6 +32,12 @@ CASES = [
     ("posix/a.cpp", '#include "core/module_state.h"', True),
     ("posix/plugin_module.cpp", '#include "core/module_state.h"', False),
     ("win32/a.cpp", '#include "posix/posix_heap.h"', True),
+    ("win32/a.cpp", '#include "install/installation.h"', False),
+    ("posix/a.cpp", '#include "install/installation.h"', False),
+    ("core/a.cpp", '#include "install/installation.h"', True),
+    ("install/a.h", '#include "platform/platform.h"', True),
+    ("posix/ui/a.cpp", '#include "headless/user_actions.h"', True),
+    ("posix/ui/a.cpp", '#include "notice_transcript.h"', True),
     ("newpart/a.cpp", "#include <vector>", True),
 ]
 
@@ -49,13 +55,31 @@ class IncludeRules(unittest.TestCase):
                     self.assertTrue(found[0].startswith(file), found)
 
     def test_host(self):
-        for line, expected in [('#include "interface/oemui.h"', False), ('#include "platform/platform.h"', False),
-                               ('#include "plugin_session.h"', False), ('#include "docui/document_context.h"', True),
-                               ('#include "core/private_devmode.h"', True), ('#include "colour/crd_file.h"', True)]:
-            with self.subTest(line=line), tempfile.TemporaryDirectory() as root:
-                pathlib.Path(root, "a.cpp").write_text(f"{line}\n", encoding="utf-8")
+        for file, line, expected in [
+                ("a.cpp", '#include "interface/oemui.h"', False), ("a.cpp", '#include "platform/platform.h"', False),
+                ("a.cpp", '#include "plugin_session.h"', False), ("a.cpp", '#include "docui/document_context.h"', True),
+                ("a.cpp", '#include "core/private_devmode.h"', True), ("a.cpp", '#include "colour/crd_file.h"', True),
+                ("a.cpp", '#include "posix/ui/headless_ui.h"', True),
+                ("headless/a.cpp", '#include "posix/ui/headless_hooks.h"', False),
+                ("headless_layout.cpp", '#include "posix/ui/headless_ui.h"', False)]:
+            with self.subTest(file=file, line=line), tempfile.TemporaryDirectory() as root:
+                path = pathlib.Path(root, file)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(f"{line}\n", encoding="utf-8")
                 found = list(check_includes.host_problems(pathlib.Path(root)))
                 self.assertEqual(bool(found), expected, found)
+
+    def test_platform_holds_only_ports_the_parts_use(self):
+        with tempfile.TemporaryDirectory() as root:
+            files = {"core/a.cpp": '#include "platform/platform.h"', "platform/platform.h": '#include "platform/b.h"',
+                     "platform/b.h": "", "platform/host_only.h": ""}
+            for file, line in files.items():
+                path = pathlib.Path(root, file)
+                path.parent.mkdir(parents=True, exist_ok=True)
+                path.write_text(f"{line}\n", encoding="utf-8")
+            found = list(check_includes.unused_ports(pathlib.Path(root)))
+            self.assertEqual(len(found), 1, found)
+            self.assertTrue(found[0].startswith("platform/host_only.h"), found)
 
 
 if __name__ == "__main__":
