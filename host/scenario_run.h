@@ -56,14 +56,6 @@ struct StepFailure {
   Fail("expected " + expected + ", found " + found);
 }
 
-// A message with its line breaks written as the scenario language writes them, so that
-// each failure stays one line.
-inline std::string OneLine(std::string text) {
-  for (std::size_t at = 0; (at = text.find_first_of("\r\n", at)) != std::string::npos; at += 2)
-    text.replace(at, 1, text[at] == '\n' ? "\\n" : "\\r");
-  return text;
-}
-
 inline INT Number(const std::string& text) { return static_cast<INT>(std::stol(text)); }
 
 inline std::string ControlLabel(INT id) { return ResourceLabel(ResourceKind::kControl, id); }
@@ -73,312 +65,83 @@ inline std::string Text(const WString& text) { return "\"" + ToUtf8(text) + "\""
 class ScenarioRun {
  public:
   ScenarioRun(const Scenario& scenario, const DriverSessionRequest& request, std::ostream& out,
-              ScenarioObserver& observer)
-      : scenario_(scenario),
-        out_(out),
-        observer_(observer),
-        request_(UserSessionRequest(request)),
-        printerStatements_(out_),
-        eventStatements_(out_) {
-    calls_.ReportSystemVersion(10, 0);  // a scenario's system is a current one unless it says otherwise
-    out_.KeepLines([this](std::string line) {
-      if (printingStep_) steps_[*printingStep_].printed.push_back(std::move(line));
-    });
-  }
+              ScenarioObserver& observer);
 
   // The sheet goes before the driver session whose plug-in it uses.
   ~ScenarioRun() { sheet_.reset(); }
 
   // Plays one statement; a failure of a dialog block's step, or anything the step left
   // unanswered, fails it.
-  void Do(const Statement& statement) {
-    const std::size_t step = steps_.size();
-    const std::string indent = dialog_ != nullptr ? "  " : "";
-    steps_.push_back({statement.line, statement.text, dialog_ != nullptr, {}, {}, {}, {}});
-    const std::optional<std::size_t> outerStep = std::exchange(printingStep_, std::nullopt);
-    out_.SetIndent(indent);
-    out_ << statement.line << ": " << statement.text << "\n";
-    out_.SetIndent(indent + "  ");
-    printingStep_ = step;
-    try {
-      statement.row->play(*this, statement);
-      ReportCaused(step);
-    } catch (...) {
-      ReportCaused(step);
-      out_.SetIndent(indent);
-      printingStep_ = outerStep;
-      throw;
-    }
-    out_.SetIndent(indent);
-    printingStep_ = outerStep;
-    if (dialogFailure_) {
-      StepFailure failure = *dialogFailure_;
-      dialogFailure_.reset();
-      throw failure;
-    }
-    FailOnUnanswered();
-  }
+  void Do(const Statement& statement);
 
   // What is left undone when the scenario ends: answers nobody asked for.
-  void Finish() {
-    FailOnUnanswered();
-    for (const QueuedBlock& block : queuedBlocks_)
-      if (!block.used)
-        throw StepFailure{"no " + DialogLabel(block.templateId) + " opened for this answer dialog block", block.line};
-    if (!ui_->AnswersUsed()) Fail("a queued message-box answer was never used");
-    if (!calls_.AnswersUsed()) Fail("a queued open-file answer was never used");
-  }
+  void Finish();
 
   PrinterSetupRequest& printer() { return request_.printer; }
 
-  void Setup() const {
-    if (driver_) Fail("the printer is set up before the first open");
-  }
+  void Setup() const;
 
-  fs::path Relative(const std::string& path) const {
-    const fs::path given(path);
-    return given.is_absolute() ? given : scenario_.file.parent_path() / given;
-  }
+  fs::path Relative(const std::string& path) const;
 
-  void EnsureDriver() {
-    if (driver_) return;
-    // An administrator installs the driver and the printer, whoever then uses them.
-    const bool ordinaryUser = !EventStatements::RunsAsAdministrator();
-    EventStatements::RunAsAdministrator(true);
-    if (!request_.printer.store) ForgetPrinter(request_.printer.printerName);
-    try {
-      driver_ = std::make_unique<DriverSession>(request_);
-    } catch (const HostError& error) {
-      FailAtInstalledLine(error.what());
-      throw;
-    }
-    calls_.Watch(driver_->Plugin().Library());
-    EventStatements::RunAsAdministrator(!ordinaryUser);
-    for (const std::string& name : refused_) driver_->Plugin().Services().RefuseUpdatesOf(name);
-    out_ << "printer: " << ToUtf8(driver_->Printer().PrinterName()) << ", driver "
-         << ToUtf8(driver_->Printer().DriverName()) << (driver_->UseOnly() ? ", opened for use only" : "") << "\n";
-    WriteSimulation();
-    WatchWhatStepsWrite();
-  }
+  void EnsureDriver();
 
   // From the installed driver on, each step's transcript names the files it wrote and the
   // fields of the document's private DEVMODE it changed.
-  void WatchWhatStepsWrite() {
-    reportedDevmode_ = driver_->Devmode();
-    writtenFiles_.Watch("driver folder", WatchedDriverFolder());
-    writtenFiles_.Watch("Windows folder", WindowsFolder(driver_->Printer().Store()));
-    WCHAR colour[260] = {};
-    DWORD size = sizeof colour;
-    if (Colour().ColorDirectory(colour, &size)) writtenFiles_.Watch("colour folder", fs::path(ToUtf8(colour)));
-    if (!driver_->Printer().Store().empty())
-      writtenFiles_.Watch("printer store", driver_->Printer().Store() / "printers");
-  }
+  void WatchWhatStepsWrite();
 
   // An installable option the PPD does not have, or a choice it does not offer, is the
   // fault of the "installed" line that named it, not of the open that found it out.
-  void FailAtInstalledLine(const std::string& message) const {
-    constexpr std::string_view kPrefix = "--installed: ";
-    if (message.rfind(kPrefix, 0) != 0) return;
-    const std::string rest = message.substr(kPrefix.size());
-    for (const auto& [keyword, line] : installedLines_)
-      if (rest.rfind(keyword + " ", 0) == 0) throw StepFailure{"installed " + rest, line};
-  }
+  void FailAtInstalledLine(const std::string& message) const;
 
   // The plug-in this file plays with, loaded with the driver if nothing was opened yet.
-  HMODULE PluginLibrary() {
-    EnsureDriver();
-    return driver_->Plugin().Library();
-  }
+  HMODULE PluginLibrary();
 
-  void Simulate(const std::string& key, const std::string& value) {
-    printerStatements_.Simulate(key, value);
-    if (driver_) WriteSimulation();
-  }
+  void Simulate(const std::string& key, const std::string& value);
 
-  void WriteSimulation() {
-    if (printerStatements_.Simulating())
-      printerStatements_.WriteSimulation(DriverFolder(), driver_->Printer().PrinterName());
-  }
+  void WriteSimulation();
 
   // The latest sheet, open or closed: its items keep what the plug-in made of them.
-  PropertiesSession& LatestSheet() {
-    if (!sheet_) Fail("no property sheet was opened");
-    return *sheet_;
-  }
+  PropertiesSession& LatestSheet();
 
-  void Open(PropertiesKind kind) {
-    RequireNoOpenSheet("a property sheet is still open (press ok or cancel first)");
-    EnsureDriver();
-    sheet_.reset();
-    const std::size_t loadsBefore = calls_.LoadsOf(kSupportFileName);
-    sheet_ = std::make_unique<PropertiesSession>(*driver_, kind, sheetFlags_);
-    if (!sheet_->PluginFailure().empty())
-      out_ << sheet_->PluginFailure() << "; the driver goes on without the plug-in's pages\n";
-    out_ << (kind == PropertiesKind::kDocument ? "document" : "printer") << " properties open; pages:";
-    if (sheet_->Pages().empty()) out_ << " none";
-    bool showsSupport = false;
-    for (const AddedPage& page : sheet_->Pages()) {
-      out_ << " " << ResourceLabel(ResourceKind::kDialog, page.templateId) << " "
-           << Text(sheet_->Sheet().PageTitle(page.index));
-      showsSupport = showsSupport || page.templateId == kSupportTemplate;
-    }
-    out_ << "\n";
-    if (showsSupport) supportLoads_.push_back(calls_.LoadsOf(kSupportFileName) - loadsBefore);
-  }
+  void Open(PropertiesKind kind);
 
   // Fails with message while a property sheet is open.
-  void RequireNoOpenSheet(const std::string& message) const {
-    if (sheet_ && !sheet_->Closed()) Fail(message);
-  }
+  void RequireNoOpenSheet(const std::string& message) const;
 
-  PropertiesSession& OpenSheet() {
-    if (!sheet_ || sheet_->Closed()) Fail("no property sheet is open");
-    return *sheet_;
-  }
+  PropertiesSession& OpenSheet();
 
-  void SetDriverItem(const std::string& name, const std::string& choice) {
-    OptionItems& items = OpenSheet().Items();
-    const std::optional<std::size_t> index = items.Find(name);
-    if (!index) Fail("the driver has no item " + name);
-    OPTITEM& item = items[*index];
-    const OPTTYPE* type = item.pOptType;
-    std::string offered;
-    for (WORD i = 0; type != nullptr && i < type->Count; ++i) {
-      const WCHAR* data = type->pOptParam[i].pData;
-      const std::string option = data == nullptr || IsIntResource(data) ? std::to_string(i) : ToUtf8(data);
-      if (option == choice) {
-        const LONG previous = item.Sel;
-        item.Sel = i;
-        OpenSheet().MarkDriverPageChanged();
-        OpenSheet().NotifyItem(CPSUICB_REASON_SEL_CHANGED, item, previous);
-        out_ << "driver item " << name << " set to \"" << choice << "\" (" << i << ")\n";
-        return;
-      }
-      offered += (offered.empty() ? "" : ", ") + option;
-    }
-    Fail("item " + name + " has no option \"" + choice + "\" (" + offered + ")");
-  }
+  void SetDriverItem(const std::string& name, const std::string& choice);
 
-  int PageIndex(INT templateId) {
-    for (const AddedPage& page : OpenSheet().Pages())
-      if (page.templateId == static_cast<UINT>(templateId)) return page.index;
-    Fail("the sheet has no page " + ResourceLabel(ResourceKind::kDialog, templateId));
-  }
+  int PageIndex(INT templateId);
 
-  void GoToPage(INT templateId) {
-    if (!OpenSheet().Sheet().SelectPage(PageIndex(templateId)))
-      Fail("the current page refused to be left for page " + ResourceLabel(ResourceKind::kDialog, templateId));
-    out_ << "page " << ResourceLabel(ResourceKind::kDialog, templateId) << "\n";
-  }
+  void GoToPage(INT templateId);
 
   // The window the user works in: the modal dialog of the block being played, else the
   // sheet's current page.
-  HWND CurrentPage() {
-    if (dialog_ != nullptr) return dialog_;
-    PropertiesSession& sheet = OpenSheet();
-    HWND page = sheet.Sheet().PageWindow(sheet.Sheet().CurrentPage());
-    if (page == nullptr) Fail("the sheet shows no page");
-    return page;
-  }
+  HWND CurrentPage();
 
   // A step the user could not do fails, saying why: the control is absent (and on which
   // other page it is, if any), hidden or disabled.
-  void Act(bool done, const char* what, const std::string& control) {
-    if (done) return;
-    if (control.empty() || !std::isdigit(static_cast<unsigned char>(control.front())))
-      Fail("cannot " + std::string(what) + " " + control);
-    const INT id = Number(control);
-    Fail("cannot " + std::string(what) + " control " + ControlLabel(id) + " (" + WhyUnreachable(id) + ")");
-  }
+  void Act(bool done, const char* what, const std::string& control);
 
-  std::string WhyUnreachable(INT id) {
-    const HWND window = CurrentPage();
-    if (const HWND found = ui_->Control(window, id)) {
-      if (!ui_->IsVisible(found)) return "hidden";
-      if (!ui_->IsEnabled(found)) return "disabled";
-      return "it does not take this action";
-    }
-    if (dialog_ == nullptr && sheet_) {
-      for (const AddedPage& page : sheet_->Pages()) {
-        const HWND other = sheet_->Sheet().PageWindow(page.index);
-        if (other != nullptr && other != window && ui_->Control(other, id) != nullptr)
-          return "absent here; it is on page " + ResourceLabel(ResourceKind::kDialog, page.templateId);
-      }
-    }
-    return "absent";
-  }
+  std::string WhyUnreachable(INT id);
 
-  static std::string DialogLabel(UINT templateId) {
-    return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId));
-  }
+  static std::string DialogLabel(UINT templateId);
 
-  static INT Answer(const std::string& word) {
-    if (word == "yes") return IDYES;
-    if (word == "no") return IDNO;
-    if (word == "cancel") return IDCANCEL;
-    return IDOK;
-  }
+  static INT Answer(const std::string& word);
 
   // The block's statements run while the dialog is open, inside the plug-in's call that
   // opened it; a failure among them is kept (the dialog is then closed as the user would,
   // with Esc) and reported once that call is back.
   // A step after the one that closed the dialog (click 2, enter, escape or the plug-in
   // ending it) fails: it would check or do nothing.
-  void QueueDialog(const Statement& statement) {
-    const std::vector<Statement>* steps = &statement.dialogStatements;
-    const UINT templateId = static_cast<UINT>(Number(statement.arguments[0]));
-    const std::size_t block = queuedBlocks_.size();
-    queuedBlocks_.push_back({statement.line, templateId, false});
-    ui_->AnswerNextDialog(templateId, [this, steps, templateId, block](HWND dialog) {
-      queuedBlocks_[block].used = true;
-      if (!steps_.empty()) ReportCaused(steps_.size() - 1);  // the dialog's opening, under the step that opened it
-      const HWND outer = dialog_;
-      dialog_ = dialog;
-      int previous = 0;
-      for (const Statement& step : *steps) {
-        if (ui_->DialogEnded(dialog)) {
-          dialogFailure_ = StepFailure{"this step comes after " + DialogLabel(templateId) + " closed" +
-                                           (previous != 0 ? " (at line " + std::to_string(previous) + ")" : ""),
-                                       step.line};
-          break;
-        }
-        try {
-          Do(step);
-        } catch (const StepFailure& failure) {
-          if (!dialogFailure_)
-            dialogFailure_ = StepFailure{failure.message, failure.line != 0 ? failure.line : step.line};
-        } catch (const std::exception& error) {
-          if (!dialogFailure_) dialogFailure_ = StepFailure{error.what(), step.line};
-        }
-        if (dialogFailure_) break;
-        previous = step.line;
-      }
-      dialog_ = outer;
-    });
-  }
+  void QueueDialog(const Statement& statement);
 
   // A dialog, message box or open-file dialog that came with no answer for it, or an answer
   // that did not fit what came, fails the step that made it.
-  void FailOnUnanswered() {
-    const std::vector<std::string> uiErrors = ui_->AnswerErrors();
-    const std::vector<std::string> callErrors = calls_.AnswerErrors();
-    if (uiErrors.size() > seenUiErrors_) {
-      const std::string error = uiErrors[seenUiErrors_];
-      seenUiErrors_ = uiErrors.size();
-      Fail(OneLine(error));
-    }
-    if (callErrors.size() > seenCallErrors_) {
-      const std::string error = callErrors[seenCallErrors_];
-      seenCallErrors_ = callErrors.size();
-      Fail(OneLine(error));
-    }
-  }
+  void FailOnUnanswered();
 
-  void SystemVersion(const std::string& version) {
-    const std::size_t dot = version.find('.');
-    calls_.ReportSystemVersion(static_cast<DWORD>(std::stoul(version.substr(0, dot))),
-                               static_cast<DWORD>(std::stoul(version.substr(dot + 1))));
-  }
+  void SystemVersion(const std::string& version);
 
   // The next event of a kind that the scenario has not checked yet.
   template <typename Event>
@@ -388,335 +151,109 @@ class ScenarioRun {
     return shown[checked++];
   }
 
-  void ExpectShellOpen(const std::string& address) {
-    const ShellOpened opened = NextShown<ShellOpened>(checkedShellOpens_, "shell open");
-    if (ToUtf8(opened.file) != address) Mismatch("shell open \"" + address + "\"", Text(opened.file));
-    out_ << "shell open: " << Text(opened.file) << "\n";
-  }
+  void ExpectShellOpen(const std::string& address);
 
-  void ExpectNoShellOpen() {
-    const auto shown = calls_.Shown().All<ShellOpened>();
-    if (checkedShellOpens_ < shown.size())
-      Mismatch("no shell open", "shell open " + Text(shown[checkedShellOpens_].file));
-    out_ << "no shell open\n";
-  }
+  void ExpectNoShellOpen();
 
-  void PressOk() {
-    if (!OpenSheet().PressOk()) Fail("a page refused OK; the sheet stays open");
-    out_ << "OK pressed; the sheet closed\n";
-  }
+  void PressOk();
 
-  void PressApply() {
-    if (!OpenSheet().PressApply()) Fail("a page refused Apply");
-    out_ << "Apply pressed\n";
-  }
+  void PressApply();
 
-  void PressCancel() {
-    OpenSheet().PressCancel();
-    out_ << "Cancel pressed; the sheet closed\n";
-  }
+  void PressCancel();
 
-  static std::string Describe(const UpdateRecord& update) {
-    return (update.item ? update.name : std::string("an address that is no item")) + " selection " +
-           std::to_string(update.newSelection) + " mode " + std::to_string(update.mode);
-  }
+  static std::string Describe(const UpdateRecord& update);
 
   // What the step caused, under its line: driver updates, the private DEVMODE's fields it
   // changed, the files it wrote, modal dialogs, message boxes and open-file dialogs shown,
   // shell opens and help calls.
-  void ReportCaused(std::size_t step) {
-    std::vector<std::string>& caused = steps_[step].caused;
-    const std::size_t reportedCaused = caused.size();
-    if (driver_) {
-      const auto& updates = driver_->Plugin().Services().Updates();
-      if (reported_ < updates.size()) latestUpdates_ = {reported_, updates.size()};
-      for (; reported_ < updates.size(); ++reported_)
-        caused.push_back("driver update: " + Describe(updates[reported_]) +
-                         (updates[reported_].answer ? "" : " (refused)"));
-    }
-    if (driver_) {
-      for (const std::string& change : DevmodeWrites()) caused.push_back("devmode write: " + change);
-      for (std::string& written : writtenFiles_.Changes()) caused.push_back(std::move(written));
-    }
-    const auto& events = calls_.Shown().Events();
-    if (events.size() < reportedEvents_) reportedEvents_ = 0;  // the transcript was cleared
-    for (; reportedEvents_ < events.size(); ++reportedEvents_)
-      if (std::optional<std::string> line = DescribeShown(events[reportedEvents_])) caused.push_back(*line);
-    for (std::size_t i = reportedCaused; i < caused.size(); ++i) out_ << "-> " << caused[i] << "\n";
-  }
+  void ReportCaused(std::size_t step);
 
   // The folder the driver's files were installed into; for a driver that lists no files,
   // the version-3 folder of the driver directory, where they would lie.
-  fs::path WatchedDriverFolder() {
-    if (std::optional<fs::path> listed = ListedDriverFolder()) return *listed;
-    const std::optional<WString> directory = Spooler().DriverDirectory(nullptr, 260);
-    return directory ? fs::path(ToUtf8(*directory)) / "3" : fs::path();
-  }
+  fs::path WatchedDriverFolder();
 
   // The private DEVMODE's fields changed since the previous step's report.
-  std::vector<std::string> DevmodeWrites() {
-    const std::vector<unsigned char>& now = driver_->Devmode();
-    std::vector<std::string> changes;
-    if (now.size() >= sizeof(PrivateDevmode) && reportedDevmode_.size() >= sizeof(PrivateDevmode) &&
-        now != reportedDevmode_) {
-      PrivateDevmode before, after;
-      std::memcpy(&before, reportedDevmode_.data(), sizeof before);
-      std::memcpy(&after, now.data(), sizeof after);
-      changes = DevmodeChanges(before, after);
-    }
-    reportedDevmode_ = now;
-    return changes;
-  }
+  std::vector<std::string> DevmodeWrites();
 
-  static std::optional<std::string> DescribeShown(const ShownEvent& event) {
-    if (const auto* box = std::get_if<MessageBoxShown>(&event)) return "message box: " + Text(box->text);
-    if (const auto* dialog = std::get_if<DialogRun>(&event))
-      return "dialog " + ResourceLabel(ResourceKind::kDialog, dialog->templateId) + " " + Text(dialog->caption) +
-             " shown";
-    if (const auto* open = std::get_if<OpenFileShown>(&event))
-      return "open-file dialog " + Text(open->title) + (open->chosen ? ": chose " + Text(*open->chosen) : ": cancelled");
-    if (const auto* shell = std::get_if<ShellOpened>(&event)) return "shell open: " + Text(shell->file);
-    if (const auto* help = std::get_if<HelpShown>(&event))
-      return "help for control " + ResourceLabel(ResourceKind::kControl, help->controlId);
-    return std::nullopt;
-  }
+  static std::optional<std::string> DescribeShown(const ShownEvent& event);
 
   // The snapshot step playing now saved its picture as file.
-  void SnapshotSaved(const std::string& file) {
-    steps_.back().snapshot = file;
-    observer_.SnapshotSaved(file);
-  }
+  void SnapshotSaved(const std::string& file);
 
   // The steps played so far, each with what it caused.
   const std::vector<StepRecord>& Steps() const { return steps_; }
   std::vector<StepRecord>& Steps() { return steps_; }
 
-  void ExpectPages(const std::vector<std::string>& expected) {
-    if (!sheet_) Fail("no property sheet was opened");
-    std::string wanted, found;
-    for (const std::string& id : expected) wanted += (wanted.empty() ? "" : " ") + std::to_string(Number(id));
-    for (const AddedPage& page : sheet_->Pages()) found += (found.empty() ? "" : " ") + std::to_string(page.templateId);
-    if (wanted == found) return;
-    // A page that did not come is often a feature the driver lacks: say which.
-    std::string reasons;
-    const fs::path folder = printer().driverFolder.value_or(driver_->Printer().DataFile().parent_path());
-    for (const std::string& id : expected) {
-      const UINT page = static_cast<UINT>(Number(id));
-      const auto& pages = sheet_->Pages();
-      if (std::none_of(pages.begin(), pages.end(), [&](const AddedPage& added) { return added.templateId == page; }))
-        reasons += PageMissingReasons(folder, page);
-    }
-    Mismatch("pages " + (wanted.empty() ? "none" : wanted), (found.empty() ? "none" : found) + reasons);
-  }
+  void ExpectPages(const std::vector<std::string>& expected);
 
-  void ExpectControl(INT id, const std::string& state) {
-    HWND page = CurrentPage();
-    HWND control = ui_->Control(page, id);
-    std::string found;
-    if (control == nullptr)
-      found = "absent";
-    else if (state == "enabled" || state == "disabled")
-      found = ui_->IsEnabled(control) ? "enabled" : "disabled";
-    else if (state == "visible" || state == "hidden")
-      found = ui_->IsVisible(control) ? "visible" : "hidden";
-    else if (state == "checked" || state == "unchecked")
-      found = ui_->IsChecked(page, id) ? "checked" : "unchecked";
-    else
-      found = "present";
-    if (found != state) Mismatch("control " + ControlLabel(id) + " " + state, found);
-    out_ << "control " << ControlLabel(id) << ": " << found << "\n";
-  }
+  void ExpectControl(INT id, const std::string& state);
 
-  void ExpectText(INT id, const std::string& text) {
-    HWND page = CurrentPage();
-    if (ui_->Control(page, id) == nullptr) Mismatch("control " + ControlLabel(id), "none");
-    const WString found = ui_->Text(page, id);
-    if (ToUtf8(found) != text) Mismatch("text \"" + text + "\" in control " + ControlLabel(id), Text(found));
-    out_ << "control " << ControlLabel(id) << " text: " << Text(found) << "\n";
-  }
+  void ExpectText(INT id, const std::string& text);
 
   // Whether an update is the one NAME SEL [M] asks for.
-  static bool IsUpdate(const UpdateRecord& update, const std::vector<std::string>& a) {
-    return update.item && update.name == a[0] && update.newSelection == Number(a[1]) &&
-           (a.size() < 3 || update.mode == static_cast<DWORD>(Number(a[2])));
-  }
+  static bool IsUpdate(const UpdateRecord& update, const std::vector<std::string>& a);
 
-  static std::string WantedUpdate(const std::vector<std::string>& a) {
-    return "update " + a[0] + " selection " + a[1] + (a.size() > 2 ? " mode " + a[2] : "");
-  }
+  static std::string WantedUpdate(const std::vector<std::string>& a);
 
   // Moves the next update to check past those an "anywhere" expectation took.
-  void SkipUpdatesFoundAnywhere(std::size_t count) {
-    while (checkedUpdates_ < count && foundAnywhere_.count(checkedUpdates_) != 0) ++checkedUpdates_;
-  }
+  void SkipUpdatesFoundAnywhere(std::size_t count);
 
-  void ExpectUpdate(const std::vector<std::string>& a) {
-    if (!driver_) Fail("nothing was opened yet");
-    const auto& updates = driver_->Plugin().Services().Updates();
-    SkipUpdatesFoundAnywhere(updates.size());
-    if (checkedUpdates_ >= updates.size()) Mismatch(WantedUpdate(a), "no further update");
-    const UpdateRecord& update = updates[checkedUpdates_++];
-    if (!IsUpdate(update, a)) Mismatch(WantedUpdate(a), Describe(update));
-  }
+  void ExpectUpdate(const std::vector<std::string>& a);
 
   // An update among those of the latest step that made any, not yet checked, in any order.
-  void ExpectUpdateAnywhere(const std::vector<std::string>& a) {
-    if (!driver_) Fail("nothing was opened yet");
-    const auto& updates = driver_->Plugin().Services().Updates();
-    std::string made;
-    for (std::size_t i = latestUpdates_.first; i < latestUpdates_.second && i < updates.size(); ++i) {
-      if (i < checkedUpdates_ || foundAnywhere_.count(i) != 0) continue;
-      if (IsUpdate(updates[i], a)) {
-        foundAnywhere_.insert(i);
-        return;
-      }
-      made += (made.empty() ? "" : ", ") + Describe(updates[i]);
-    }
-    Mismatch(WantedUpdate(a) + " among the latest step's updates", made.empty() ? "none left" : made);
-  }
+  void ExpectUpdateAnywhere(const std::vector<std::string>& a);
 
-  void ExpectNoMoreUpdates() {
-    const std::size_t count = driver_ ? driver_->Plugin().Services().Updates().size() : 0;
-    SkipUpdatesFoundAnywhere(count);
-    if (checkedUpdates_ < count)
-      Mismatch("no more updates", Describe(driver_->Plugin().Services().Updates()[checkedUpdates_]));
-  }
+  void ExpectNoMoreUpdates();
 
   // The private DEVMODE as the plug-in left it: while a sheet is open the copy it works on,
   // after it the document's settings.
-  PrivateDevmode CurrentDevmode() {
-    if (!driver_) Fail("nothing was opened yet");
-    const std::vector<unsigned char>& devmode = sheet_ && !sheet_->Closed() ? sheet_->Devmode() : driver_->Devmode();
-    PrivateDevmode record;
-    std::memcpy(&record, devmode.data(), sizeof record);
-    return record;
-  }
+  PrivateDevmode CurrentDevmode();
 
   // Every field of the private DEVMODE, as zlhost devmode prints them.
   void ShowDevmode() { out_ << DescribeDevmode(CurrentDevmode()); }
 
-  void ExpectDevmode(const std::string& field, const std::string& value) {
-    const PrivateDevmode record = CurrentDevmode();
-    const std::optional<std::string> found = DevmodeFieldValue(record, field);
-    if (!found) Fail("the private DEVMODE has no field " + field + " (see zlhost devmode default)");
-    const std::string wanted = !found->empty() && found->front() == '"' ? JsonString(value) : value;
-    if (*found != wanted) Mismatch(field + " " + wanted, *found);
-    out_ << "devmode " << field << ": " << *found << "\n";
-  }
+  void ExpectDevmode(const std::string& field, const std::string& value);
 
-  void ExpectMessageBox(const std::string& text) {
-    const auto shown = calls_.Shown().All<MessageBoxShown>();
-    if (checkedBoxes_ >= shown.size()) Mismatch("message box \"" + text + "\"", "no further message box");
-    const MessageBoxShown& box = shown[checkedBoxes_++];
-    if (ToUtf8(box.text) != text) Mismatch("message box \"" + text + "\"", "message box " + Text(box.text));
-    out_ << "message box: " << Text(box.text) << "\n";
-  }
+  void ExpectMessageBox(const std::string& text);
 
-  void ExpectBeeps(INT count) {
-    const std::size_t beeps = calls_.Shown().All<BeepSounded>().size();
-    if (beeps != static_cast<std::size_t>(count)) Mismatch(std::to_string(count) + " beeps", std::to_string(beeps));
-  }
+  void ExpectBeeps(INT count);
 
   // The folder the driver's files were installed into.
-  fs::path DriverFolder() {
-    if (!driver_) Fail("nothing was opened yet");
-    std::optional<fs::path> listed = ListedDriverFolder();
-    if (!listed) Fail("the installed driver lists no files");
-    return *listed;
-  }
+  fs::path DriverFolder();
 
   // The folder of the files the installed driver lists; none when it lists none.
-  std::optional<fs::path> ListedDriverFolder() {
-    const auto files = Spooler().DependentFiles(driver_->Printer().Handle());
-    if (!files || files->empty()) return std::nullopt;
-    return fs::path(ToUtf8(files->front())).parent_path();
-  }
+  std::optional<fs::path> ListedDriverFolder();
 
   void ExpectIni(const std::string& file, const std::string& section, const std::string& key,
-                 const std::string& value) {
-    const WString path = FromUtf8((DriverFolder() / file).string());
-    WCHAR buffer[1024] = {};
-    Profile().ReadString(FromUtf8(section).c_str(), FromUtf8(key).c_str(), u"", buffer, 1024, path.c_str());
-    if (ToUtf8(buffer) != value) Mismatch(file + " [" + section + "] " + key + "=" + value, Text(buffer));
-    out_ << file << " [" << section << "] " << key << "=" << ToUtf8(buffer) << "\n";
-  }
+                 const std::string& value);
 
-  void ExpectFile(const std::string& file) {
-    if (!fs::exists(DriverFolder() / BuildFileName(file))) Mismatch("file " + file + " in the driver folder", "none");
-  }
+  void ExpectFile(const std::string& file);
 
   // Scenarios name libraries as the Linux build does ("zlnetext.so"); this build's own
   // name for them ("zlnetext.dll" on Windows).
-  static std::string BuildFileName(const std::string& file) {
-    const fs::path name(file);
-    return name.extension() == ".so" ? LibraryFileName(name.stem().string()) : file;
-  }
+  static std::string BuildFileName(const std::string& file);
 
   // The installed driver's file name, which must exist; only while no sheet is open. The
   // driver is installed first if no sheet was opened yet.
-  fs::path InstalledFile(const std::string& file) {
-    RequireNoOpenSheet("the driver's files change only while no property sheet is open");
-    EnsureDriver();
-    const fs::path path = DriverFolder() / BuildFileName(file);
-    if (!fs::is_regular_file(path)) Fail("the installed driver has no file " + file);
-    return path;
-  }
+  fs::path InstalledFile(const std::string& file);
 
   // The private DEVMODE the next opening hands to the plug-in; only while no sheet is open.
-  std::vector<unsigned char>& DevmodeBeforeOpening() {
-    RequireNoOpenSheet("the document's settings change only while no property sheet is open");
-    EnsureDriver();
-    return driver_->Devmode();
-  }
+  std::vector<unsigned char>& DevmodeBeforeOpening();
 
-  void RemoveDriverFile(const std::string& file) {
-    std::error_code error;
-    if (!fs::remove(InstalledFile(file), error)) Fail("cannot remove " + file + ": " + error.message());
-    out_ << "driver file " << file << " removed\n";
-  }
+  void RemoveDriverFile(const std::string& file);
 
-  void ReplaceDriverFile(const std::string& file, const fs::path& source) {
-    const fs::path target = InstalledFile(file);
-    std::error_code error;
-    fs::copy_file(source, target, fs::copy_options::overwrite_existing, error);
-    if (error) Fail("cannot replace " + file + " with " + source.string() + ": " + error.message());
-    out_ << "driver file " << file << " replaced with " << source.filename().string() << "\n";
-  }
+  void ReplaceDriverFile(const std::string& file, const fs::path& source);
 
-  void ReinstallDriverWithout(const std::vector<std::string>& files) {
-    if (files.empty()) Fail("name the files the driver is installed again without");
-    RequireNoOpenSheet("the driver is installed again only while no property sheet is open");
-    EnsureDriver();
-    driver_->Printer().ReinstallWithout(files);
-    out_ << "driver installed again without";
-    for (const std::string& file : files) out_ << " " << file;
-    out_ << "\n";
-  }
+  void ReinstallDriverWithout(const std::vector<std::string>& files);
 
-  void InstallProfileFile(const fs::path& profile) {
-    EnsureDriver();
-    InstallProfile(profile);
-    out_ << "colour profile " << profile.filename().string() << " installed\n";
-  }
+  void InstallProfileFile(const fs::path& profile);
 
   // Whether the latest sheet with the support page loaded the support library for it
   // (loaded) or used the one an earlier sheet had loaded (reused).
-  void ExpectSupportLibrary(bool loaded) {
-    if (supportLoads_.empty()) Fail("no sheet showed the support page");
-    if (!loaded && supportLoads_.size() < 2) Fail("fewer than two sheets showed the support page");
-    const std::size_t loads = supportLoads_.back();
-    if (loaded && loads == 0) Mismatch("the support library loaded for the latest sheet", "no load");
-    if (!loaded && loads != 0)
-      Mismatch("the support page from the library loaded before", std::to_string(loads) + " new load(s)");
-    out_ << "support library " << (loaded ? "loaded" : "reused") << "\n";
-  }
+  void ExpectSupportLibrary(bool loaded);
 
   // The support library as the plug-in loaded it for the support page.
-  HMODULE SupportLibrary() const {
-    const HMODULE library = calls_.LatestLoadOf(kSupportFileName);
-    if (library == nullptr) Fail("the plug-in has not loaded the support library");
-    return library;
-  }
+  HMODULE SupportLibrary() const;
 
   static constexpr UINT kSupportTemplate = 800;
   const std::string kSupportFileName = LibraryFileName("zlsupport");
