@@ -64,14 +64,14 @@ class HeadlessUserInterface final : public UserInterface {
 
   HWND Control(HWND window, INT id) override { return Dialogs().DialogItem(window, id); }
   bool IsEnabled(HWND control) override { return Dialogs().IsEnabled(control); }
-  bool IsVisible(HWND control) override { return Dialogs().IsVisible(control); }
+  bool IsVisible(HWND control) override { return ui::Headless().IsVisible(control); }
   bool IsChecked(HWND window, INT id) override { return Dialogs().ButtonState(window, id) == BST_CHECKED; }
   WString Text(HWND window, INT id) override {
     WCHAR buffer[1024] = {};
     Dialogs().ItemText(window, id, buffer, 1024);
     return buffer;
   }
-  HWND FocusedControl() override { return Dialogs().Focus(); }
+  HWND FocusedControl() override { return ui::Headless().Focus(); }
   INT ControlId(HWND control) override { return static_cast<INT>(Dialogs().WindowData(control, GWLP_ID)); }
 
   // A combo box answers for its edit field.

@@ -14,11 +14,6 @@ class DialogPort {
  public:
   // ---- Dialogs --------------------------------------------------------------------------
 
-  // CreateDialogParamW: a modeless dialog (a property-sheet page) from the template
-  // `templateId` of `module`; the procedure gets `param` with WM_INITDIALOG. Null when the
-  // template is missing or cannot be built (the last error says why).
-  virtual HWND CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure,
-                                    LPARAM param) = 0;
   // DialogBoxParamW: runs a modal dialog over owner and answers what the dialog ended
   // with (EndDialog), or -1 when it cannot be created.
   virtual INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure,
@@ -45,18 +40,15 @@ class DialogPort {
   virtual LONG_PTR WindowData(HWND window, INT index) = 0;
   virtual LONG_PTR SetWindowData(HWND window, INT index, LONG_PTR value) = 0;
 
-  // IsWindow and DestroyWindow.
-  virtual bool Exists(HWND window) = 0;
+  // DestroyWindow.
   virtual bool Destroy(HWND window) = 0;
   // EnableWindow (answers whether the window was disabled before) and IsWindowEnabled.
   virtual bool Enable(HWND window, bool enable) = 0;
   virtual bool IsEnabled(HWND window) = 0;
-  // ShowWindow (answers whether the window was visible before) and IsWindowVisible.
+  // ShowWindow (answers whether the window was visible before).
   virtual bool Show(HWND window, INT command) = 0;
-  virtual bool IsVisible(HWND window) = 0;
-  // SetFocus (answers the window that had the focus) and GetFocus.
+  // SetFocus (answers the window that had the focus).
   virtual HWND SetFocus(HWND window) = 0;
-  virtual HWND Focus() = 0;
 
   // ---- Control contents -----------------------------------------------------------------
 
@@ -65,9 +57,8 @@ class DialogPort {
   virtual UINT ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) = 0;
   // SetDlgItemTextW.
   virtual bool SetItemText(HWND dialog, INT id, const WCHAR* text) = 0;
-  // GetDlgItemInt and SetDlgItemInt.
+  // GetDlgItemInt.
   virtual UINT ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned) = 0;
-  virtual bool SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) = 0;
   // CheckDlgButton, IsDlgButtonChecked and CheckRadioButton.
   virtual bool CheckButton(HWND dialog, INT id, UINT state) = 0;
   virtual UINT ButtonState(HWND dialog, INT id) = 0;

@@ -13,7 +13,6 @@ namespace zl::win32 {
 // Defined in win32_ui_windows.cpp.
 class Win32Dialogs final : public DialogPort {
  public:
-  HWND CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) override;
   INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) override;
   bool EndDialog(HWND dialog, INT_PTR result) override;
   HWND DialogItem(HWND dialog, INT id) override;
@@ -24,18 +23,14 @@ class Win32Dialogs final : public DialogPort {
   bool Post(HWND window, UINT message, WPARAM wParam, LPARAM lParam) override;
   LONG_PTR WindowData(HWND window, INT index) override;
   LONG_PTR SetWindowData(HWND window, INT index, LONG_PTR value) override;
-  bool Exists(HWND window) override;
   bool Destroy(HWND window) override;
   bool Enable(HWND window, bool enable) override;
   bool IsEnabled(HWND window) override;
   bool Show(HWND window, INT command) override;
-  bool IsVisible(HWND window) override;
   HWND SetFocus(HWND window) override;
-  HWND Focus() override;
   UINT ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) override;
   bool SetItemText(HWND dialog, INT id, const WCHAR* text) override;
   UINT ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned) override;
-  bool SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) override;
   bool CheckButton(HWND dialog, INT id, UINT state) override;
   UINT ButtonState(HWND dialog, INT id) override;
   bool CheckRadio(HWND dialog, INT first, INT last, INT checked) override;

@@ -15,11 +15,6 @@ namespace {
 
 }  // namespace
 
-HWND Win32Dialogs::CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) {
-  return CreateDialogParamW(As<::HINSTANCE>(module), ResourceName(templateId), As<::HWND>(parent),
-                            ApiProcedure(procedure), param);
-}
-
 INT_PTR Win32Dialogs::RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) {
   return DialogBoxParamW(As<::HINSTANCE>(module), ResourceName(templateId), As<::HWND>(owner),
                          ApiProcedure(procedure), param);
@@ -53,8 +48,6 @@ LONG_PTR Win32Dialogs::SetWindowData(HWND window, INT index, LONG_PTR value) {
   return SetWindowLongPtrW(As<::HWND>(window), index, value);
 }
 
-bool Win32Dialogs::Exists(HWND window) { return IsWindow(As<::HWND>(window)) != FALSE; }
-
 bool Win32Dialogs::Destroy(HWND window) { return DestroyWindow(As<::HWND>(window)) != FALSE; }
 
 bool Win32Dialogs::Enable(HWND window, bool enable) { return EnableWindow(As<::HWND>(window), enable) != FALSE; }
@@ -63,11 +56,7 @@ bool Win32Dialogs::IsEnabled(HWND window) { return IsWindowEnabled(As<::HWND>(wi
 
 bool Win32Dialogs::Show(HWND window, INT command) { return ShowWindow(As<::HWND>(window), command) != FALSE; }
 
-bool Win32Dialogs::IsVisible(HWND window) { return IsWindowVisible(As<::HWND>(window)) != FALSE; }
-
 HWND Win32Dialogs::SetFocus(HWND window) { return ::SetFocus(As<::HWND>(window)); }
-
-HWND Win32Dialogs::Focus() { return GetFocus(); }
 
 UINT Win32Dialogs::ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) {
   return GetDlgItemTextW(As<::HWND>(dialog), id, Api(buffer), capacity);
@@ -82,10 +71,6 @@ UINT Win32Dialogs::ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned)
   const UINT value = GetDlgItemInt(As<::HWND>(dialog), id, &apiTranslated, isSigned);
   if (translated != nullptr) *translated = apiTranslated;
   return value;
-}
-
-bool Win32Dialogs::SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) {
-  return SetDlgItemInt(As<::HWND>(dialog), id, value, isSigned) != FALSE;
 }
 
 bool Win32Dialogs::CheckButton(HWND dialog, INT id, UINT state) {

@@ -94,10 +94,10 @@ TEST_F(ColourOtherDialogTest, ADriverWithoutAFeatureHidesItsControlAndKeepsItsSe
   context_.features.IndexOf(Feature::ZLSeparationorder) = kFeatureAbsent;
   Set({1, 5, 9});
   host::headless::QueueDialog(IDD_COLOR_OTHER, [](HWND dialog) {
-    EXPECT_FALSE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_OVERPRINT)));
-    EXPECT_FALSE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_SEPARATION)));
-    EXPECT_FALSE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_SEPARATION_LABEL)));
-    EXPECT_TRUE(Dialogs().IsVisible(Dialogs().DialogItem(dialog, IDC_ALWAYS_PRINTER_HT)));
+    EXPECT_FALSE(posix::ui::Headless().IsVisible(Dialogs().DialogItem(dialog, IDC_OVERPRINT)));
+    EXPECT_FALSE(posix::ui::Headless().IsVisible(Dialogs().DialogItem(dialog, IDC_SEPARATION)));
+    EXPECT_FALSE(posix::ui::Headless().IsVisible(Dialogs().DialogItem(dialog, IDC_SEPARATION_LABEL)));
+    EXPECT_TRUE(posix::ui::Headless().IsVisible(Dialogs().DialogItem(dialog, IDC_ALWAYS_PRINTER_HT)));
     host::headless::Click(dialog, IDC_ALWAYS_PRINTER_HT);
     host::headless::PressEnter(dialog);
   });

@@ -34,7 +34,7 @@ const std::vector<BitmapSizeCase>& BitmapSizeCases() {
 
 ControlState StateOf(HWND dialog, INT id) {
   const HWND control = Dialogs().DialogItem(dialog, id);
-  return {control != nullptr, Dialogs().IsEnabled(control), Dialogs().IsVisible(control)};
+  return {control != nullptr, Dialogs().IsEnabled(control), IsShown(control)};
 }
 
 const std::vector<ControlRangeCase>& ControlRangeCases() {

@@ -17,6 +17,10 @@ namespace zl::testing {
 // Each test program loads these modules its own way.
 HMODULE PluginModule();
 HMODULE SupportModule();
+// And answers these its own way, as the plug-in never asks them: CreateDialogParamW of a
+// pop-up dialog with no owner, and IsWindowVisible.
+HWND OpenModeless(HMODULE module, UINT templateId, DLGPROC procedure);
+bool IsShown(HWND window);
 
 // ---- Resources of the plug-in -----------------------------------------------------------------
 

@@ -143,7 +143,7 @@ TEST_F(Edits, ItemIntReadsLeadingDigits) {
     EXPECT_EQ(Dialogs().ItemInt(dialog, 1006, &translated, c.isSigned), c.value);
     EXPECT_EQ(translated, c.translated ? TRUE : FALSE);
   }
-  ASSERT_TRUE(Dialogs().SetItemInt(dialog, 1006, static_cast<UINT>(-42), true));
+  ASSERT_TRUE(posix::ui::Headless().SetItemInt(dialog, 1006, static_cast<UINT>(-42), true));
   EXPECT_EQ(TextOf(dialog, 1006), "-42");
 }
 
@@ -155,11 +155,11 @@ TEST_F(Buttons, AClickTogglesACheckBoxOnlyWhenTheUserCanReachIt) {
   const HWND dialog = OpenDialog(202);
   ASSERT_TRUE(host::headless::Click(dialog, 1007));
   EXPECT_EQ(Dialogs().ButtonState(dialog, 1007), BST_CHECKED);
-  EXPECT_EQ(Dialogs().Focus(), Dialogs().DialogItem(dialog, 1007));
+  EXPECT_EQ(posix::ui::Headless().Focus(), Dialogs().DialogItem(dialog, 1007));
   EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1006", "BN_CLICKED 1007"}));
 
   Dialogs().Enable(Dialogs().DialogItem(dialog, 1007), false);
-  EXPECT_EQ(Dialogs().Focus(), nullptr);  // a disabled window loses the focus
+  EXPECT_EQ(posix::ui::Headless().Focus(), nullptr);  // a disabled window loses the focus
   EXPECT_FALSE(host::headless::Click(dialog, 1007));
   Dialogs().Enable(Dialogs().DialogItem(dialog, 1007), true);
   Dialogs().Show(Dialogs().DialogItem(dialog, 1007), SW_HIDE);
@@ -430,7 +430,7 @@ class DialogManager : public UiTest {};
 
 TEST_F(DialogManager, InitialFocusAnswersAndTheCloseBox) {
   const HWND dialog = OpenDialog(202);
-  EXPECT_EQ(Dialogs().Focus(), Dialogs().DialogItem(dialog, 1006));  // the first tab stop, as WM_INITDIALOG answered TRUE
+  EXPECT_EQ(posix::ui::Headless().Focus(), Dialogs().DialogItem(dialog, 1006));  // the first tab stop, as WM_INITDIALOG answered TRUE
   // A WM_NOTIFY answer is DWLP_MSGRESULT when the procedure answers TRUE.
   Recorded().react = [](HWND owner, UINT message, WPARAM, LPARAM) -> INT_PTR {
     if (message != WM_NOTIFY) return 0;

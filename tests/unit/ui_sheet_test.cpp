@@ -56,8 +56,8 @@ TEST_F(Sheets, PagesAreMadeOnTheirFirstVisitAndToldWhenTheyComeAndGo) {
   EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @113", "WM_INITDIALOG @111", "PSN_SETACTIVE @111"}));
   ASSERT_TRUE(sheet_.SelectPage(0));
   EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_SETACTIVE @113"}));
-  EXPECT_TRUE(Dialogs().IsVisible(sheet_.PageWindow(0)));
-  EXPECT_FALSE(Dialogs().IsVisible(sheet_.PageWindow(1)));
+  EXPECT_TRUE(posix::ui::Headless().IsVisible(sheet_.PageWindow(0)));
+  EXPECT_FALSE(posix::ui::Headless().IsVisible(sheet_.PageWindow(1)));
   EXPECT_EQ(Dialogs().Parent(sheet_.PageWindow(0)), sheet_.Handle());
   EXPECT_EQ(U8(sheet_.PageTitle(3)), "支持");
 }

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "posix/ui/dialog_window.h"
 #include "test_text.h"
+#include "ui_adapter_cases.h"
 
 namespace zl::testing {
 namespace {
@@ -76,6 +77,12 @@ std::string NotifyLine(HWND dialog, const NMHDR& header) {
 }
 
 }  // namespace
+
+HWND OpenModeless(HMODULE module, UINT templateId, DLGPROC procedure) {
+  return Headless().CreateModelessDialog(module, templateId, nullptr, procedure, 0);
+}
+
+bool IsShown(HWND window) { return Headless().IsVisible(window); }
 
 HMODULE PluginModule() {
   static const HMODULE module = Load(ZL_PLUGIN_PATH);

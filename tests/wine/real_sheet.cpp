@@ -139,6 +139,13 @@ void PumpMessages() {
 
 INT_PTR ZL_STDCALL PlainProcedure(HWND, UINT message, WPARAM, LPARAM) { return message == WM_INITDIALOG; }
 
+HWND OpenModeless(HMODULE module, UINT templateId, DLGPROC procedure) {
+  return CreateDialogParamW(As<::HINSTANCE>(module), MAKEINTRESOURCEW(templateId), nullptr,
+                            reinterpret_cast<::DLGPROC>(procedure), 0);
+}
+
+bool IsShown(HWND window) { return IsWindowVisible(As<::HWND>(window)) != FALSE; }
+
 WindowPixels Capture(HWND window) {
   WindowPixels out;
   ::RECT client{};

@@ -96,7 +96,7 @@ TEST(WindowsUi, ControlRunsOfTheJobPinDialog) {
   ASSERT_NE(PluginModule(), nullptr);
   for (const ControlRangeCase& c : ControlRangeCases()) {
     SCOPED_TRACE(c.what);
-    const HWND dialog = Dialogs().CreateModelessDialog(PluginModule(), kControlRangeDialog, nullptr, PlainProcedure, 0);
+    const HWND dialog = OpenModeless(PluginModule(), kControlRangeDialog, PlainProcedure);
     ASSERT_NE(dialog, nullptr);
     Dialogs().Show(dialog, kShowCommand);
     Dialogs().Enable(Dialogs().DialogItem(dialog, kInitiallyDisabled), false);

@@ -27,7 +27,6 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
  public:
   // ---- The ports --------------------------------------------------------------------------
   // Dialogs and controls (headless_ui.cpp, headless_ui_contents.cpp).
-  HWND CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) override;
   INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) override;
   bool EndDialog(HWND dialog, INT_PTR result) override;
 
@@ -40,19 +39,15 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   LONG_PTR WindowData(HWND window, INT index) override;
   LONG_PTR SetWindowData(HWND window, INT index, LONG_PTR value) override;
 
-  bool Exists(HWND window) override;
   bool Destroy(HWND window) override;
   bool Enable(HWND window, bool enable) override;
   bool IsEnabled(HWND window) override;
   bool Show(HWND window, INT command) override;
-  bool IsVisible(HWND window) override;
   HWND SetFocus(HWND window) override;
-  HWND Focus() override;
 
   UINT ItemText(HWND dialog, INT id, WCHAR* buffer, INT capacity) override;
   bool SetItemText(HWND dialog, INT id, const WCHAR* text) override;
   UINT ItemInt(HWND dialog, INT id, BOOL* translated, bool isSigned) override;
-  bool SetItemInt(HWND dialog, INT id, UINT value, bool isSigned) override;
   bool CheckButton(HWND dialog, INT id, UINT state) override;
   UINT ButtonState(HWND dialog, INT id) override;
   bool CheckRadio(HWND dialog, INT first, INT last, INT checked) override;
@@ -97,6 +92,13 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   bool InvalidateRect(HWND window, const UiRect* rect, bool erase) override;
 
   // ---- The toolkit, for user actions, property sheets, tests and the host ---------------
+  // CreateDialogParamW, IsWindow, IsWindowVisible, GetFocus and SetDlgItemInt, which the
+  // plug-in never calls.
+  HWND CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param);
+  bool Exists(HWND window);
+  bool IsVisible(HWND window);
+  HWND Focus();
+  bool SetItemInt(HWND dialog, INT id, UINT value, bool isSigned);
   WindowManager& Windows() { return windows_; }
   const IconTable& Icons() const { return icons_; }
   // The host's hooks; null: none.
