@@ -6,9 +6,13 @@
 #include <memory>
 
 #include "interface/compstui.h"
+#ifndef _WIN32
+#include "headless/headless_sheet.h"
+#endif
 
 namespace zl::host {
 
+#ifdef _WIN32
 class HostSheet {
  public:
   HostSheet();
@@ -42,5 +46,9 @@ class HostSheet {
   struct State;
   std::unique_ptr<State> state_;
 };
+#else
+// The headless toolkit's sheet, which answers the same calls.
+using HostSheet = headless::HeadlessSheet;
+#endif
 
 }  // namespace zl::host

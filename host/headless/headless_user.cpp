@@ -11,13 +11,13 @@ WString TextOrEmpty(const WCHAR* text) { return text != nullptr ? WString(text) 
 
 }  // namespace
 
+HeadlessUser::HeadlessUser() { posix::ui::SetHeadlessHooks(this); }
+
+HeadlessUser::~HeadlessUser() { posix::ui::SetHeadlessHooks(nullptr); }
+
 HeadlessUser& User() {
-  static HeadlessUser* const user = [] {
-    static HeadlessUser made;
-    posix::ui::SetHeadlessHooks(&made);
-    return &made;
-  }();
-  return *user;
+  static HeadlessUser user;
+  return user;
 }
 
 HeadlessUser::Running* HeadlessUser::RunningDialog(HWND dialog) {
@@ -77,13 +77,9 @@ std::optional<WString> HeadlessUser::FileToOpen() {
 }
 
 void HeadlessUser::ShowedMessageBox(HWND owner, const WCHAR* text, const WCHAR* caption, UINT style, INT answer) {
-  MessageBoxShown shown;
-  shown.owner = owner;
-  shown.text = TextOrEmpty(text);
-  if (caption != nullptr) shown.caption = WString(caption);
-  shown.style = style;
-  shown.answer = answer;
-  shown_.Add(std::move(shown));
+  std::optional<WString> shownCaption;  // none: the system's default caption
+  if (caption != nullptr) shownCaption = WString(caption);
+  shown_.Add(MessageBoxShown{owner, TextOrEmpty(text), std::move(shownCaption), style, answer});
 }
 
 void HeadlessUser::SoundedBeep(UINT type) { shown_.Add(BeepSounded{type}); }

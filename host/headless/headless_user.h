@@ -16,6 +16,12 @@ namespace zl::host::headless {
 
 class HeadlessUser final : public posix::ui::HeadlessHooks {
  public:
+  // Hooked into the toolkit while it lives.
+  HeadlessUser();
+  ~HeadlessUser();
+  HeadlessUser(const HeadlessUser&) = delete;
+  HeadlessUser& operator=(const HeadlessUser&) = delete;
+
   // What the user will do in the coming modal dialogs and message boxes.
   ModalScripts& Scripts() { return scripts_; }
   // What the user was shown.
