@@ -130,6 +130,26 @@ TEST_F(ModalDialogs, EndingDuringInitialisationSkipsTheScript) {
   user_.Scripts().Clear();
 }
 
+// A toolkit with no host to play the user: the dialog is closed with Esc, the message box
+// takes Enter, the open-file dialog is cancelled, and nothing queued is used.
+TEST_F(ModalDialogs, WithoutItsHostTheToolkitClosesWhatRuns) {
+  host::headless::QueueMessageBoxAnswer(IDYES);
+  posix::ui::SetHeadlessHooks(nullptr);
+  const INT_PTR dialogResult = RunPinDialog();
+  const INT boxAnswer = Notices().ShowMessageBox(owner_, u"?", nullptr, MB_YESNO | MB_DEFBUTTON2);
+  WCHAR file[260] = {u'x'};
+  const bool chose = Notices().ChooseFileToOpen(owner_, u"title", u"", u"All\0*.*\0", file, 260);
+  posix::ui::SetHeadlessHooks(&user_);
+  EXPECT_EQ(dialogResult, 0);
+  EXPECT_EQ(Recorded().Take().back(), "BN_CLICKED 2");
+  EXPECT_EQ(boxAnswer, IDNO);  // the default button, not the answer queued for the host
+  EXPECT_FALSE(chose);
+  EXPECT_EQ(file[0], u'x');
+  EXPECT_TRUE(user_.Shown().Events().empty());
+  EXPECT_FALSE(user_.Scripts().Exhausted());
+  user_.Scripts().Clear();
+}
+
 TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
   // Inside the PIN dialog, a click on 1007 opens a warning notice.
   Recorded().react = [](HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) -> INT_PTR {
