@@ -50,6 +50,25 @@ TEST(ScenarioScript, TodoOnWineMarksADialogBlock) {
   EXPECT_TRUE(scenario.statements[1].todoOnWine.empty());
 }
 
+// A step of a dialog block, a message box's answer among them, carries a mark of its own.
+TEST(ScenarioScript, TodoOnWineMarksAStepOfADialogBlock) {
+  const Scenario scenario = ParseScenario(
+      "answer dialog 201\n  todo on wine \"Wine shows a box\" answer message box ok\n"
+      "  todo on wine \"Wine refuses\" enter\n  escape\nend\nclick 1296\n",
+      "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 2u);
+  const std::vector<Statement>& steps = scenario.statements[0].dialogStatements;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_TRUE(HasForm(steps[0], kAnswerMessageBoxForm));
+  EXPECT_EQ(steps[0].todoOnWine, "Wine shows a box");
+  EXPECT_EQ(steps[0].arguments, (std::vector<std::string>{"ok"}));
+  EXPECT_TRUE(HasForm(steps[1], "enter"));
+  EXPECT_EQ(steps[1].line, 3);
+  EXPECT_EQ(steps[1].todoOnWine, "Wine refuses");
+  EXPECT_TRUE(steps[2].todoOnWine.empty());
+  EXPECT_TRUE(scenario.statements[0].todoOnWine.empty());
+}
+
 // Words that are placeholders in one form and literals in another: a bare "none" or
 // "absent" is the literal, a quoted one a text.
 TEST(ScenarioScript, TellsLiteralWordsFromQuotedTexts) {
