@@ -55,6 +55,23 @@ void ScenarioRun::Do(const Statement& statement) {
   FailOnUnanswered();
 }
 
+void ScenarioRun::Play(const Statement& statement) {
+  if (!onWine_ || statement.todoOnWine.empty()) return Do(statement);
+  const auto todo = [&](const std::string& what) {
+    out_ << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << what << ")\n";
+  };
+  if (HasForm(statement, kAnswerDialogForm)) return todo("its dialog is not answered");
+  if (HasForm(statement, kAnswerMessageBoxForm)) return todo("its message box is not answered");
+  try {
+    Do(statement);
+    passingTodos_.push_back(statement.line);
+  } catch (const StepFailure& failure) {
+    todo(failure.message);
+  } catch (const std::exception& error) {
+    todo(error.what());
+  }
+}
+
 void ScenarioRun::Finish() {
   FailOnUnanswered();
   for (const QueuedBlock& block : queuedBlocks_)
@@ -260,7 +277,7 @@ void ScenarioRun::QueueDialog(const Statement& statement) {
         break;
       }
       try {
-        Do(step);
+        Play(step);
       } catch (const StepFailure& failure) {
         if (!dialogFailure_)
           dialogFailure_ = StepFailure{failure.message, failure.line != 0 ? failure.line : step.line};

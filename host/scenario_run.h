@@ -74,6 +74,16 @@ class ScenarioRun {
   // unanswered, fails it.
   void Do(const Statement& statement);
 
+  // Plays a statement as this platform meets it. Under Wine a statement marked todo on
+  // wine has its failure printed with the mark's reason and the file plays on; one that
+  // holds is kept, to be reported. A marked answer (a dialog block, a message box's answer)
+  // stands for a window Wine does not open: it is not queued, so that a window Wine does
+  // open after all fails the step that opened it, unanswered.
+  void Play(const Statement& statement);
+
+  // The lines of statements marked todo on wine that held under Wine.
+  const std::vector<int>& PassingTodos() const { return passingTodos_; }
+
   // What is left undone when the scenario ends: answers nobody asked for.
   void Finish();
 
@@ -259,6 +269,8 @@ class ScenarioRun {
   const std::string kSupportFileName = LibraryFileName("zlsupport");
 
   const Scenario& scenario_;
+  const bool onWine_ = HostPlatform().rfind("wine", 0) == 0;
+  std::vector<int> passingTodos_;
   IndentedOutput out_;  // each step's line, and under it what the step printed and caused
   ScenarioObserver& observer_;
   std::optional<std::size_t> printingStep_;  // the step whose lines the transcript is printing
