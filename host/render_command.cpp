@@ -12,7 +12,7 @@
 #include "module_path.h"
 #include "picture_checks.h"
 #include "platform/platform.h"
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/paint_context.h"
 #include "posix/ui/painter.h"
@@ -79,7 +79,7 @@ int RenderCommand(const Options& options, std::ostream& out) {
   // A page is drawn as it sits in a property sheet, a dialog with its frame; neither has a
   // procedure, so owner-drawn artwork stays blank.
   posix::ui::HeadlessUi& ui = posix::ui::Headless();
-  headless::HeadlessSheet sheet;
+  HostSheet sheet;
   HWND window = nullptr;
   if ((dialog->style & WS_CHILD) != 0) {
     PROPSHEETPAGEW page{};

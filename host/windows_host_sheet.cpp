@@ -22,6 +22,7 @@ constexpr int kApplyButton = 0x3021;
 
 struct HostSheet::State {
   std::vector<HPROPSHEETPAGE> pages;
+  std::vector<HICON> icons;  // per page, the icon its record names
   ::HWND window = nullptr;
   bool opened = false;
 
@@ -52,6 +53,12 @@ int HostSheet::AddPage(const PROPSHEETPAGEW& record) {
   const HPROPSHEETPAGE page = CreatePropertySheetPageW(reinterpret_cast<const ::PROPSHEETPAGEW*>(&record));
   if (page == nullptr) return -1;
   state_->pages.push_back(page);
+  HICON icon = nullptr;
+  if ((record.dwFlags & PSP_USEHICON) != 0)
+    icon = record.hIcon;
+  else if ((record.dwFlags & PSP_USEICONID) != 0)
+    icon = As<HICON>(LoadIconW(As<::HINSTANCE>(record.hInstance), reinterpret_cast<const wchar_t*>(record.pszIcon)));
+  state_->icons.push_back(icon);
   return static_cast<int>(state_->pages.size()) - 1;
 }
 
@@ -97,11 +104,13 @@ bool HostSheet::PressApply() {
   return applied;
 }
 
-void HostSheet::PressCancel() {
-  if (!IsOpen()) return;
+bool HostSheet::PressCancel() {
+  if (!IsOpen()) return false;
   SendMessageW(state_->window, PSM_PRESSBUTTON, PSBTN_CANCEL, 0);
   Pump();
+  const bool closed = state_->Closed();
   state_->Destroy();
+  return closed;
 }
 
 bool HostSheet::IsOpen() const { return !state_->Closed(); }
@@ -115,6 +124,15 @@ int HostSheet::CurrentPage() const {
 HWND HostSheet::PageWindow(int index) const {
   if (!IsOpen()) return nullptr;
   return As<HWND>(reinterpret_cast<::HWND>(SendMessageW(state_->window, PSM_INDEXTOHWND, static_cast<WPARAM>(index), 0)));
+}
+
+HICON HostSheet::PageIcon(int index) const {
+  return index >= 0 && index < PageCount() ? state_->icons[static_cast<std::size_t>(index)] : nullptr;
+}
+
+// The sheet enables Apply when a page tells it it changed, and disables it once applied.
+bool HostSheet::Changed() const {
+  return IsOpen() && IsWindowEnabled(GetDlgItem(state_->window, kApplyButton)) != FALSE;
 }
 
 WString HostSheet::PageTitle(int index) const {

@@ -9,7 +9,7 @@
 #include "posix/ui/dialog_window.h"
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 
@@ -47,13 +47,13 @@ class Artwork : public UiTest {
     return *dib;
   }
 
-  host::headless::HeadlessSheet sheet_;
+  host::HostSheet sheet_;
 };
 
 TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
   for (const ArtworkCase& c : PreviewCases()) {
     SCOPED_TRACE("bitmap " + std::to_string(c.bitmap));
-    host::headless::HeadlessSheet sheet;
+    host::HostSheet sheet;
     sheet.AddPage(PageRecord(c.page, c.module()));
     ASSERT_TRUE(sheet.Open());
     const HWND page = sheet.PageWindow(0);
@@ -94,7 +94,7 @@ TEST_F(Artwork, APreviewSitsInsideItsFrameOfThreePolylines) {
 TEST_F(Artwork, TheLogoLeavesThePageWhereverItIsMagenta) {
   for (const ArtworkCase& c : LogoCases()) {
     SCOPED_TRACE("page " + std::to_string(c.page));
-    host::headless::HeadlessSheet sheet;
+    host::HostSheet sheet;
     sheet.AddPage(PageRecord(c.page, c.module()));
     ASSERT_TRUE(sheet.Open());
     const HWND page = sheet.PageWindow(0);

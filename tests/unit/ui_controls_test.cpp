@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "headless/user_actions.h"
 #include "posix/ui/window_geometry.h"
 #include "test_text.h"
@@ -14,7 +14,7 @@
 namespace zl::testing {
 namespace {
 
-using host::headless::HeadlessSheet;
+using host::HostSheet;
 using Lines = std::vector<std::string>;
 
 std::string TextOf(HWND dialog, INT id) {
@@ -172,7 +172,7 @@ TEST_F(Buttons, AClickTogglesACheckBoxOnlyWhenTheUserCanReachIt) {
 }
 
 TEST_F(Buttons, ARadioButtonClearsTheOthersOfItsGroupOnly) {
-  HeadlessSheet sheet;
+  HostSheet sheet;
   ASSERT_EQ(sheet.AddPage(PageRecord(113)), 0);
   ASSERT_TRUE(sheet.Open());
   const HWND page = sheet.PageWindow(0);
@@ -206,7 +206,7 @@ class UpDowns : public UiTest {
     Recorded().Take();
   }
 
-  HeadlessSheet sheet_;
+  HostSheet sheet_;
   HWND page_ = nullptr;
 };
 
@@ -355,7 +355,7 @@ class ListViews : public UiTest {
 
   UINT State(INT row) { return static_cast<UINT>(Dialogs().SendToItem(page_, 1057, LVM_GETITEMSTATE, row, LVIS_SELECTED | LVIS_FOCUSED)); }
 
-  HeadlessSheet sheet_;
+  HostSheet sheet_;
   HWND page_ = nullptr;
 };
 

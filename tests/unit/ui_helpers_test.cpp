@@ -11,7 +11,7 @@
 #include "core/help_table.h"
 #include "core/module_state.h"
 #include "core/ui_helpers.h"
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "headless/user_actions.h"
 #include "test_text.h"
 #include "ui_adapter_cases.h"
@@ -168,7 +168,7 @@ TEST_F(ContextHelp, AHandleOfMinusOneAsksForNothing) {
 class SheetHelpers : public UiTest {};
 
 TEST_F(SheetHelpers, APageThatChangedTurnsTheApplyButtonOn) {
-  host::headless::HeadlessSheet sheet;
+  host::HostSheet sheet;
   sheet.AddPage(PageRecord(113));
   ASSERT_TRUE(sheet.Open());
   EXPECT_FALSE(sheet.Changed());

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "interface/window_styles.h"
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "posix/ui/module_resources.h"
 #include "test_text.h"
 #include "ui_adapter_cases.h"
@@ -17,7 +17,7 @@ namespace zl::testing {
 namespace {
 
 using posix::ui::DialogTemplate;
-using host::headless::HeadlessSheet;
+using host::HostSheet;
 using posix::ui::ModuleResources;
 
 const ModuleResources* ResourcesOf(HMODULE module) {
@@ -59,7 +59,7 @@ TEST_F(ModuleDialogs, EveryDialogOfBothModulesBuildsAllItsControls) {
         ExpectControlsOf(ui_, OpenDialog(id, module), source);
         continue;
       }
-      HeadlessSheet sheet;  // a page is built inside a sheet
+      HostSheet sheet;  // a page is built inside a sheet
       ASSERT_EQ(sheet.AddPage(PageRecord(id, module)), 0);
       ASSERT_TRUE(sheet.Open());
       ExpectControlsOf(ui_, sheet.PageWindow(0), source);

@@ -7,14 +7,14 @@
 #include <vector>
 
 #include "posix/ui/dialog_window.h"
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 
 namespace zl::testing {
 namespace {
 
-using host::headless::HeadlessSheet;
+using host::HostSheet;
 using Lines = std::vector<std::string>;
 
 // Notifications only: the pages' other lines (focus, edits) are not the sheet's business.
@@ -45,7 +45,7 @@ class Sheets : public UiTest {
     ASSERT_EQ(sheet_.AddPage(PageRecord(800, SupportModule())), 3);
   }
 
-  HeadlessSheet sheet_;
+  HostSheet sheet_;
 };
 
 TEST_F(Sheets, PagesAreMadeOnTheirFirstVisitAndToldWhenTheyComeAndGo) {

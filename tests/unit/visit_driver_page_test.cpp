@@ -10,7 +10,7 @@
 
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
-#include "headless/headless_sheet.h"
+#include "host_sheet.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"
 
@@ -29,7 +29,7 @@ std::string Switches() {
 bool PlayCase(const VisitCase& c) {
   SetPrinterDataWritable(c.printerDataWritable);
   if (c.flagsBefore != 0) SetPageActivityFlag(c.flagsBefore);
-  host::headless::HeadlessSheet sheet;
+  host::HostSheet sheet;
   for (const UINT id : {113u, 111u, 109u}) sheet.AddPage(PageRecord(id));
   sheet.AddPage(PageRecord(800, SupportModule()));
   sheet.Open(kVisitCurrentPage);
