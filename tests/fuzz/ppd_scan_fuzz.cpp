@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "core/private_devmode.h"
-#include "core/ui_plugin.h"
+#include "plugin/ui_plugin.h"
 #include "driver_install.h"
 #include "driver_items.h"
 #include "driver_services.h"

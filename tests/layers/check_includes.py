@@ -37,6 +37,7 @@ RULES = {
     "overlay": (PORTABLE + ["core", "docui", "overlay"], STANDARD),
     "jobopt": (PORTABLE + ["core", "docui", "jobopt"], STANDARD),
     "colour": (PORTABLE + ["core", "docui", "colour"], STANDARD),
+    "plugin": (PORTABLE + ["core", "docui", "prnui", "jobopt", "overlay", "colour", "plugin"], STANDARD),
     "posix": (["interface", "platform", "common", "posix"], ANY),
     "win32": (["interface", "platform", "common", "win32"], ANY),
 }

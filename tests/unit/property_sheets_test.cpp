@@ -8,7 +8,7 @@
 
 #include "core/driver_files.h"
 #include "core/module_state.h"
-#include "core/ui_plugin.h"
+#include "plugin/ui_plugin.h"
 #include "core/page_activity.h"
 #include "core/private_devmode.h"
 #include "core/sheet_methods.h"

@@ -1,4 +1,4 @@
-#include "core/ui_plugin.h"
+#include "plugin/ui_plugin.h"
 
 #include <cstring>
 

@@ -1,7 +1,7 @@
 // The two functions the DLL exports.
 #include <new>
 
-#include "core/class_factory.h"
+#include "plugin/class_factory.h"
 #include "core/module_state.h"
 #include "interface/oemui.h"
 
