@@ -126,9 +126,9 @@ INT_PTR Command(HWND dialog, JobPinDialog& state, WORD id, WORD code) {
 
 INT_PTR ZL_STDCALL JobPinProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return GuardValue<INT_PTR>(FALSE, [&]() -> INT_PTR {
-    switch (message) {
-      case WM_INITDIALOG: Initialise(dialog, *reinterpret_cast<JobPinDialog*>(lParam)); return FALSE;
-      default: break;
+    if (message == WM_INITDIALOG) {
+      Initialise(dialog, *reinterpret_cast<JobPinDialog*>(lParam));
+      return FALSE;
     }
     JobPinDialog* state = StateOf(dialog);
     if (state == nullptr) return FALSE;  // nothing is answered before the dialog is built

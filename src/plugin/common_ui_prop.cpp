@@ -1,9 +1,10 @@
 // The common start of both property sets: finds the driver's files, then builds the document
 // or the printer context.
+#include "plugin/property_sheets.h"
+
 #include "core/driver_files.h"
 #include "docui/document_context.h"
 #include "platform/platform.h"
-#include "plugin/property_sheets.h"
 #include "prnui/printer_context.h"
 
 namespace zl {

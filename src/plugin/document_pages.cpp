@@ -1,10 +1,11 @@
 // The table of the plug-in's document pages: a new page is one row here and its procedure
 // in the Part that owns it.
+#include "plugin/property_sheets.h"
+
 #include "colour/colour_page.h"
 #include "docui/document_sheets.h"
 #include "jobopt/job_options_page.h"
 #include "overlay/overlay_page.h"
-#include "plugin/property_sheets.h"
 #include "resources/resource_ids.h"
 
 namespace zl {
