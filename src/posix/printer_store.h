@@ -50,7 +50,7 @@ class PrinterStore final : public SpoolerPort {
   // [Printer] Attributes of the printer's file; 0 when it has none.
   std::optional<DWORD> PrinterAttributes(HANDLE printer) override;
 
-  // The store's own installation, which the host reaches through platform/installation.h.
+  // The store's own installation, which the host reaches through install/installation.h.
   bool AddPrinterDriver(const DriverInstall& driver);
   bool AddPrinter(const WCHAR* printerName, const WCHAR* driverName);
   bool SetAttributes(const WCHAR* printerName, DWORD attributes);

@@ -25,6 +25,11 @@ CASES = [
     ("docui/a.cpp", '#include "posix/posix_heap.h"', True),
     ("prnui/a.cpp", '#include "docui/item_sync.h"', False),
     ("prnui/a.h", '  #  include "win32/win32_ui.h"', True),
+    ("colour/a.cpp", '#include "plugin/property_sheets.h"', True),
+    ("core/a.cpp", '#include "plugin/ui_plugin.h"', True),
+    ("plugin/a.cpp", '#include "colour/colour_page.h"', False),
+    ("plugin/a.cpp", '#include "prnui/printer_event.h"', False),
+    ("plugin/a.cpp", "#include <windows.h>", True),
     ("platform/a.h", '#include "interface/win_types.h"', False),
     ("platform/a.h", '#include "common/utf8.h"', True),
     ("interface/a.h", '#include "core/module_state.h"', True),
@@ -59,7 +64,7 @@ class IncludeRules(unittest.TestCase):
                 ("a.cpp", '#include "interface/oemui.h"', False), ("a.cpp", '#include "platform/platform.h"', False),
                 ("a.cpp", '#include "plugin_session.h"', False), ("a.cpp", '#include "docui/document_context.h"', True),
                 ("a.cpp", '#include "core/private_devmode.h"', True), ("a.cpp", '#include "colour/crd_file.h"', True),
-                ("a.cpp", '#include "posix/ui/headless_ui.h"', True),
+                ("a.cpp", '#include "plugin/ui_plugin.h"', True), ("a.cpp", '#include "posix/ui/headless_ui.h"', True),
                 ("headless/a.cpp", '#include "posix/ui/headless_hooks.h"', False),
                 ("headless_layout.cpp", '#include "posix/ui/headless_ui.h"', False)]:
             with self.subTest(file=file, line=line), tempfile.TemporaryDirectory() as root:
