@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -80,7 +81,15 @@ int CopyOwnership(int fd, const struct stat& old) {
   return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// Writes bytes to a temporary file beside path and renames it over path.
+// Swaps the files two paths name, in one step. Where the file system cannot, or the old
+// file has gone meanwhile, the caller renames instead. A swap, unlike a rename over the old
+// file, does not make ext4 write the new file's data out at once, which made each
+// replacement cost a millisecond or more.
+bool ExchangeNames(const std::string& from, const std::string& to) {
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Writes bytes to a temporary file beside path and puts it in path's place.
 // Answers the errno value of the failure, and whether it came before anything was written,
 // when the caller may still write the file in place.
 struct ReplaceResult {
@@ -97,6 +106,10 @@ ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct 
   const bool ownershipRefused = error == EPERM;
   if (error == 0) error = WriteAll(fd, bytes);
   if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && old != nullptr && ExchangeNames(temporary, path)) {
+    unlink(temporary.c_str());  // now the old file
+    return {0, false};
+  }
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) unlink(temporary.c_str());
   return {error, ownershipRefused};
@@ -126,7 +139,7 @@ int WriteWithoutReplacing(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-int ReadWholeFile(const std::string& path, std::string& bytes) {
+int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* readStatus) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   bytes.clear();
@@ -141,6 +154,7 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     if (count <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
+  if (error == 0 && readStatus != nullptr && fstat(fd, readStatus) != 0) error = errno;
   close(fd);
   return error;
 }

@@ -35,22 +35,54 @@ std::string EncodeUtf16(WStringView text, bool bigEndian) {
 }  // namespace
 
 DecodedIni DecodeIni(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeBom)) return {DecodeUtf16(bytes.substr(2), false), IniEncoding::kUtf16Le};
-  if (bytes.starts_with(kUtf16BeBom)) return {DecodeUtf16(bytes.substr(2), true), IniEncoding::kUtf16Be};
-  if (bytes.starts_with(kUtf8Bom)) return {FromUtf8(bytes.substr(kUtf8Bom.size())), IniEncoding::kUtf8WithBom};
-  return {FromAnsi(bytes), IniEncoding::kAnsi};
+  IniEncoding encoding = IniEncoding::kAnsi;
+  if (bytes.starts_with(kUtf16LeBom))
+    encoding = IniEncoding::kUtf16Le;
+  else if (bytes.starts_with(kUtf16BeBom))
+    encoding = IniEncoding::kUtf16Be;
+  else if (bytes.starts_with(kUtf8Bom))
+    encoding = IniEncoding::kUtf8WithBom;
+  return {DecodeIniText(bytes.substr(ByteOrderMark(encoding).size()), encoding), encoding};
 }
 
-std::string EncodeIni(WStringView text, IniEncoding encoding) {
+WString DecodeIniText(std::string_view bytes, IniEncoding encoding) {
+  switch (encoding) {
+    case IniEncoding::kAnsi:
+      return FromAnsi(bytes);
+    case IniEncoding::kUtf8WithBom:
+      return FromUtf8(bytes);
+    case IniEncoding::kUtf16Le:
+      return DecodeUtf16(bytes, false);
+    case IniEncoding::kUtf16Be:
+      return DecodeUtf16(bytes, true);
+  }
+  return {};
+}
+
+std::string_view ByteOrderMark(IniEncoding encoding) {
+  switch (encoding) {
+    case IniEncoding::kAnsi:
+      return {};
+    case IniEncoding::kUtf8WithBom:
+      return kUtf8Bom;
+    case IniEncoding::kUtf16Le:
+      return kUtf16LeBom;
+    case IniEncoding::kUtf16Be:
+      return kUtf16BeBom;
+  }
+  return {};
+}
+
+std::string EncodeIniText(WStringView text, IniEncoding encoding) {
   switch (encoding) {
     case IniEncoding::kAnsi:
       return ToAnsi(text);
     case IniEncoding::kUtf8WithBom:
-      return std::string(kUtf8Bom) + ToUtf8(text);
+      return ToUtf8(text);
     case IniEncoding::kUtf16Le:
-      return std::string(kUtf16LeBom) + EncodeUtf16(text, false);
+      return EncodeUtf16(text, false);
     case IniEncoding::kUtf16Be:
-      return std::string(kUtf16BeBom) + EncodeUtf16(text, true);
+      return EncodeUtf16(text, true);
   }
   return {};
 }
