@@ -78,6 +78,7 @@ int CopyOwnership(int fd, const struct stat& old) {
   struct stat now {};
   if (fstat(fd, &now) != 0) return errno;
   if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0) return errno;
+  if ((now.st_mode & 07777) == (old.st_mode & 07777)) return 0;
   return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
@@ -157,6 +158,12 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* read
   if (error == 0 && readStatus != nullptr && fstat(fd, readStatus) != 0) error = errno;
   close(fd);
   return error;
+}
+
+int MayReplaceFile(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return errno;
+  return WritePermission(path, status);
 }
 
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

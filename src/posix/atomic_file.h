@@ -36,4 +36,8 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* stat
 // ended before their rename (killed) are removed first.
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
+// Whether ReplaceFileAtomically may write the file that exists at path, by the file's own
+// rights: 0, or the errno value it would fail with.
+int MayReplaceFile(const std::string& path);
+
 }  // namespace zl::posix

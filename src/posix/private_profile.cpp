@@ -119,13 +119,17 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   const FileSecurity security = held.readError == 0 ? ReadFileSecurity(path) : FileSecurity{};
   if (!ProcessMayReplace(security)) return Fail(ERROR_ACCESS_DENIED);
 
+  // Deleting what is not there leaves the file alone; so does giving a key the value it
+  // has, though a file that may not be written still refuses that.
   bool changed = false;
-  if (key == nullptr)
+  if (key == nullptr) {
     changed = held.text.RemoveSection(sectionName);
-  else if (value == nullptr)
+  } else if (value == nullptr) {
     changed = held.text.RemoveKey(sectionName, keyName);
-  else
+  } else {
     changed = held.text.Set(sectionName, keyName, value);
+    if (const int error = changed ? 0 : MayReplaceFile(path); error != 0) return Fail(WindowsErrorFromErrno(error));
+  }
   if (!changed) return true;
   std::string bytes = held.text.Bytes();
   if (const int error = ReplaceFileAtomically(path, bytes); error != 0) {

@@ -546,6 +546,11 @@ TEST_F(ProfileFileTest, GivingAKeyTheValueItHasLeavesTheFileAlone) {
   ASSERT_EQ(stat(NativeOf("test.ini").c_str(), &after), 0);
   EXPECT_EQ(after.st_ino, status.st_ino);
   EXPECT_EQ(ReadBytes("test.ini"), before);
+  // A read-only file refuses it all the same.
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0444), 0);
+  SetLastError(ERROR_SUCCESS);
+  EXPECT_FALSE(Write(u"A", u"x", u"1"));
+  EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
 }
 
 TEST_F(ProfileFileTest, ManyFilesInTurnEachGiveTheirOwn) {
