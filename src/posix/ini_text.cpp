@@ -138,6 +138,14 @@ struct IniText::Section {
     firstEntry.clear();
     for (std::size_t i = BodyBegin(); i < lines.size(); ++i) IndexLine(i);
   }
+  // A line ending in a lone CR that comes to stand before an empty line ending in LF reads
+  // back as one line ending in CR LF: the two become that line. The empty line is no
+  // entry, so the index stays as it is.
+  void JoinBreaks(std::size_t position) {
+    if (position + 1 >= lines.size() || lines[position].Break() != u"\r" || lines[position + 1].text != u"\n") return;
+    lines[position].SetBreak(u"\r\n");
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(position) + 1);
+  }
 };
 
 WStringView TrimBlanks(WStringView text) {
@@ -252,6 +260,7 @@ bool IniText::Set(WStringView section, WStringView key, WStringView value) {
   if (position == found->lines.size() && found == &sections_.back()) EndLastLine(lineBreak);
   found->lines.emplace(found->lines.begin() + static_cast<std::ptrdiff_t>(position),
                        Joined({key, u"=", value, lineBreak}));
+  found->JoinBreaks(position);
   found->IndexLine(position);
   return true;
 }
@@ -261,7 +270,9 @@ bool IniText::RemoveKey(WStringView section, WStringView key) {
   if (found == nullptr) return false;
   const auto entry = found->firstEntry.find(Folded(key));
   if (entry == found->firstEntry.end()) return false;
-  found->lines.erase(found->lines.begin() + static_cast<std::ptrdiff_t>(entry->second));
+  const std::size_t position = entry->second;
+  found->lines.erase(found->lines.begin() + static_cast<std::ptrdiff_t>(position));
+  if (position > 0) found->JoinBreaks(position - 1);
   found->IndexEntries();
   return true;
 }

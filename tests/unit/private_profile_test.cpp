@@ -392,6 +392,21 @@ TEST_P(EditTest, ChangesOnlyWhatItMust) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditTest, testing::ValuesIn(kEditCases), CaseName());
 
+// A line written with the file's lone CR before an empty LF line reads back as one line
+// ending in CR LF, and goes as one.
+TEST_F(ProfileFileTest, LineEndingInCrBeforeAnEmptyLfLineIsOneLine) {
+  WriteBytes("test.ini", "[S]\rx=1\n\n");
+  ASSERT_TRUE(Write(u"S", u"L", u"w"));
+  EXPECT_EQ(ReadBytes("test.ini"), "[S]\rx=1\nL=w\r\n");
+  ASSERT_TRUE(Write(u"S", u"L", nullptr));
+  EXPECT_EQ(ReadBytes("test.ini"), "[S]\rx=1\n");
+  // Deleting the line between them joins them too: the header now ends in CR LF.
+  WriteBytes("test.ini", "[S]\rK=1\n\n");
+  ASSERT_TRUE(Write(u"S", u"K", nullptr));
+  ASSERT_TRUE(Write(u"S", u"L", u"w"));
+  EXPECT_EQ(ReadBytes("test.ini"), "[S]\r\nL=w\r\n");
+}
+
 TEST_F(ProfileFileTest, DeletedKeyAndSectionReadAsDefault) {
   ASSERT_TRUE(Write(u"A", u"x", u"1"));
   ASSERT_TRUE(Write(u"A", u"y", u"2"));
