@@ -1,6 +1,5 @@
 // The INI stand-in's files as parsed models, kept per process: a file is read, decoded and
-// parsed once, and again only when it changed on disk, as the system's functions keep
-// theirs behind an unchanged interface.
+// parsed once, and again only when it changed on disk.
 //
 // A file counts as unchanged while its device, inode, size and modification and change
 // times (to the nanosecond) stay as they were. A replacement by rename always has another
