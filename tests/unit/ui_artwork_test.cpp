@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "core/ui_helpers.h"
-#include "posix/ui/dialog_window.h"
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
 #include "posix/ui/headless_sheet.h"
@@ -28,7 +27,7 @@ class Artwork : public UiTest {
     return sheet_.PageWindow(0);
   }
 
-  Picture& Canvas(HWND page) { return ui_.Windows().FindAs<posix::ui::DialogWindow>(page)->Canvas(); }
+  Picture& Canvas(HWND page) { return *ui_.CurrentCanvas(page); }
 
   UiPoint Corner(HWND page, INT control) {
     UiRect rect;

@@ -39,6 +39,10 @@ class DialogWindow : public Window {
 
   // What the dialog's client area shows.
   gfx::Picture& Canvas() { return canvas_; }
+  // Whether the picture lacks what the message loop would have drawn: the loop only notes
+  // it, and the dialog is painted when its picture is next asked for or drawn on.
+  bool PictureOutdated() const { return pictureOutdated_; }
+  void SetPictureOutdated(bool outdated) { pictureOutdated_ = outdated; }
 
  private:
   DLGPROC procedure_;
@@ -50,6 +54,7 @@ class DialogWindow : public Window {
   bool ended_ = false;
   INT_PTR result_ = 0;
   gfx::Picture canvas_;
+  bool pictureOutdated_ = false;
 };
 
 }  // namespace zl::posix::ui

@@ -11,6 +11,7 @@
 #include "platform/drawing_port.h"
 #include "platform/notice_port.h"
 #include "platform/resource_port.h"
+#include "posix/ui/bitmap_cache.h"
 #include "posix/ui/drawing_objects.h"
 #include "posix/ui/icon_table.h"
 #include "posix/ui/modal_scripts.h"
@@ -107,11 +108,15 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   // Device contexts and palettes not yet released or deleted.
   std::size_t LiveDrawingObjects() const { return drawing_.LiveObjects(); }
 
-  // What the message loop does when idle: delivers the posted messages, then draws every
-  // visible dialog that needs it.
+  // What the message loop does when idle: delivers the posted messages and WM_PAINT, and
+  // notes every visible dialog that needs drawing. The toolkit draws a dialog itself only
+  // when its picture is asked for (CurrentCanvas, Paint) or drawn on.
   void PumpMessages();
   // Draws a dialog's picture now, sending WM_DRAWITEM for its owner-drawn controls.
   void Paint(HWND dialog);
+  // A dialog's picture as the screen shows it: painted first when the message loop left it
+  // outdated; null for a window that is no dialog.
+  gfx::Picture* CurrentCanvas(HWND dialog);
   // Whether a modal dialog has been ended with EndDialog.
   bool DialogEnded(HWND dialog) const;
 
@@ -122,12 +127,15 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   // GWLP_WNDPROC: the subclass in front of the window, or the toolkit's class procedure.
   static WNDPROC WindowProcedure(const Window& window);
   static void Subclass(Window& window, WNDPROC procedure);
+  // The picture a device context draws into, brought up to date first.
+  gfx::Picture* CanvasOf(const DeviceContext& context);
 
   WindowManager windows_;
   Transcript transcript_;
   ModalScripts scripts_;
   DrawingObjects drawing_;
   IconTable icons_;
+  BitmapCache bitmaps_;
 };
 
 // The process's toolkit, behind zl::Dialogs(), Notices(), Resources() and Drawing() on POSIX.

@@ -3,7 +3,6 @@
 
 #include "posix/last_error.h"
 #include "posix/ui/dialog_window.h"
-#include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/painter.h"
@@ -29,7 +28,6 @@ HDC HeadlessUi::WindowDc(HWND window) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
-  PrepareCanvas(*dialog);
   const gfx::Point rootOrigin = ClientOrigin(windows_, root);
   const gfx::Point origin = ClientOrigin(windows_, window);
   UiRect client;
@@ -70,39 +68,39 @@ bool HeadlessUi::DeletePalette(HPALETTE palette) { return drawing_.DeletePalette
 
 bool HeadlessUi::DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  auto* dialog = context != nullptr ? windows_.FindAs<DialogWindow>(context->root) : nullptr;
-  if (dialog == nullptr || packedDib == nullptr) return false;
-  std::string error;
-  const auto dib = gfx::Dib::ParsePacked({packedDib, size}, &error);
-  if (!dib) return false;
-  gfx::ClipScope clip(dialog->Canvas(), context->clip);
-  dialog->Canvas().Blit(dib->ToPicture(), context->origin.x + x, context->origin.y + y);
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || packedDib == nullptr)
+    return false;
+  const gfx::Picture* bitmap = bitmaps_.PictureOf(packedDib, size);
+  if (bitmap == nullptr) return false;
+  gfx::Picture* canvas = CanvasOf(*context);
+  gfx::ClipScope clip(*canvas, context->clip);
+  canvas->Blit(*bitmap, context->origin.x + x, context->origin.y + y);
   return true;
 }
 
 bool HeadlessUi::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  auto* dialog = context != nullptr ? windows_.FindAs<DialogWindow>(context->root) : nullptr;
   DWORD size = 0;
   const BYTE* bits = FindBitmapResource(module, bitmapId, &size);
-  if (dialog == nullptr || bits == nullptr) return false;
-  std::string error;
-  const auto dib = gfx::Dib::ParsePacked({bits, size}, &error);
-  if (!dib) return false;
-  gfx::ClipScope clip(dialog->Canvas(), context->clip);
-  dialog->Canvas().BlitMasked(dib->ToPicture(), context->origin.x + x, context->origin.y + y, ToRgb(transparent));
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || bits == nullptr) return false;
+  const gfx::Picture* bitmap = bitmaps_.PictureOf(bits, size);
+  if (bitmap == nullptr) return false;
+  gfx::Picture* canvas = CanvasOf(*context);
+  gfx::ClipScope clip(*canvas, context->clip);
+  canvas->BlitMasked(*bitmap, context->origin.x + x, context->origin.y + y, ToRgb(transparent));
   return true;
 }
 
 bool HeadlessUi::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  auto* dialog = context != nullptr ? windows_.FindAs<DialogWindow>(context->root) : nullptr;
-  if (dialog == nullptr || (points == nullptr && count != 0)) return false;
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || (points == nullptr && count != 0))
+    return false;
   std::vector<gfx::Point> line;
   for (UINT i = 0; i < count; ++i)
     line.push_back({context->origin.x + points[i].x, context->origin.y + points[i].y});
-  gfx::ClipScope clip(dialog->Canvas(), context->clip);
-  dialog->Canvas().Polyline(line, ToRgb(colour));
+  gfx::Picture* canvas = CanvasOf(*context);
+  gfx::ClipScope clip(*canvas, context->clip);
+  canvas->Polyline(line, ToRgb(colour));
   return true;
 }
 
@@ -110,7 +108,28 @@ void HeadlessUi::Paint(HWND dialog) {
   auto* window = windows_.FindAs<DialogWindow>(dialog);
   if (window == nullptr) return;
   WindowManager::Scope scope(windows_);
+  // Cleared first: the owner-drawn controls' WM_DRAWITEM draws into this same picture.
+  window->SetPictureOutdated(false);
   PaintDialog(*this, *window);
+}
+
+gfx::Picture* HeadlessUi::CurrentCanvas(HWND dialog) {
+  auto* window = windows_.FindAs<DialogWindow>(dialog);
+  if (window == nullptr) return nullptr;
+  if (window->PictureOutdated()) Paint(dialog);
+  return &window->Canvas();
+}
+
+// What a drawing call draws on is the screen as it stands: a dialog the message loop left
+// outdated is painted before, as the loop would have painted it, so that the drawing lands
+// on top and is not painted over later. The root was checked to be a dialog.
+gfx::Picture* HeadlessUi::CanvasOf(const DeviceContext& context) {
+  auto* dialog = windows_.FindAs<DialogWindow>(context.root);
+  if (dialog->PictureOutdated())
+    Paint(context.root);
+  else
+    PrepareCanvas(*dialog);
+  return &dialog->Canvas();
 }
 
 }  // namespace zl::posix::ui

@@ -150,8 +150,9 @@ gfx::Rect PaintContext::Place(const Window& window) const {
 bool PaintContext::Focused(const Window& window) const { return ui.Focus() == window.Handle(); }
 
 void PaintContext::Text(const gfx::Rect& rect, WStringView text, unsigned flags, bool enabled, gfx::Rgb colour) const {
+  if (text.empty()) return;  // no font wanted, so none is looked for
   const gfx::TextRenderer* font = DialogFont();
-  if (font == nullptr || text.empty()) return;
+  if (font == nullptr) return;
   if (enabled)
     font->DrawInRect(canvas, rect, text, flags, colour);
   else
