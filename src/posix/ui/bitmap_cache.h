@@ -5,7 +5,7 @@
 
 #include <cstdint>
 #include <map>
-#include <optional>
+#include <memory>
 #include <vector>
 
 #include "interface/win_types.h"
@@ -16,7 +16,8 @@ namespace zl::posix::ui {
 class BitmapCache {
  public:
   // The picture of the packed DIB at bytes; null when they are no DIB the toolkit reads.
-  const gfx::Picture* PictureOf(const BYTE* bytes, DWORD size);
+  // Shared, so that a drawing kept for later outlives the cache starting again.
+  std::shared_ptr<const gfx::Picture> PictureOf(const BYTE* bytes, DWORD size);
 
  private:
   // More distinct bitmaps than a sheet's pages draw: past that the cache starts again.
@@ -24,7 +25,7 @@ class BitmapCache {
 
   struct Converted {
     std::vector<uint8_t> bytes;
-    std::optional<gfx::Picture> picture;
+    std::shared_ptr<const gfx::Picture> picture;
   };
   std::map<const BYTE*, Converted> converted_;
 };

@@ -1,4 +1,5 @@
 // The port's drawing calls, into the pictures of the dialogs.
+#include <utility>
 #include <vector>
 
 #include "posix/last_error.h"
@@ -13,6 +14,7 @@ namespace zl::posix::ui {
 namespace {
 
 constexpr UINT kGdiError = 0xFFFFFFFF;
+constexpr std::size_t kMostDeferredDrawings = 256;
 
 gfx::Rgb ToRgb(COLORREF colour) {
   return {static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
@@ -70,11 +72,10 @@ bool HeadlessUi::DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD si
   const DeviceContext* context = drawing_.FindDc(dc);
   if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || packedDib == nullptr)
     return false;
-  const gfx::Picture* bitmap = bitmaps_.PictureOf(packedDib, size);
+  const auto bitmap = bitmaps_.PictureOf(packedDib, size);
   if (bitmap == nullptr) return false;
-  gfx::Picture* canvas = CanvasOf(*context);
-  gfx::ClipScope clip(*canvas, context->clip);
-  canvas->Blit(*bitmap, context->origin.x + x, context->origin.y + y);
+  const gfx::Point at{context->origin.x + x, context->origin.y + y};
+  Draw(*context, [bitmap, at](gfx::Picture& canvas) { canvas.Blit(*bitmap, at.x, at.y); });
   return true;
 }
 
@@ -83,11 +84,12 @@ bool HeadlessUi::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, U
   DWORD size = 0;
   const BYTE* bits = FindBitmapResource(module, bitmapId, &size);
   if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || bits == nullptr) return false;
-  const gfx::Picture* bitmap = bitmaps_.PictureOf(bits, size);
+  const auto bitmap = bitmaps_.PictureOf(bits, size);
   if (bitmap == nullptr) return false;
-  gfx::Picture* canvas = CanvasOf(*context);
-  gfx::ClipScope clip(*canvas, context->clip);
-  canvas->BlitMasked(*bitmap, context->origin.x + x, context->origin.y + y, ToRgb(transparent));
+  const gfx::Point at{context->origin.x + x, context->origin.y + y};
+  Draw(*context, [bitmap, at, key = ToRgb(transparent)](gfx::Picture& canvas) {
+    canvas.BlitMasked(*bitmap, at.x, at.y, key);
+  });
   return true;
 }
 
@@ -98,38 +100,46 @@ bool HeadlessUi::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UI
   std::vector<gfx::Point> line;
   for (UINT i = 0; i < count; ++i)
     line.push_back({context->origin.x + points[i].x, context->origin.y + points[i].y});
-  gfx::Picture* canvas = CanvasOf(*context);
-  gfx::ClipScope clip(*canvas, context->clip);
-  canvas->Polyline(line, ToRgb(colour));
+  Draw(*context, [line = std::move(line), pen = ToRgb(colour)](gfx::Picture& canvas) { canvas.Polyline(line, pen); });
   return true;
 }
 
 void HeadlessUi::Paint(HWND dialog) {
   auto* window = windows_.FindAs<DialogWindow>(dialog);
   if (window == nullptr) return;
-  WindowManager::Scope scope(windows_);
-  // Cleared first: the owner-drawn controls' WM_DRAWITEM draws into this same picture.
-  window->SetPictureOutdated(false);
-  PaintDialog(*this, *window);
+  window->Deferred().Clear();  // painted over
+  PaintNow(*window);
 }
 
 gfx::Picture* HeadlessUi::CurrentCanvas(HWND dialog) {
   auto* window = windows_.FindAs<DialogWindow>(dialog);
   if (window == nullptr) return nullptr;
-  if (window->PictureOutdated()) Paint(dialog);
+  if (window->PictureOutdated())
+    PaintNow(*window);
+  else
+    PrepareCanvas(*window);
+  window->Deferred().ReplayOnto(window->Canvas());
   return &window->Canvas();
 }
 
-// What a drawing call draws on is the screen as it stands: a dialog the message loop left
-// outdated is painted before, as the loop would have painted it, so that the drawing lands
-// on top and is not painted over later. The root was checked to be a dialog.
-gfx::Picture* HeadlessUi::CanvasOf(const DeviceContext& context) {
+void HeadlessUi::PaintNow(DialogWindow& dialog) {
+  WindowManager::Scope scope(windows_);
+  dialog.SetPictureOutdated(false);
+  dialog.SetPainting(true);  // the owner-drawn controls' WM_DRAWITEM draws into the picture
+  PaintDialog(*this, dialog);
+  dialog.SetPainting(false);
+}
+
+void HeadlessUi::Draw(const DeviceContext& context, DeferredDrawing::Operation draw) {
   auto* dialog = windows_.FindAs<DialogWindow>(context.root);
-  if (dialog->PictureOutdated())
-    Paint(context.root);
-  else
-    PrepareCanvas(*dialog);
-  return &dialog->Canvas();
+  if (dialog->Painting()) {
+    gfx::ClipScope clip(dialog->Canvas(), context.clip);
+    draw(dialog->Canvas());
+    return;
+  }
+  dialog->Deferred().Add(context.clip, std::move(draw));
+  // A dialog drawn on again and again without being looked at keeps a bounded list.
+  if (dialog->Deferred().Size() > kMostDeferredDrawings) CurrentCanvas(context.root);
 }
 
 }  // namespace zl::posix::ui
