@@ -33,12 +33,3 @@ void BM_OpenDocumentPropertiesByItems(benchmark::State& state) {
 BENCHMARK(BM_OpenDocumentPropertiesByItems)->Arg(50)->Arg(200)->Arg(1000)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  EndSessions();
-  return 0;
-}
