@@ -25,11 +25,12 @@ count() {  # ITEMS COLLECT-AT-START
 }
 share() { awk -v calls="$1" -v own="$2" 'BEGIN { printf "%.1f %%", calls ? 100 * own / calls : 0 }'; }
 
-printf '%-8s %8s %12s %12s %12s %10s\n' case items "in calls" "plug-in own" "own share" fontconfig
+row='%-8s %6s %6s %12s %12s %10s %10s\n'
+printf "$row" case items pages "in calls" "plug-in own" "own share" fontconfig
 for items in "" 50 200 1000; do
-  read -r _ opening _ calls _ own _ fontconfig < <(count "$items" no)
+  read -r _ _ _ calls _ own _ fontconfig < <(count "$items" no)
   read -r _ made _ pages < "$work/out"
-  printf '%-8s %8s %12s %12s %12s %10s\n' "${items:-sample}" "$made" "$calls" "$own" "$(share "$calls" "$own")" "$fontconfig"
+  printf "$row" "${items:-sample}" "$made" "$pages" "$calls" "$own" "$(share "$calls" "$own")" "$fontconfig"
 done
 read -r _ opening _ _ _ _ _ fontconfig < <(count "" yes)
 echo "whole process of the sample's case: $opening instructions, fontconfig $fontconfig"
