@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "core/sheet_methods.h"
+#include "prnui/printer_event.h"
 #include "interface/oemui.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
