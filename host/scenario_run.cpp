@@ -591,10 +591,11 @@ void ScenarioRun::ReinstallDriverWithout(const std::vector<std::string>& files) 
   out_ << "\n";
 }
 
-void ScenarioRun::InstallProfileFile(const fs::path& profile) {
+void ScenarioRun::InstallProfileFile(const fs::path& profile, const std::string& name) {
   EnsureDriver();
-  InstallProfile(profile);
-  out_ << "colour profile " << profile.filename().string() << " installed\n";
+  if (name.empty()) InstallProfile(profile);
+  else InstallProfileAs(profile, name);
+  out_ << "colour profile " << (name.empty() ? profile.filename().string() : name) << " installed\n";
 }
 
 void ScenarioRun::ExpectSupportLibrary(bool loaded) {

@@ -256,7 +256,7 @@ class ScenarioRun {
 
   void ReinstallDriverWithout(const std::vector<std::string>& files);
 
-  void InstallProfileFile(const fs::path& profile);
+  void InstallProfileFile(const fs::path& profile, const std::string& name = {});
 
   // Whether the latest sheet with the support page loaded the support library for it
   // (loaded) or used the one an earlier sheet had loaded (reused).
