@@ -10,7 +10,7 @@
 
 #include "bench_folder.h"
 #include "common/utf8.h"
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 namespace {
 

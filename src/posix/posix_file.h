@@ -7,7 +7,7 @@
 
 namespace zl::posix {
 
-class PosixFiles final : public FilePort {
+class PosixFile final : public FilePort {
  public:
   bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) override;
   bool MoveOver(const WCHAR* from, const WCHAR* to) override;

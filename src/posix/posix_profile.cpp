@@ -1,4 +1,4 @@
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 #include <algorithm>
 #include <cerrno>

@@ -7,7 +7,7 @@
 
 namespace zl::win32 {
 
-class Win32Files final : public FilePort {
+class Win32File final : public FilePort {
  public:
   bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) override;
   bool MoveOver(const WCHAR* from, const WCHAR* to) override;

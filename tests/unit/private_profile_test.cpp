@@ -1,4 +1,4 @@
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>

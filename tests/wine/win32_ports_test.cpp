@@ -68,7 +68,7 @@ TEST(Win32Profile, WritesAndReadsStringsAndIntegers) {
 
 // The printer event's file calls on a real file. Wine keeps no access entries, so the
 // rights themselves are checked on the POSIX stand-in; here the calls must reach the file.
-TEST(Win32Files, KeepsAttributesAndTakesSecurityCallsOnRealFiles) {
+TEST(Win32File, KeepsAttributesAndTakesSecurityCallsOnRealFiles) {
   TemporaryIni ini;
   ASSERT_TRUE(Profile().WriteString(u"S", u"K", u"V", ini.Path()));
   ASSERT_TRUE(Files().SetAttributes(ini.Path(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
