@@ -14,6 +14,7 @@
 #include "core/sheet_methods.h"
 #include "docui/document_context.h"
 #include "driver_items_fixture.h"
+#include "forwarding_ports.h"
 #include "platform/platform.h"
 #include "prnui/printer_context.h"
 #include "resources/resource_ids.h"
@@ -160,17 +161,9 @@ TEST_F(SheetTest, DocumentScanReportsTheLatestBuildOnly) {
 }
 
 // A heap whose allocations throw, as an allocation inside the plug-in may.
-class ThrowingHeap final : public HeapPort {
+class ThrowingHeap final : public testing::ForwardingHeap {
  public:
-  ThrowingHeap() : real_(platform().heap) { platform().heap = this; }
-  ~ThrowingHeap() { platform().heap = real_; }
-  HANDLE Create() override { return real_->Create(); }
   void* Allocate(HANDLE, std::size_t) override { throw std::bad_alloc(); }
-  bool Free(HANDLE heap, void* block) override { return real_->Free(heap, block); }
-  bool Destroy(HANDLE heap) override { return real_->Destroy(heap); }
-
- private:
-  HeapPort* real_;
 };
 
 TEST_F(SheetTest, NoExceptionReachesTheDriver) {
@@ -385,23 +378,13 @@ TEST_F(SheetTest, TheDriversItemsAndPagesKeepTheirOwnBuildsHelpFile) {
 }
 
 // Counts the libraries released through the library port while it is installed.
-class CountedReleases final : public LibraryPort {
+class CountedReleases final : public testing::ForwardingLibrary {
  public:
-  CountedReleases() : adapter_(platform().library) { platform().library = this; }
-  ~CountedReleases() { platform().library = adapter_; }
-  HMODULE Load(const WCHAR* name) override { return adapter_->Load(name); }
-  HMODULE LoadFromFolder(const WCHAR* path) override { return adapter_->LoadFromFolder(path); }
-  HMODULE LoadResources(const WCHAR* path) override { return adapter_->LoadResources(path); }
-  void* FindExport(HMODULE library, const char* name) override { return adapter_->FindExport(library, name); }
   void Release(HMODULE library) override {
     ++releases;
-    adapter_->Release(library);
+    ForwardingLibrary::Release(library);
   }
-  WString ModulePath(HMODULE library) override { return adapter_->ModulePath(library); }
   int releases = 0;
-
- private:
-  LibraryPort* adapter_;
 };
 
 TEST(SupportLibraries, GoWithTheLastObjectAndStayAtProcessExit) {
