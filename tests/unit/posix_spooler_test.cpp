@@ -7,6 +7,7 @@
 
 #include "core/driver_files.h"
 #include "interface/com.h"
+#include "last_error_sentinel.h"
 #include "platform/installation.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
@@ -158,10 +159,10 @@ TEST(PosixSpooler, RefusesNamesTheSpoolerRefuses) {
     TestStore store;
     DriverInstall driver;
     driver.name = c.driver;
-    System().SetLastError(ERROR_SUCCESS);
+    System().SetLastError(kLastErrorSentinel);
     const bool driverAdded = InstallPrinterDriver(driver);
     EXPECT_EQ(driverAdded, c.error != ERROR_INVALID_PARAMETER) << c.what;
-    System().SetLastError(ERROR_SUCCESS);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_FALSE(InstallPrinter(c.printer.c_str(), c.driver.c_str())) << c.what;
     EXPECT_EQ(System().LastError(), c.error) << c.what;
     EXPECT_FALSE(std::filesystem::exists(store.Root() / "store/printers") &&

@@ -15,6 +15,7 @@
 #include <tuple>
 #include <vector>
 
+#include "last_error_sentinel.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
 
@@ -222,19 +223,19 @@ TEST_F(ProfileFileTest, ReadReportsWhyTheDefaultCame) {
       {u"S", u"K", "no-folder/test.ini", ERROR_FILE_NOT_FOUND},
   };
   for (const auto& c : cases) {
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Read(c.section, c.key, u"dflt", c.file), u"dflt") << c.file;
     EXPECT_EQ(LastError(), c.error) << c.file;
   }
   WCHAR buffer[8];
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_EQ(profile_.ReadString(u"S", u"K", u"dflt", buffer, 8, nullptr), 4u);
   EXPECT_EQ(LastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(ProfileFileTest, FolderInPlaceOfFileGivesDefault) {
   fs::create_directory(NativeOf("dir.ini"));
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_EQ(Read(u"S", u"K", u"dflt", "dir.ini"), u"dflt");
   EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
 }
@@ -441,11 +442,11 @@ TEST_F(ProfileFileTest, WriteRejectsNamesTheFileCannotHold) {
       {nullptr, u"x"}, {u"a\nb", u"x"}, {u"A", u"k=v"}, {u"A", u"[k"}, {u"A", u" ;k"}, {u"A", u"k\r"},
   };
   for (const auto& c : cases) {
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     EXPECT_FALSE(Write(c.section, c.key, u"v"));
     EXPECT_EQ(LastError(), ERROR_INVALID_PARAMETER);
   }
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(profile_.WriteString(u"A", u"x", u"v", nullptr));
   EXPECT_FALSE(profile_.WriteString(u"A", u"x", u"v", u""));
   EXPECT_EQ(LastError(), ERROR_INVALID_PARAMETER);
@@ -453,7 +454,7 @@ TEST_F(ProfileFileTest, WriteRejectsNamesTheFileCannotHold) {
 }
 
 TEST_F(ProfileFileTest, WriteIntoMissingFolderFails) {
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(Write(u"A", u"x", u"1", "missing/test.ini"));
   EXPECT_EQ(LastError(), ERROR_PATH_NOT_FOUND);
   EXPECT_TRUE(FolderEntries().empty());
@@ -485,7 +486,7 @@ TEST_F(ProfileFileTest, ABatchThatCannotWriteAFileSaysSoAtItsEndAndWritesTheOthe
   profile_.BeginBatch();
   EXPECT_TRUE(Write(u"A", u"x", u"1", "missing/test.ini"));
   EXPECT_TRUE(Write(u"A", u"x", u"1"));
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(profile_.EndBatch());
   EXPECT_EQ(LastError(), ERROR_PATH_NOT_FOUND);
   EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
@@ -557,7 +558,7 @@ TEST_P(WriteRightsTest, FollowTheFilesOwnRights) {
   bool written = false;
   DWORD error = ERROR_SUCCESS;
   const auto write = [&] {
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     written = Write(u"A", u"x", u"2");
     error = LastError();
   };
@@ -567,7 +568,7 @@ TEST_P(WriteRightsTest, FollowTheFilesOwnRights) {
     write();
 
   EXPECT_EQ(written, c.written);
-  EXPECT_EQ(error, c.written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED);
+  EXPECT_EQ(error, c.written ? kLastErrorSentinel : ERROR_ACCESS_DENIED);  // a write that succeeds leaves it alone
   if (c.fileMode != 0) {
     EXPECT_EQ(ReadBytes("test.ini"), c.written ? "[A]\r\nx=2\r\n" : before);
   }
@@ -609,7 +610,7 @@ TEST_F(ProfileFileTest, UnreadableFileIsNeitherReadNorOverwritten) {
   AsOrdinaryUser([&] {
     EXPECT_EQ(Read(u"A", u"x", u"dflt"), u"dflt");
     EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     EXPECT_FALSE(Write(u"A", u"y", u"2"));
     EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
   });
@@ -645,7 +646,7 @@ TEST_F(ProfileFileTest, WriteFailingHalfwayKeepsOldFile) {
   bool written;
   {
     FileSizeLimit limit(4096);
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     written = Write(u"A", u"x", big.c_str());
   }
   EXPECT_FALSE(written);

@@ -15,6 +15,7 @@
 #include "docui/document_context.h"
 #include "driver_items_fixture.h"
 #include "forwarding_ports.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "prnui/printer_context.h"
 #include "resources/resource_ids.h"
@@ -90,7 +91,7 @@ TEST_F(SheetTest, CommonUIPropRefusesUnknownModesAndDriversWithoutFiles) {
   HANDLE bare = store_.AddPrinter("Bare", "Bare", {{"readme.txt", "x"}});
   DriverItems items({});
   OEMCUIPPARAM param = items.Parameters(bare, heap_);
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_EQ(CommonUIProp(3, &param), E_FAIL);
   EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, nullptr), E_FAIL);
@@ -174,7 +175,7 @@ TEST_F(SheetTest, NoExceptionReachesTheDriver) {
   {
     ThrowingHeap heap;
     for (DWORD mode : {OEMCUIP_DOCPROP, OEMCUIP_PRNPROP}) {
-      System().SetLastError(0);
+      System().SetLastError(kLastErrorSentinel);
       EXPECT_EQ(plugin->CommonUIProp(mode, &param), E_OUTOFMEMORY) << mode;
       EXPECT_EQ(System().LastError(), ERROR_NOT_ENOUGH_MEMORY) << mode;
     }
@@ -438,7 +439,7 @@ TEST_F(SheetTest, SheetMethodsAnswerTheirReasons) {
   PROPSHEETUI_INFO newer{};
   newer.Version = 0x0200;
   for (auto method : {&DocumentPropertySheets, &DevicePropertySheets}) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(method(&newer, 0), E_FAIL);
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(method(nullptr, 0), E_FAIL);
