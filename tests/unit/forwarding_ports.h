@@ -34,9 +34,7 @@ class ForwardingSpooler : public StandIn<SpoolerPort, &Platform::spooler> {
   HANDLE OpenPrinter(const WCHAR* name, DWORD access) override { return Real().OpenPrinter(name, access); }
   bool ClosePrinter(HANDLE printer) override { return Real().ClosePrinter(printer); }
   std::optional<WString> DriverName(HANDLE printer) override { return Real().DriverName(printer); }
-  std::optional<std::vector<WString>> DependentFiles(HANDLE printer) override {
-    return Real().DependentFiles(printer);
-  }
+  std::optional<std::vector<WString>> DependentFiles(HANDLE printer) override { return Real().DependentFiles(printer); }
   std::optional<WString> DriverDirectory(const WCHAR* environment, DWORD capacityUnits) override {
     return Real().DriverDirectory(environment, capacityUnits);
   }
@@ -108,8 +106,7 @@ class ForwardingColour : public StandIn<ColourPort, &Platform::colour> {
                        BOOL* binary) override {
     return Real().ColorSpaceArray(profile, intent, csaType, buffer, size, binary);
   }
-  bool ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size,
-                                BOOL* binary) override {
+  bool ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) override {
     return Real().ColorRenderingDictionary(profile, intent, buffer, size, binary);
   }
 };

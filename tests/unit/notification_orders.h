@@ -23,11 +23,11 @@ inline NotificationLines OneEditChange(INT edit) {
 // follows them.
 inline NotificationLines DigitsFilteredTypingOf1a2(INT edit) {
   const std::string id = std::to_string(edit);
-  return {"EN_UPDATE " + id, "EN_CHANGE " + id,                       // "1"
-          "EN_UPDATE " + id,                                         // "1a": the filter rewrites
-          "EN_UPDATE " + id, "EN_CHANGE " + id,                       //   its rewrite, back to "1"
-          "EN_CHANGE " + id,                                         // "1a"'s change, after it
-          "EN_UPDATE " + id, "EN_CHANGE " + id};                      // "12"
+  return {"EN_UPDATE " + id, "EN_CHANGE " + id,   // "1"
+          "EN_UPDATE " + id,                      // "1a": the filter rewrites
+          "EN_UPDATE " + id, "EN_CHANGE " + id,   //   its rewrite, back to "1"
+          "EN_CHANGE " + id,                      // "1a"'s change, after it
+          "EN_UPDATE " + id, "EN_CHANGE " + id};  // "12"
 }
 
 }  // namespace zl::testing
