@@ -81,8 +81,12 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   // corner, drawn transparently.
   const int left = place.left - origin.x;
   const int top = place.top - origin.y;
+  // When neither fits, both differences are told: the first pixel of the one the control
+  // was not meant to show says nothing of why the other failed.
   const std::optional<std::string> framed = firstDifference(left + kFrameWidth, top + kFrameWidth, false);
-  if (framed && firstDifference(left, top, true)) Mismatch(wanted, *framed);
+  if (!framed) return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+  if (const std::optional<std::string> artwork = firstDifference(left, top, true))
+    Mismatch(wanted, "as a preview inside the frame " + *framed + "; as artwork at the corner " + *artwork);
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
 }
 

@@ -119,6 +119,31 @@ class ScenarioRun {
     FailOnUnanswered();
   }
 
+  // Plays a statement as this platform meets it. Under Wine a statement marked todo on
+  // wine has its failure printed with the mark's reason and the file plays on; one that
+  // holds is kept, to be reported. A marked answer (a dialog block, a message box's answer)
+  // stands for a window Wine does not open: it is not queued, so that a window Wine does
+  // open after all fails the step that opened it, unanswered.
+  void Play(const Statement& statement) {
+    if (!onWine_ || statement.todoOnWine.empty()) return Do(statement);
+    const auto todo = [&](const std::string& what) {
+      out_ << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << what << ")\n";
+    };
+    if (HasForm(statement, kAnswerDialogForm)) return todo("its dialog is not answered");
+    if (HasForm(statement, kAnswerMessageBoxForm)) return todo("its message box is not answered");
+    try {
+      Do(statement);
+      passingTodos_.push_back(statement.line);
+    } catch (const StepFailure& failure) {
+      todo(failure.message);
+    } catch (const std::exception& error) {
+      todo(error.what());
+    }
+  }
+
+  // The lines of statements marked todo on wine that held under Wine.
+  const std::vector<int>& PassingTodos() const { return passingTodos_; }
+
   // What is left undone when the scenario ends: answers nobody asked for.
   void Finish() {
     FailOnUnanswered();
@@ -343,7 +368,7 @@ class ScenarioRun {
           break;
         }
         try {
-          Do(step);
+          Play(step);
         } catch (const StepFailure& failure) {
           if (!dialogFailure_)
             dialogFailure_ = StepFailure{failure.message, failure.line != 0 ? failure.line : step.line};
@@ -722,6 +747,8 @@ class ScenarioRun {
   const std::string kSupportFileName = LibraryFileName("zlsupport");
 
   const Scenario& scenario_;
+  const bool onWine_ = HostPlatform().rfind("wine", 0) == 0;
+  std::vector<int> passingTodos_;
   IndentedOutput out_;  // each step's line, and under it what the step printed and caused
   ScenarioObserver& observer_;
   std::optional<std::size_t> printingStep_;  // the step whose lines the transcript is printing

@@ -29,20 +29,6 @@ void RecordFailure(std::vector<StepRecord>& steps, int line, const std::string& 
   steps.push_back({line, "", false, {}, {}, message, {}});
 }
 
-// Plays a statement marked todo on wine: its failure is printed with the mark's reason and
-// the file plays on. True when it held after all.
-bool PlaysTodo(ScenarioRun& run, const Statement& statement, std::ostream& out) {
-  try {
-    run.Do(statement);
-    return true;
-  } catch (const StepFailure& failure) {
-    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << failure.message << ")\n";
-  } catch (const std::exception& error) {
-    out << "todo on wine, line " << statement.line << ": " << statement.todoOnWine << " (" << error.what() << ")\n";
-  }
-  return false;
-}
-
 // Plays one scenario: passed when every step was done and every expectation held. The
 // record keeps each step with what it caused, for a report.
 Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, const std::string& platform,
@@ -66,22 +52,11 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     record.outcome = "failed";
     return Outcome::kFailed;
   };
-  const bool onWine = platform.rfind("wine", 0) == 0;
-  std::vector<int> passingTodos;
   try {
     run = std::make_unique<ScenarioRun>(scenario, request, out, observer);
     for (const Statement& statement : scenario.statements) {
       line = statement.line;
-      if (onWine && !statement.todoOnWine.empty()) {
-        // A marked dialog block is not queued: Wine does not open its dialog, and one that
-        // it does open fails the step that opened it, with no answer.
-        if (HasForm(statement, kAnswerDialogForm))
-          out << "todo on wine, line " << line << ": " << statement.todoOnWine << " (its dialog is not answered)\n";
-        else if (PlaysTodo(*run, statement, out))
-          passingTodos.push_back(line);
-        continue;
-      }
-      run->Do(statement);
+      run->Play(statement);
     }
     line = scenario.statements.empty() ? 0 : scenario.statements.back().line;
     run->Finish();
@@ -91,8 +66,8 @@ Outcome Play(const Scenario& scenario, const DriverSessionRequest& request, cons
     return fail(line, error.what());
   }
   // A statement marked todo that holds under Wine now is reported, so that its mark goes.
-  for (const int todo : passingTodos) fail(todo, "holds under Wine now; remove its todo on wine");
-  if (!passingTodos.empty()) return Outcome::kFailed;
+  for (const int todo : run->PassingTodos()) fail(todo, "holds under Wine now; remove its todo on wine");
+  if (!run->PassingTodos().empty()) return Outcome::kFailed;
   record.steps = run->Steps();
   record.outcome = "passed";
   out << "passed\n";

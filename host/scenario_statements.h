@@ -32,6 +32,7 @@ struct StatementRow {
 // The forms the parser and the runner treat apart: a block of dialog steps to "end", and a
 // file not played under Wine.
 inline constexpr const char* kAnswerDialogForm = "answer dialog PAGE";
+inline constexpr const char* kAnswerMessageBoxForm = "answer message box ok|cancel|yes|no";
 inline constexpr const char* kSkipOnWineForm = "skip on wine \"REASON\"";
 
 struct StatementTopic {

@@ -128,7 +128,7 @@ StatementTopic UserActionStatements() {
            [](ScenarioRun& run, const Statement& statement) { run.QueueDialog(statement); },
            "the steps for the next modal dialog of template PAGE, up to a line `end`, played while it is open: what "
            "the user does and what must hold in it; a dialog still open after its steps is closed with Esc"},
-          {"answer message box ok|cancel|yes|no", Place::kBoth,
+          {kAnswerMessageBoxForm, Place::kBoth,
            [](ScenarioRun& run, const Statement& statement) {
              const auto& a = statement.arguments;
              run.ui_->AnswerNextMessageBox(run.Answer(a[0]));

@@ -173,8 +173,12 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
   };
   // A preview lies inside the control's frame, drawn whole; artwork such as the logo at its
   // corner, drawn transparently.
+  // When neither fits, both differences are told: the first pixel of the one the control
+  // was not meant to show says nothing of why the other failed.
   const std::optional<std::string> framed = firstDifference(place.left + kFrameWidth, place.top + kFrameWidth, false);
-  if (framed && firstDifference(place.left, place.top, true)) Mismatch(wanted, *framed);
+  if (!framed) return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
+  if (const std::optional<std::string> artwork = firstDifference(place.left, place.top, true))
+    Mismatch(wanted, "as a preview inside the frame " + *framed + "; as artwork at the corner " + *artwork);
   return "control " + std::to_string(controlId) + " shows bitmap " + std::to_string(bitmapId);
 }
 

@@ -3,6 +3,7 @@
 changed and the files it wrote: each case plays a scenario and compares the "devmode write"
 and "file …" lines of one step with what that step must have caused (none, where it must not
 have written anything)."""
+import re
 import subprocess
 import sys
 from pathlib import Path
@@ -27,13 +28,15 @@ CASES = [
      ["devmode write: currentOverlays[0] 255 → 0", "devmode write: currentOverlays[1] 0 → 1",
       "devmode write: currentOverlays[2] 0 → 255", "devmode write: currentOverlays[3] 0 → 255",
       "file changed: ZLSAMPLE.INI in the driver folder"]),
-    (SCENARIOS / "colour_icc_settings.zls", "7: install profile /usr/share/color/icc/sRGB.icc",
+    (SCENARIOS / "colour_icc_settings.zls", "6: install profile /usr/share/color/icc/sRGB.icc",
      ["file created: sRGB.icc in the colour folder"]),
-    (SCENARIOS / "colour_icc_settings.zls", "74: click IDC_ICC_DELETE",
+    (SCENARIOS / "colour_icc_settings.zls", "73: click IDC_ICC_DELETE",
      ["file changed: " + ICC_DATA.format(0), "file removed: " + ICC_DATA.format(1), "file changed: " + ICC_INI]),
 ]
 
 WRITES = ("-> devmode write: ", "-> file ")
+# A statement marked as one that meets a Wine difference is named here without its mark.
+TODO_ON_WINE = re.compile(r'^(\s*\d+: )todo on wine "(?:[^"\\]|\\.)*" ')
 
 
 def caused_writes(transcript, step):
@@ -41,7 +44,7 @@ def caused_writes(transcript, step):
     lines = transcript.splitlines()
     indent = len(step) - len(step.lstrip(" "))
     for at, line in enumerate(lines):
-        if line != step:
+        if TODO_ON_WINE.sub(r"\1", line) != step:
             continue
         found = []
         for under in lines[at + 1:]:

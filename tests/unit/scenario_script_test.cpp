@@ -37,17 +37,33 @@ TEST(ScenarioScript, TodoOnWineMarksTheStatementItStandsBefore) {
   EXPECT_TRUE(scenario.statements[2].todoOnWine.empty());
 }
 
-// A marked answer dialog block keeps its steps, which stay unmarked.
-TEST(ScenarioScript, TodoOnWineMarksADialogBlock) {
-  const Scenario scenario =
-      ParseScenario("todo on wine \"Wine shows none\" answer dialog 301\n  click 1\nend\nclick 1069\n", "s.zls");
-  ASSERT_EQ(scenario.statements.size(), 2u);
+// A marked answer dialog block keeps its steps, which stay unmarked; a step of a block, a
+// message box's answer among them, carries a mark of its own.
+TEST(ScenarioScript, TodoOnWineMarksADialogBlockOrOneOfItsSteps) {
+  const Scenario scenario = ParseScenario(
+      "todo on wine \"Wine shows none\" answer dialog 301\n  click 1\nend\nclick 1069\n"
+      "answer dialog 201\n  todo on wine \"Wine shows a box\" answer message box ok\n"
+      "  todo on wine \"Wine refuses\" enter\n  escape\nend\n",
+      "s.zls");
+  ASSERT_EQ(scenario.statements.size(), 3u);
   const Statement& block = scenario.statements[0];
   EXPECT_TRUE(HasForm(block, "answer dialog PAGE"));
   EXPECT_EQ(block.todoOnWine, "Wine shows none");
   ASSERT_EQ(block.dialogStatements.size(), 1u);
   EXPECT_TRUE(block.dialogStatements[0].todoOnWine.empty());
   EXPECT_TRUE(scenario.statements[1].todoOnWine.empty());
+
+  const Statement& unmarked = scenario.statements[2];
+  EXPECT_TRUE(unmarked.todoOnWine.empty());
+  const std::vector<Statement>& steps = unmarked.dialogStatements;
+  ASSERT_EQ(steps.size(), 3u);
+  EXPECT_TRUE(HasForm(steps[0], kAnswerMessageBoxForm));
+  EXPECT_EQ(steps[0].todoOnWine, "Wine shows a box");
+  EXPECT_EQ(steps[0].arguments, (std::vector<std::string>{"ok"}));
+  EXPECT_TRUE(HasForm(steps[1], "enter"));
+  EXPECT_EQ(steps[1].line, 7);
+  EXPECT_EQ(steps[1].todoOnWine, "Wine refuses");
+  EXPECT_TRUE(steps[2].todoOnWine.empty());
 }
 
 // Words that are placeholders in one form and literals in another: a bare "none" or

@@ -177,7 +177,7 @@ TEST(PictureChecks, ThePreviewShowsTheBitmapOfTheChosenQuality) {
   };
   const Case before[] = {
       {kQualityPreview, kNormalQualityBitmap, "control 1501 shows bitmap 6054"},
-      {kQualityPreview, kFineQualityBitmap, "expected control 1501 showing bitmap 6053, found pixel ("},
+      {kQualityPreview, kFineQualityBitmap, "expected control 1501 showing bitmap 6053, found as a preview inside the frame pixel ("},
       {9999, kNormalQualityBitmap, "expected control 9999 showing bitmap 6054, found no control 9999"},
       {kQualityPreview, 1, "expected control 1501 showing bitmap 1, found no readable bitmap 1 in its library"},
   };
