@@ -19,3 +19,16 @@ function(zl_layer_includes target)
   endforeach()
   target_include_directories(${target} PRIVATE ${root})
 endfunction()
+
+# zl_link_alone(TARGET LIBRARY [SOURCE...]): TARGET is the whole of the static LIBRARY, with
+# the libraries it links itself (those below it) and the adapter, linked into a shared
+# object that must resolve every symbol. A call into a library linked above it is then an
+# undefined symbol and the build fails. SOURCE files join the link (the check's own test
+# adds a call upward this way).
+function(zl_link_alone target library)
+  set(empty ${PROJECT_BINARY_DIR}/layers/link_alone.cpp)
+  file(CONFIGURE OUTPUT ${empty} CONTENT "// The library linked whole is all there is.\n")
+  add_library(${target} SHARED ${empty} ${ARGN})
+  target_link_libraries(${target} PRIVATE "$<LINK_LIBRARY:WHOLE_ARCHIVE,${library}>" zlplatform)
+  target_link_options(${target} PRIVATE -Wl,--no-undefined)
+endfunction()

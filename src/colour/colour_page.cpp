@@ -10,7 +10,6 @@
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
 #include "docui/item_sync.h"
-#include "docui/page_procedures.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
 #include "resources/resource_ids.h"

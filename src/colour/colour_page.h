@@ -5,6 +5,9 @@
 
 namespace zl {
 
+// The page's dialog procedure, named in the plug-in's table of document pages.
+INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
 // WM_INITDIALOG: fills the lists once (the driver's choices, the user colour settings, the
 // ICC settings).
 void FillColourPage(HWND page, DocumentContext& context);

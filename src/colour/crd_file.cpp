@@ -5,7 +5,6 @@
 #include <string_view>
 
 #include "core/driver_files.h"
-#include "core/sheet_methods.h"
 #include "core/ui_helpers.h"
 #include "interface/com.h"
 #include "platform/platform.h"

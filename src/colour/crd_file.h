@@ -67,4 +67,8 @@ int WriteCrdFile(const WCHAR* path, HANDLE heap, const WCHAR* inputProfile, cons
 int GenerateCrdFile(HANDLE printer, HANDLE heap, int position, const WCHAR* inputProfile, const WCHAR* outputProfile,
                     int intentIndex);
 
+// The answer of IZlColourFile: writes the data file at path from the two profiles with a
+// heap of its own, as WriteCrdFile does.
+int WriteColourDataFile(const WCHAR* path, const WCHAR* inputProfile, const WCHAR* outputProfile, int intentIndex);
+
 }  // namespace zl

@@ -3,6 +3,7 @@
 #include <optional>
 #include <vector>
 
+#include "core/module_state.h"
 #include "core/plain_file_name.h"
 #include "core/wide_text.h"
 #include "interface/com.h"
@@ -11,8 +12,6 @@
 namespace zl {
 namespace {
 
-WCHAR capabilityFile[kPathUnits];
-WCHAR helpFile[kPathUnits];
 constexpr std::size_t kHelpNameUnits = 260;
 
 bool HasExtension(WStringView name, WStringView extension) {
@@ -72,9 +71,9 @@ Model ModelOf(HANDLE printer) {
 
 }  // namespace
 
-const WCHAR* CapabilityFilePath() { return capabilityFile; }
+const WCHAR* CapabilityFilePath() { return Module().capabilityFile; }
 
-const WCHAR* HelpFilePath() { return helpFile; }
+const WCHAR* HelpFilePath() { return Module().helpFile; }
 
 void BuildHelpFilePath(const WCHAR* configIni) {
   WCHAR name[kHelpNameUnits] = {};
@@ -84,18 +83,20 @@ void BuildHelpFilePath(const WCHAR* configIni) {
   // Any user may write the ConfigIni, so a name that is not a help file's in the driver
   // folder reads as missing: WinHelp is never sent elsewhere.
   if (!IsHelpFileName(name)) name[0] = 0;
+  WCHAR(&helpFile)[kPathUnits] = Module().helpFile;
   helpFile[0] = 0;
   DWORD size = sizeof helpFile;
   BuildFolderPath(helpFile, &size, name);
 }
 
 WCHAR* CopyHelpFilePath(HANDLE heap) {
-  auto* copy = static_cast<WCHAR*>(Heap().Allocate(heap, sizeof helpFile));
-  if (copy != nullptr) CopyTruncated(copy, kPathUnits, helpFile);
+  auto* copy = static_cast<WCHAR*>(Heap().Allocate(heap, sizeof(ModuleState::helpFile)));
+  if (copy != nullptr) CopyTruncated(copy, kPathUnits, Module().helpFile);
   return copy;
 }
 
 BOOL FindDriverFiles(HANDLE printer, WCHAR* configIni) {
+  WCHAR(&capabilityFile)[kPathUnits] = Module().capabilityFile;
   capabilityFile[0] = 0;
   BOOL found = FALSE;
   for (const WString& name : DependentFilesWithinWorkBuffer(printer)) {

@@ -1,20 +1,9 @@
 #include "core/module_state.h"
 
-#include <utility>
-#include <vector>
-
 #include "core/wide_text.h"
 #include "platform/platform.h"
 
 namespace zl {
-namespace {
-
-std::vector<std::pair<WString, HMODULE>>& SupportLibraries() {
-  static std::vector<std::pair<WString, HMODULE>> libraries;
-  return libraries;
-}
-
-}  // namespace
 
 ModuleState& Module() {
   static ModuleState state;
@@ -22,7 +11,7 @@ ModuleState& Module() {
 }
 
 HMODULE SupportLibraryAt(const WString& fullPath) {
-  auto& libraries = SupportLibraries();
+  auto& libraries = Module().supportLibraries;
   for (const auto& [path, library] : libraries)
     if (EqualsIgnoringAsciiCase(path, fullPath)) return library;
   HMODULE library = Library().LoadResources(fullPath.c_str());
@@ -31,7 +20,7 @@ HMODULE SupportLibraryAt(const WString& fullPath) {
 }
 
 void ReleaseSupportLibraries() {
-  auto& libraries = SupportLibraries();
+  auto& libraries = Module().supportLibraries;
   for (const auto& entry : libraries) Library().Release(entry.second);
   libraries.clear();
 }

@@ -1,20 +1,20 @@
-// Process-wide facts the document pages share across sheets.
+// Process-wide facts the document pages share across sheets, kept in the module's state.
 #pragma once
 
-#include "interface/win_types.h"
+#include "core/module_state.h"
 
 namespace zl {
 
 // Whether the printer's data could be written at the latest document build (refreshed at
 // every build).
-bool PrinterDataWritable();
-void SetPrinterDataWritable(bool writable);
+inline bool PrinterDataWritable() { return Module().printerDataWritable; }
+inline void SetPrinterDataWritable(bool writable) { Module().printerDataWritable = writable; }
 
 // Bit 0: the driver's own page has been active, or the one-time switch to it happened.
 // Bit 1: a plug-in page has been initialised. Bits are never cleared.
 inline constexpr DWORD kDriverPageVisited = 0x1;
 inline constexpr DWORD kPluginPageInitialised = 0x2;
-DWORD PageActivityFlags();
-void SetPageActivityFlag(DWORD flag);
+inline DWORD PageActivityFlags() { return Module().pageActivityFlags; }
+inline void SetPageActivityFlag(DWORD flag) { Module().pageActivityFlags |= flag; }
 
 }  // namespace zl

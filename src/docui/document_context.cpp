@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "core/driver_files.h"
+#include "core/module_state.h"
 #include "core/page_activity.h"
 #include "docui/document_callback.h"
 #include "docui/driver_scan.h"
@@ -10,13 +11,6 @@
 
 namespace zl {
 namespace {
-
-// The latest build's context, and what identifies its build and its sheet, kept in the
-// plug-in's own memory: they are compared without reading the context, whose heap may be
-// gone by the time a late call comes.
-DocumentContext* current = nullptr;
-const OEMCUIPPARAM* currentParameters = nullptr;
-HANDLE currentSheet = nullptr;
 
 // Writes the tick count as "W_TEST"; whether that works tells the pages whether they may
 // write the printer's data. The value stays in the printer's data.
@@ -38,7 +32,7 @@ void ClearPluginItems(OEMCUIPPARAM& param) {
 
 }  // namespace
 
-DocumentContext* CurrentDocumentContext() { return current; }
+DocumentContext* CurrentDocumentContext() { return Module().documentContext; }
 
 const WCHAR* HelpFileOf(const DocumentContext* context) {
   return context != nullptr && context->helpFile != nullptr ? context->helpFile : HelpFilePath();
@@ -49,21 +43,25 @@ bool WithoutPermission(const DocumentContext& context) {
 }
 
 DocumentContext* DocumentContextBuiltFor(const OEMCUIPPARAM* param) {
-  return param != nullptr && param == currentParameters ? current : nullptr;
+  const ModuleState& state = Module();
+  return param != nullptr && param == state.documentParameters ? state.documentContext : nullptr;
 }
 
 void ForgetDocumentContext() {
-  current = nullptr;
-  currentParameters = nullptr;
-  currentSheet = nullptr;
+  ModuleState& state = Module();
+  state.documentContext = nullptr;
+  state.documentParameters = nullptr;
+  state.documentSheet = nullptr;
 }
 
 void DocumentSheetStarted(HANDLE sheet) {
-  if (current != nullptr) currentSheet = sheet;
+  ModuleState& state = Module();
+  if (state.documentContext != nullptr) state.documentSheet = sheet;
 }
 
 void DocumentSheetDestroyed(HANDLE sheet) {
-  if (current != nullptr && sheet != nullptr && sheet == currentSheet) ForgetDocumentContext();
+  const ModuleState& state = Module();
+  if (state.documentContext != nullptr && sheet != nullptr && sheet == state.documentSheet) ForgetDocumentContext();
 }
 
 HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
@@ -76,14 +74,16 @@ HRESULT DocumentCommonUIProp(OEMCUIPPARAM* param, WCHAR* configIni) {
   ProbePrinterData(param->hPrinter);
 
   // Without a context the sheet gets none of the plug-in's pages.
-  current = static_cast<DocumentContext*>(Heap().Allocate(param->hOEMHeap, sizeof(DocumentContext)));
-  if (current == nullptr) return E_OUTOFMEMORY;
-  currentParameters = param;
-  current->commonParameters = param;
-  current->features.index.fill(kFeatureAbsent);
-  current->configIniPath = configIni;
-  current->helpFile = CopyHelpFilePath(param->hOEMHeap);
-  ScanDriverItems(*current);
+  ModuleState& state = Module();
+  auto* context = static_cast<DocumentContext*>(Heap().Allocate(param->hOEMHeap, sizeof(DocumentContext)));
+  state.documentContext = context;
+  if (context == nullptr) return E_OUTOFMEMORY;
+  state.documentParameters = param;
+  context->commonParameters = param;
+  context->features.index.fill(kFeatureAbsent);
+  context->configIniPath = configIni;
+  context->helpFile = CopyHelpFilePath(param->hOEMHeap);
+  ScanDriverItems(*context);
   return S_OK;
 }
 

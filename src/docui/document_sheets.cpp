@@ -1,12 +1,9 @@
-// The plug-in's pages in the document properties.
-#include <cstring>
+#include "docui/document_sheets.h"
 
 #include "core/driver_files.h"
 #include "core/module_state.h"
 #include "core/plain_file_name.h"
-#include "core/sheet_methods.h"
-#include "docui/document_context.h"
-#include "docui/page_procedures.h"
+#include "docui/support_page.h"
 #include "platform/platform.h"
 #include "resources/resource_ids.h"
 #include "resources/support/support_ids.h"
@@ -30,6 +27,12 @@ HANDLE AddPage(DocumentContext& context, HMODULE module, WORD templateId, DLGPRO
                                                         reinterpret_cast<LPARAM>(&page), 0));
 }
 
+// The tab icon of a page from a module's resources; null when the module lacks it.
+HICON LoadPageIcon(HMODULE module, WORD iconId) {
+  ResourcePort* resources = platform().resources;
+  return resources == nullptr ? nullptr : resources->LoadIconResource(module, iconId);
+}
+
 void AddSupportPage(DocumentContext& context) {
   const OEMUIPSPARAM& sheet = *context.sheetParameters;
   HANDLE printer = Spooler().OpenPrinter(sheet.pPrinterName, PRINTER_ACCESS_USE);
@@ -51,7 +54,7 @@ void AddSupportPage(DocumentContext& context) {
   Spooler().ClosePrinter(printer);
 }
 
-LONG BuildDocumentPages(PROPSHEETUI_INFO& info) {
+LONG BuildDocumentPages(PROPSHEETUI_INFO& info, std::span<const DocumentPage> pages) {
   DocumentContext* context = CurrentDocumentContext();
   if (context == nullptr || info.pfnComPropSheet == nullptr) return 1;
   context->sheet = info.hComPropSheet;
@@ -60,18 +63,16 @@ LONG BuildDocumentPages(PROPSHEETUI_INFO& info) {
   context->sheetParameters = reinterpret_cast<OEMUIPSPARAM*>(info.lParamInit);
 
   const HMODULE plugin = Module().module;
-  context->jobOptionsPage = AddPage(*context, plugin, IDD_JOB_OPTIONS, JobOptionsPageProcedure);
-  if (context->features.Present(Feature::Colour))
-    context->colourPage = AddPage(*context, plugin, IDD_COLOR_PAGE, ColourPageProcedure);
-  if (context->features.Present(Feature::ZLOverlay))
-    context->overlayPage = AddPage(*context, plugin, IDD_OVERLAY_PAGE, OverlayPageProcedure);
+  for (const DocumentPage& page : pages)
+    if (!page.needs || context->features.Present(*page.needs))
+      context->*page.handle = AddPage(*context, plugin, page.templateId, page.procedure);
   if (context->sheetParameters != nullptr) AddSupportPage(*context);
   return 1;
 }
 
 }  // namespace
 
-HRESULT DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
+HRESULT AnswerDocumentSheet(PROPSHEETUI_INFO* info, LPARAM lParam, std::span<const DocumentPage> pages) {
   if (info == nullptr || info->Version != PROPSHEETUI_INFO_VERSION) {
     System().SetLastError(ERROR_INVALID_PARAMETER);
     return E_FAIL;
@@ -79,7 +80,7 @@ HRESULT DocumentPropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
   LONG result = 0;
   switch (info->Reason) {
     case PROPSHEETUI_REASON_INIT:
-      result = BuildDocumentPages(*info);
+      result = BuildDocumentPages(*info, pages);
       break;
     case PROPSHEETUI_REASON_DESTROY:
       DocumentSheetDestroyed(info->hComPropSheet);

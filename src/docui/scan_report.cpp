@@ -1,4 +1,4 @@
-#include "core/sheet_methods.h"
+#include "docui/scan_report.h"
 
 #include <algorithm>
 #include <cstring>

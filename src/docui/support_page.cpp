@@ -7,7 +7,7 @@
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
 #include "docui/document_context.h"
-#include "docui/page_procedures.h"
+#include "docui/support_page.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
 #include "resources/support/support_ids.h"

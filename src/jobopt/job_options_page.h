@@ -5,6 +5,9 @@
 
 namespace zl {
 
+// The page's dialog procedure, named in the plug-in's table of document pages.
+INT_PTR ZL_STDCALL JobOptionsPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The most copies the page and the driver's copies item take; the highest zoom typed.
 inline constexpr DWORD kMaxCopies = 999;
 inline constexpr DWORD kMaxZoom = 1000;

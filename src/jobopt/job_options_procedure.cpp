@@ -4,7 +4,6 @@
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
 #include "docui/item_sync.h"
-#include "docui/page_procedures.h"
 #include "interface/window_messages.h"
 #include "jobopt/dialog_support.h"
 #include "jobopt/job_options_page.h"

@@ -16,12 +16,16 @@
 namespace zl {
 namespace {
 
-// What the dialog learns when it opens, for as long as it is open.
-struct PinDialogFacts {
+// The dialog's own state, for as long as it is open: the document it edits and what it
+// learns when it opens. It lives on the stack of the modal run and is kept in the
+// dialog's window data.
+struct JobPinDialog {
+  DocumentContext& context;
   bool localUnshared = true;
   bool notifyJobNameRequest = false;  // the system is one where the per-job request has limits
 };
-PinDialogFacts facts;
+
+JobPinDialog* StateOf(HWND dialog) { return reinterpret_cast<JobPinDialog*>(Dialogs().WindowData(dialog, DWLP_USER)); }
 
 // A printer whose information cannot be read is taken as local and unshared: the request
 // for a job name stays the user's choice.
@@ -31,8 +35,8 @@ bool PrinterLocalAndUnshared(const DocumentContext& context) {
   return !attributes || (*attributes & (PRINTER_ATTRIBUTE_SHARED | PRINTER_ATTRIBUTE_NETWORK)) == 0;
 }
 
-void Fill(HWND dialog, const DocumentContext& context) {
-  const PrivateDevmode* record = JobRecord(context);
+void Fill(HWND dialog, const JobPinDialog& state) {
+  const PrivateDevmode* record = JobRecord(state.context);
   if (record != nullptr) {
     // A stored record may hold anything: only what the fields can hold goes into the edits,
     // as WM_SETTEXT ignores an edit's limit.
@@ -40,20 +44,20 @@ void Fill(HWND dialog, const DocumentContext& context) {
     Dialogs().SetItemText(dialog, IDC_PIN_EDIT, StoredText(record->jobPin).c_str());
     Dialogs().CheckButton(dialog, IDC_REQUEST_JOB_NAME, record->requestJobName != 0 ? BST_CHECKED : BST_UNCHECKED);
   }
-  if (!facts.localUnshared) {
+  if (!state.localUnshared) {
     Dialogs().CheckButton(dialog, IDC_REQUEST_JOB_NAME, BST_UNCHECKED);
     Dialogs().Enable(Dialogs().DialogItem(dialog, IDC_REQUEST_JOB_NAME), false);
   }
 }
 
-void Initialise(HWND dialog, DocumentContext* context) {
-  KeepDocumentContext(dialog, context);
+void Initialise(HWND dialog, JobPinDialog& state) {
+  Dialogs().SetWindowData(dialog, DWLP_USER, reinterpret_cast<LONG_PTR>(&state));
   Dialogs().SetWindowData(dialog, GWL_EXSTYLE, Dialogs().WindowData(dialog, GWL_EXSTYLE) | WS_EX_CONTEXTHELP);
   Dialogs().SendToItem(dialog, IDC_JOB_NAME_EDIT, EM_LIMITTEXT, kJobNameCharacters, 0);
   Dialogs().SendToItem(dialog, IDC_PIN_EDIT, EM_LIMITTEXT, kPinDigits, 0);
-  facts.localUnshared = context == nullptr || PrinterLocalAndUnshared(*context);
-  facts.notifyJobNameRequest = IsWindowsXpOrServer2003() != FALSE;
-  if (context != nullptr) Fill(dialog, *context);
+  state.localUnshared = PrinterLocalAndUnshared(state.context);
+  state.notifyJobNameRequest = IsWindowsXpOrServer2003() != FALSE;
+  Fill(dialog, state);
 }
 
 WString EditText(HWND dialog, INT id, std::size_t characters) {
@@ -70,7 +74,7 @@ void Store(WCHAR (&field)[Units], const WString& text) {
 }
 
 // OK: a PIN of exactly four digits, and a valid job name unless one is asked per job.
-void Confirm(HWND dialog, DocumentContext* context) {
+void Confirm(HWND dialog, DocumentContext& context) {
   const WString name = EditText(dialog, IDC_JOB_NAME_EDIT, kJobNameCharacters);
   const WString pin = EditText(dialog, IDC_PIN_EDIT, kPinDigits);
   const bool request = Dialogs().ButtonState(dialog, IDC_REQUEST_JOB_NAME) == BST_CHECKED;
@@ -90,7 +94,7 @@ void Confirm(HWND dialog, DocumentContext* context) {
     Dialogs().SetWindowData(dialog, DWLP_MSGRESULT, TRUE);
     return;
   }
-  if (PrivateDevmode* record = context != nullptr ? JobRecord(*context) : nullptr) {
+  if (PrivateDevmode* record = JobRecord(context)) {
     Store(record->jobName, name);
     Store(record->jobPin, pin);
     record->requestJobName = request ? 1 : 0;
@@ -98,10 +102,9 @@ void Confirm(HWND dialog, DocumentContext* context) {
   Dialogs().EndDialog(dialog, 1);
 }
 
-INT_PTR Command(HWND dialog, WORD id, WORD code) {
-  DocumentContext* context = DocumentContextOf(dialog);
+INT_PTR Command(HWND dialog, JobPinDialog& state, WORD id, WORD code) {
   switch (id) {
-    case IDOK: Confirm(dialog, context); return TRUE;
+    case IDOK: Confirm(dialog, state.context); return TRUE;
     case IDCANCEL: Dialogs().EndDialog(dialog, 0); return TRUE;
     case IDC_JOB_NAME_EDIT:
     case IDC_PIN_EDIT:
@@ -114,8 +117,8 @@ INT_PTR Command(HWND dialog, WORD id, WORD code) {
       }
       return TRUE;
     case IDC_REQUEST_JOB_NAME:
-      if (Dialogs().ButtonState(dialog, id) == BST_CHECKED && facts.notifyJobNameRequest && context != nullptr)
-        ShowWarningNotice(dialog, *context, kJobNameNotice);
+      if (Dialogs().ButtonState(dialog, id) == BST_CHECKED && state.notifyJobNameRequest)
+        ShowWarningNotice(dialog, state.context, kJobNameNotice);
       return TRUE;
     default: return FALSE;
   }
@@ -123,11 +126,16 @@ INT_PTR Command(HWND dialog, WORD id, WORD code) {
 
 INT_PTR ZL_STDCALL JobPinProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   return GuardValue<INT_PTR>(FALSE, [&]() -> INT_PTR {
+    if (message == WM_INITDIALOG) {
+      Initialise(dialog, *reinterpret_cast<JobPinDialog*>(lParam));
+      return FALSE;
+    }
+    JobPinDialog* state = StateOf(dialog);
+    if (state == nullptr) return FALSE;  // nothing is answered before the dialog is built
     switch (message) {
-      case WM_INITDIALOG: Initialise(dialog, reinterpret_cast<DocumentContext*>(lParam)); return FALSE;
-      case WM_COMMAND: return Command(dialog, LowWord(wParam), HighWord(wParam));
+      case WM_COMMAND: return Command(dialog, *state, LowWord(wParam), HighWord(wParam));
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(DocumentContextOf(dialog)), message, wParam, lParam); return FALSE;
+      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(&state->context), message, wParam, lParam); return FALSE;
       default: return FALSE;
     }
   });
@@ -136,8 +144,8 @@ INT_PTR ZL_STDCALL JobPinProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
 }  // namespace
 
 INT_PTR RunJobPinDialog(HWND owner, DocumentContext& context) {
-  return Dialogs().RunModalDialog(Module().module, IDD_JOB_PIN, owner, JobPinProcedure,
-                                  reinterpret_cast<LPARAM>(&context));
+  JobPinDialog state{context};
+  return Dialogs().RunModalDialog(Module().module, IDD_JOB_PIN, owner, JobPinProcedure, reinterpret_cast<LPARAM>(&state));
 }
 
 }  // namespace zl

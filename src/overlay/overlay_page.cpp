@@ -7,7 +7,6 @@
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
 #include "docui/item_sync.h"
-#include "docui/page_procedures.h"
 #include "interface/window_messages.h"
 #include "overlay/overlay_catalog.h"
 #include "overlay/overlay_lists.h"

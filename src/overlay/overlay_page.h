@@ -5,6 +5,9 @@
 
 namespace zl {
 
+// The page's dialog procedure, named in the plug-in's table of document pages.
+INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
 // The document context the page keeps in its window data; null before WM_INITDIALOG.
 DocumentContext* OverlayPageContext(HWND page);
 

@@ -1,5 +1,5 @@
-// The printer properties: the plug-in adds no page there, only records the sheet.
-#include "core/sheet_methods.h"
+#include "prnui/device_sheets.h"
+
 #include "platform/platform.h"
 #include "prnui/printer_context.h"
 

@@ -12,8 +12,6 @@
 namespace zl {
 namespace {
 
-PrinterContext* current = nullptr;
-
 constexpr DWORD kDetectItemHelpTopic = 2210;
 constexpr INT kItemNameUnits = 256;
 
@@ -57,7 +55,7 @@ HRESULT FillDetectItem(OPTITEM& item, const PrinterContext& context) {
 
 }  // namespace
 
-PrinterContext* CurrentPrinterContext() { return current; }
+PrinterContext* CurrentPrinterContext() { return Module().printerContext; }
 
 HRESULT PrinterCommonUIProp(OEMCUIPPARAM* param) {
   if (param->pOEMOptItems == nullptr) {
@@ -65,10 +63,11 @@ HRESULT PrinterCommonUIProp(OEMCUIPPARAM* param) {
     return S_OK;
   }
   param->OEMCUIPCallback = PrinterOptionCallback;
-  current = static_cast<PrinterContext*>(Heap().Allocate(param->hOEMHeap, sizeof(PrinterContext)));
-  if (current == nullptr) return E_OUTOFMEMORY;
-  current->commonParameters = param;
-  ScanInstallableItems(*current);
+  auto* context = static_cast<PrinterContext*>(Heap().Allocate(param->hOEMHeap, sizeof(PrinterContext)));
+  Module().printerContext = context;
+  if (context == nullptr) return E_OUTOFMEMORY;
+  context->commonParameters = param;
+  ScanInstallableItems(*context);
   // A driver that made no room for the plug-in's item still gets its items tagged.
   if (param->cOEMOptItems == 0) return S_OK;
 
@@ -76,7 +75,7 @@ HRESULT PrinterCommonUIProp(OEMCUIPPARAM* param) {
   std::memset(&item, 0, sizeof item);
   item.cbSize = sizeof item;
   item.DMPubID = DMPUB_NONE;
-  const HRESULT filled = FillDetectItem(item, *current);
+  const HRESULT filled = FillDetectItem(item, *context);
   if (filled != S_OK) return filled;
   if (!QueryCapability(*param)) item.Flags |= OPTIF_HIDE;
   return S_OK;

@@ -4,11 +4,11 @@
 #include <cstring>
 
 #include "core/driver_files.h"
-#include "core/sheet_methods.h"
 #include "core/wide_text.h"
 #include "interface/oemui.h"
 #include "platform/platform.h"
 #include "prnui/file_rights.h"
+#include "prnui/printer_event.h"
 
 namespace zl {
 namespace {

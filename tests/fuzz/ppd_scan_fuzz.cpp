@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "core/private_devmode.h"
-#include "core/ui_plugin.h"
 #include "driver_install.h"
 #include "driver_items.h"
 #include "driver_services.h"
@@ -16,6 +15,7 @@
 #include "host_error.h"
 #include "installed_choices.h"
 #include "oem_heap.h"
+#include "plugin/ui_plugin.h"
 #include "ppd/ppd_reader.h"
 #include "scan_report.h"
 #include "scratch_folder.h"

@@ -37,6 +37,8 @@ RULES = {
     "overlay": (PORTABLE + ["core", "docui", "overlay"], STANDARD),
     "jobopt": (PORTABLE + ["core", "docui", "jobopt"], STANDARD),
     "colour": (PORTABLE + ["core", "docui", "colour"], STANDARD),
+    # The composition layer sees every Part; no Part sees it.
+    "plugin": (PORTABLE + ["core", "docui", "prnui", "jobopt", "overlay", "colour", "plugin"], STANDARD),
     "posix": (["interface", "platform", "common", "posix"], ANY),
     "win32": (["interface", "platform", "common", "win32"], ANY),
 }
@@ -48,9 +50,9 @@ EXCEPTIONS = {
     "win32/dll_main.cpp": ["core"],
 }
 
-# The Part folders: the plug-in's own logic, which the driver host reaches only through the
+# The Part folders and the composition layer over them: the plug-in's own logic, which the driver host reaches only through the
 # library it loads, never by including or linking it.
-PARTS = {"core", "docui", "prnui", "jobopt", "overlay", "colour"}
+PARTS = {"core", "docui", "prnui", "jobopt", "overlay", "colour", "plugin"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]', re.MULTILINE)
 

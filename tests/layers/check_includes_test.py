@@ -25,6 +25,11 @@ CASES = [
     ("docui/a.cpp", '#include "posix/posix_heap.h"', True),
     ("prnui/a.cpp", '#include "docui/item_sync.h"', False),
     ("prnui/a.h", '  #  include "win32/win32_ui.h"', True),
+    ("colour/a.cpp", '#include "plugin/property_sheets.h"', True),
+    ("core/a.cpp", '#include "plugin/ui_plugin.h"', True),
+    ("plugin/a.cpp", '#include "colour/colour_page.h"', False),
+    ("plugin/a.cpp", '#include "prnui/printer_event.h"', False),
+    ("plugin/a.cpp", "#include <windows.h>", True),
     ("platform/a.h", '#include "interface/win_types.h"', False),
     ("platform/a.h", '#include "common/utf8.h"', True),
     ("interface/a.h", '#include "core/module_state.h"', True),
@@ -51,7 +56,8 @@ class IncludeRules(unittest.TestCase):
     def test_host(self):
         for line, expected in [('#include "interface/oemui.h"', False), ('#include "platform/platform.h"', False),
                                ('#include "plugin_session.h"', False), ('#include "docui/document_context.h"', True),
-                               ('#include "core/private_devmode.h"', True), ('#include "colour/crd_file.h"', True)]:
+                               ('#include "core/private_devmode.h"', True), ('#include "colour/crd_file.h"', True),
+                               ('#include "plugin/ui_plugin.h"', True)]:
             with self.subTest(line=line), tempfile.TemporaryDirectory() as root:
                 pathlib.Path(root, "a.cpp").write_text(f"{line}\n", encoding="utf-8")
                 found = list(check_includes.host_problems(pathlib.Path(root)))

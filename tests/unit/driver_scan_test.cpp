@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "core/driver_files.h"
-#include "core/sheet_methods.h"
+#include "plugin/property_sheets.h"
 #include "docui/driver_scan.h"
 #include "driver_items_fixture.h"
 #include "platform/platform.h"

@@ -4,11 +4,11 @@
 
 #include <cstring>
 
-#include "core/sheet_methods.h"
 #include "forwarding_ports.h"
 #include "interface/oemui.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
+#include "prnui/printer_event.h"
 #include "test_printer.h"
 
 namespace zl {

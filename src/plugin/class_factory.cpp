@@ -1,9 +1,9 @@
-#include "core/class_factory.h"
+#include "plugin/class_factory.h"
 
 #include <new>
 
 #include "core/module_state.h"
-#include "core/ui_plugin.h"
+#include "plugin/ui_plugin.h"
 
 namespace zl {
 

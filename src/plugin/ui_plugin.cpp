@@ -1,12 +1,16 @@
-#include "core/ui_plugin.h"
+#include "plugin/ui_plugin.h"
 
 #include <cstring>
 
+#include "colour/crd_file.h"
 #include "core/boundary.h"
 #include "core/module_state.h"
 #include "core/private_devmode.h"
-#include "core/sheet_methods.h"
+#include "docui/scan_report.h"
 #include "platform/platform.h"
+#include "plugin/property_sheets.h"
+#include "prnui/device_sheets.h"
+#include "prnui/printer_event.h"
 
 namespace zl {
 namespace {

@@ -1,6 +1,6 @@
 // The common start of both property sets: finds the driver's files, then builds the document
 // or the printer context.
-#include "core/sheet_methods.h"
+#include "plugin/property_sheets.h"
 
 #include "core/driver_files.h"
 #include "docui/document_context.h"

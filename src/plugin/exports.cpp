@@ -1,9 +1,9 @@
 // The two functions the DLL exports.
 #include <new>
 
-#include "core/class_factory.h"
 #include "core/module_state.h"
 #include "interface/oemui.h"
+#include "plugin/class_factory.h"
 
 #if defined(_WIN32)
 #define ZL_EXPORT
