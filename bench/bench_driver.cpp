@@ -4,6 +4,8 @@
 #include <map>
 #include <memory>
 
+#include "user_session.h"
+
 namespace zl::bench {
 namespace {
 
@@ -11,18 +13,36 @@ host::DriverSessionRequest SessionRequest() {
   host::DriverSessionRequest request;
   request.printer.installDriver = true;
   request.readOptions = true;
+  // The support library beside the plug-in, as a user's installation has it: its page is
+  // the sheet's fourth.
+  request.printer.supportLibrary = host::DefaultSupportLibrary();
   return request;
+}
+
+std::unique_ptr<host::DriverSession>& Sample() {
+  static std::unique_ptr<host::DriverSession> session;
+  return session;
+}
+
+std::map<std::string, std::unique_ptr<host::DriverSession>>& ByPpd() {
+  static std::map<std::string, std::unique_ptr<host::DriverSession>> sessions;
+  return sessions;
 }
 
 }  // namespace
 
 host::DriverSession& SampleSession() {
-  static host::DriverSession session(SessionRequest());
-  return session;
+  if (!Sample()) Sample() = std::make_unique<host::DriverSession>(SessionRequest());
+  return *Sample();
+}
+
+void EndSessions() {
+  ByPpd().clear();  // they keep their PPDs in the sample's printer store
+  Sample().reset();
 }
 
 host::DriverSession& SessionWithPpd(const std::string& ppdText) {
-  static std::map<std::string, std::unique_ptr<host::DriverSession>> sessions;
+  auto& sessions = ByPpd();
   std::unique_ptr<host::DriverSession>& session = sessions[ppdText];
   if (!session) {
     // Beside the sample's installed files, in the printer store that goes with the process.

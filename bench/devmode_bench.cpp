@@ -50,5 +50,3 @@ void BM_PlainCopyOfTheRecord(benchmark::State& state) {
 BENCHMARK(BM_PlainCopyOfTheRecord);
 
 }  // namespace
-
-BENCHMARK_MAIN();

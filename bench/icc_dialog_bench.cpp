@@ -64,5 +64,3 @@ void OpenIccDialog(benchmark::State& state) {
 BENCHMARK(OpenIccDialog)->Arg(50)->Arg(200)->Arg(500)->Complexity(benchmark::oN)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-BENCHMARK_MAIN();

@@ -10,6 +10,8 @@ set -euo pipefail
 native_packages=(
   build-essential cmake ninja-build pkg-config
   libgtest-dev libgmock-dev libbenchmark-dev
+  # callgrind, and the header through which a benchmark turns its counting on and off
+  valgrind
   libcups2-dev liblcms2-dev liblcms2-utils libpng-dev libfreetype-dev libfontconfig-dev
   ghostscript icc-profiles-free cups-client
   # a real IPP printer for the network library's test, and the DNS-SD service it needs

@@ -2,6 +2,7 @@
 // dialog manager (DefDlgProc), and what a modal run and the drawing keep for it.
 #pragma once
 
+#include "posix/ui/deferred_drawing.h"
 #include "posix/ui/gfx/picture.h"
 #include "posix/ui/window.h"
 
@@ -39,6 +40,15 @@ class DialogWindow : public Window {
 
   // What the dialog's client area shows.
   gfx::Picture& Canvas() { return canvas_; }
+  // Whether the picture lacks what the message loop would have drawn: the loop only notes
+  // it, and the dialog is painted when its picture is next asked for.
+  bool PictureOutdated() const { return pictureOutdated_; }
+  void SetPictureOutdated(bool outdated) { pictureOutdated_ = outdated; }
+  // Whether the toolkit is painting the dialog now: drawing calls then draw at once.
+  bool Painting() const { return painting_; }
+  void SetPainting(bool painting) { painting_ = painting; }
+  // Drawing calls made since, waiting for the picture to be asked for.
+  DeferredDrawing& Deferred() { return deferred_; }
 
  private:
   DLGPROC procedure_;
@@ -50,6 +60,9 @@ class DialogWindow : public Window {
   bool ended_ = false;
   INT_PTR result_ = 0;
   gfx::Picture canvas_;
+  bool pictureOutdated_ = false;
+  bool painting_ = false;
+  DeferredDrawing deferred_;
 };
 
 }  // namespace zl::posix::ui

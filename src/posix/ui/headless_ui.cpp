@@ -230,7 +230,10 @@ void HeadlessUi::PumpMessages() {
   windows_.DeliverPosted();
   windows_.SendPaintMessages();
   for (HWND root : windows_.TakeInvalidated())
-    if (windows_.IsVisible(root)) Paint(root);
+    if (auto* dialog = windows_.FindAs<DialogWindow>(root); dialog != nullptr && windows_.IsVisible(root)) {
+      dialog->SetPictureOutdated(true);
+      dialog->Deferred().Clear();  // painted over
+    }
 }
 
 }  // namespace zl::posix::ui

@@ -11,6 +11,8 @@
 #include "platform/drawing_port.h"
 #include "platform/notice_port.h"
 #include "platform/resource_port.h"
+#include "posix/ui/bitmap_cache.h"
+#include "posix/ui/deferred_drawing.h"
 #include "posix/ui/drawing_objects.h"
 #include "posix/ui/icon_table.h"
 #include "posix/ui/modal_scripts.h"
@@ -107,11 +109,15 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   // Device contexts and palettes not yet released or deleted.
   std::size_t LiveDrawingObjects() const { return drawing_.LiveObjects(); }
 
-  // What the message loop does when idle: delivers the posted messages, then draws every
-  // visible dialog that needs it.
+  // What the message loop does when idle: delivers the posted messages and WM_PAINT, and
+  // notes every visible dialog that needs drawing. The toolkit paints a dialog, and the
+  // drawing calls made on it, only when its picture is asked for (CurrentCanvas, Paint).
   void PumpMessages();
-  // Draws a dialog's picture now, sending WM_DRAWITEM for its owner-drawn controls.
+  // Draws a dialog's picture afresh now, sending WM_DRAWITEM for its owner-drawn controls.
   void Paint(HWND dialog);
+  // A dialog's picture as the screen shows it: what the message loop left to paint, then
+  // the drawing calls made since; null for a window that is no dialog.
+  gfx::Picture* CurrentCanvas(HWND dialog);
   // Whether a modal dialog has been ended with EndDialog.
   bool DialogEnded(HWND dialog) const;
 
@@ -122,12 +128,17 @@ class HeadlessUi final : public DialogPort, public NoticePort, public ResourcePo
   // GWLP_WNDPROC: the subclass in front of the window, or the toolkit's class procedure.
   static WNDPROC WindowProcedure(const Window& window);
   static void Subclass(Window& window, WNDPROC procedure);
+  // Draws on the picture of a device context's dialog: at once while the toolkit paints the
+  // dialog, else kept for when its picture is asked for.
+  void Draw(const DeviceContext& context, DeferredDrawing::Operation draw);
+  void PaintNow(DialogWindow& dialog);
 
   WindowManager windows_;
   Transcript transcript_;
   ModalScripts scripts_;
   DrawingObjects drawing_;
   IconTable icons_;
+  BitmapCache bitmaps_;
 };
 
 // The process's toolkit, behind zl::Dialogs(), Notices(), Resources() and Drawing() on POSIX.

@@ -1,9 +1,9 @@
 // The port's drawing calls, into the pictures of the dialogs.
+#include <utility>
 #include <vector>
 
 #include "posix/last_error.h"
 #include "posix/ui/dialog_window.h"
-#include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
 #include "posix/ui/headless_ui.h"
 #include "posix/ui/painter.h"
@@ -14,6 +14,7 @@ namespace zl::posix::ui {
 namespace {
 
 constexpr UINT kGdiError = 0xFFFFFFFF;
+constexpr std::size_t kMostDeferredDrawings = 256;
 
 gfx::Rgb ToRgb(COLORREF colour) {
   return {static_cast<uint8_t>(colour & 0xFF), static_cast<uint8_t>((colour >> 8) & 0xFF),
@@ -29,7 +30,6 @@ HDC HeadlessUi::WindowDc(HWND window) {
     SetLastError(ERROR_INVALID_WINDOW_HANDLE);
     return nullptr;
   }
-  PrepareCanvas(*dialog);
   const gfx::Point rootOrigin = ClientOrigin(windows_, root);
   const gfx::Point origin = ClientOrigin(windows_, window);
   UiRect client;
@@ -70,47 +70,76 @@ bool HeadlessUi::DeletePalette(HPALETTE palette) { return drawing_.DeletePalette
 
 bool HeadlessUi::DrawDib(HDC dc, LONG x, LONG y, const BYTE* packedDib, DWORD size) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  auto* dialog = context != nullptr ? windows_.FindAs<DialogWindow>(context->root) : nullptr;
-  if (dialog == nullptr || packedDib == nullptr) return false;
-  std::string error;
-  const auto dib = gfx::Dib::ParsePacked({packedDib, size}, &error);
-  if (!dib) return false;
-  gfx::ClipScope clip(dialog->Canvas(), context->clip);
-  dialog->Canvas().Blit(dib->ToPicture(), context->origin.x + x, context->origin.y + y);
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || packedDib == nullptr)
+    return false;
+  const auto bitmap = bitmaps_.PictureOf(packedDib, size);
+  if (bitmap == nullptr) return false;
+  const gfx::Point at{context->origin.x + x, context->origin.y + y};
+  Draw(*context, [bitmap, at](gfx::Picture& canvas) { canvas.Blit(*bitmap, at.x, at.y); });
   return true;
 }
 
 bool HeadlessUi::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  auto* dialog = context != nullptr ? windows_.FindAs<DialogWindow>(context->root) : nullptr;
   DWORD size = 0;
   const BYTE* bits = FindBitmapResource(module, bitmapId, &size);
-  if (dialog == nullptr || bits == nullptr) return false;
-  std::string error;
-  const auto dib = gfx::Dib::ParsePacked({bits, size}, &error);
-  if (!dib) return false;
-  gfx::ClipScope clip(dialog->Canvas(), context->clip);
-  dialog->Canvas().BlitMasked(dib->ToPicture(), context->origin.x + x, context->origin.y + y, ToRgb(transparent));
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || bits == nullptr) return false;
+  const auto bitmap = bitmaps_.PictureOf(bits, size);
+  if (bitmap == nullptr) return false;
+  const gfx::Point at{context->origin.x + x, context->origin.y + y};
+  Draw(*context, [bitmap, at, key = ToRgb(transparent)](gfx::Picture& canvas) {
+    canvas.BlitMasked(*bitmap, at.x, at.y, key);
+  });
   return true;
 }
 
 bool HeadlessUi::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  auto* dialog = context != nullptr ? windows_.FindAs<DialogWindow>(context->root) : nullptr;
-  if (dialog == nullptr || (points == nullptr && count != 0)) return false;
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || (points == nullptr && count != 0))
+    return false;
   std::vector<gfx::Point> line;
   for (UINT i = 0; i < count; ++i)
     line.push_back({context->origin.x + points[i].x, context->origin.y + points[i].y});
-  gfx::ClipScope clip(dialog->Canvas(), context->clip);
-  dialog->Canvas().Polyline(line, ToRgb(colour));
+  Draw(*context, [line = std::move(line), pen = ToRgb(colour)](gfx::Picture& canvas) { canvas.Polyline(line, pen); });
   return true;
 }
 
 void HeadlessUi::Paint(HWND dialog) {
   auto* window = windows_.FindAs<DialogWindow>(dialog);
   if (window == nullptr) return;
+  window->Deferred().Clear();  // painted over
+  PaintNow(*window);
+}
+
+gfx::Picture* HeadlessUi::CurrentCanvas(HWND dialog) {
+  auto* window = windows_.FindAs<DialogWindow>(dialog);
+  if (window == nullptr) return nullptr;
+  if (window->PictureOutdated())
+    PaintNow(*window);
+  else
+    PrepareCanvas(*window);
+  window->Deferred().ReplayOnto(window->Canvas());
+  return &window->Canvas();
+}
+
+void HeadlessUi::PaintNow(DialogWindow& dialog) {
   WindowManager::Scope scope(windows_);
-  PaintDialog(*this, *window);
+  dialog.SetPictureOutdated(false);
+  dialog.SetPainting(true);  // the owner-drawn controls' WM_DRAWITEM draws into the picture
+  PaintDialog(*this, dialog);
+  dialog.SetPainting(false);
+}
+
+void HeadlessUi::Draw(const DeviceContext& context, DeferredDrawing::Operation draw) {
+  auto* dialog = windows_.FindAs<DialogWindow>(context.root);
+  if (dialog->Painting()) {
+    gfx::ClipScope clip(dialog->Canvas(), context.clip);
+    draw(dialog->Canvas());
+    return;
+  }
+  dialog->Deferred().Add(context.clip, std::move(draw));
+  // A dialog drawn on again and again without being looked at keeps a bounded list.
+  if (dialog->Deferred().Size() > kMostDeferredDrawings) CurrentCanvas(context.root);
 }
 
 }  // namespace zl::posix::ui

@@ -74,19 +74,20 @@ void PaintCaption(gfx::Picture& picture, const DialogWindow& dialog) {
 
 }  // namespace
 
-void PrepareCanvas(DialogWindow& dialog) {
+bool PrepareCanvas(DialogWindow& dialog) {
   const Insets insets = NonClientInsets(dialog);
   const int width = std::max(0, dialog.Rect().Width() - insets.left - insets.right);
   const int height = std::max(0, dialog.Rect().Height() - insets.top - insets.bottom);
-  if (dialog.Canvas().Width() != width || dialog.Canvas().Height() != height)
-    dialog.Canvas() = gfx::Picture(width, height, SysColor(gfx::COLOR_BTNFACE));
+  if (dialog.Canvas().Width() == width && dialog.Canvas().Height() == height) return false;
+  dialog.Canvas() = gfx::Picture(width, height, SysColor(gfx::COLOR_BTNFACE));
+  return true;
 }
 
 void PaintDialog(HeadlessUi& ui, DialogWindow& dialog) {
-  PrepareCanvas(dialog);
+  const bool fresh = PrepareCanvas(dialog);
   gfx::Picture& canvas = dialog.Canvas();
   canvas.ResetClip();
-  canvas.FillRect(canvas.Bounds(), SysColor(gfx::COLOR_BTNFACE));
+  if (!fresh) canvas.FillRect(canvas.Bounds(), SysColor(gfx::COLOR_BTNFACE));
   PaintContext context{ui, canvas, ClientOrigin(ui.Windows(), dialog.Handle())};
   const std::vector<HWND> children = dialog.Children();
   const auto isGroupBox = [&](HWND child) {
@@ -150,8 +151,9 @@ gfx::Rect PaintContext::Place(const Window& window) const {
 bool PaintContext::Focused(const Window& window) const { return ui.Focus() == window.Handle(); }
 
 void PaintContext::Text(const gfx::Rect& rect, WStringView text, unsigned flags, bool enabled, gfx::Rgb colour) const {
+  if (text.empty()) return;  // no font wanted, so none is looked for
   const gfx::TextRenderer* font = DialogFont();
-  if (font == nullptr || text.empty()) return;
+  if (font == nullptr) return;
   if (enabled)
     font->DrawInRect(canvas, rect, text, flags, colour);
   else

@@ -12,8 +12,8 @@ class DialogWindow;
 class HeadlessUi;
 
 // Sizes the dialog's picture to its client area; a new size starts from the dialog's
-// background colour.
-void PrepareCanvas(DialogWindow& dialog);
+// background colour. Answers whether the picture was made afresh so.
+bool PrepareCanvas(DialogWindow& dialog);
 // The dialog's background and every visible control, in template order after the group
 // boxes (which are frames behind the controls they hold).
 void PaintDialog(HeadlessUi& ui, DialogWindow& dialog);
