@@ -1,6 +1,7 @@
 // A document context holding a full overlay catalog, for the benchmarks of the overlay
 // store: `count` overlays, each with three forms and custom pages, and a full form-name
-// history, on the ConfigIni `file`.
+// history, on the ConfigIni `file`. It keeps no record of what the file holds, so that
+// every save writes the whole catalog instead of finding nothing changed.
 #pragma once
 
 #include <string>
@@ -32,6 +33,8 @@ struct Catalog {
       context.overlayDefinitions[j] = definition;
     }
     catalog.definedCount = static_cast<WORD>(count);
+    delete context.storedOverlays;
+    context.storedOverlays = nullptr;
   }
   ~Catalog() { ReleaseOverlayCatalog(context); }
 

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The overlay store's save and load of 0, 8 and 32 overlays on the POSIX stand-in (Google
-# Benchmark, one batch per save or load) beside the same calls through Wine's own
+# Benchmark) beside the same calls through Wine's own
 # private-profile functions (the Windows build's timing program under 64-bit Wine), with
 # how many times faster the stand-in is.
 #

@@ -5,7 +5,6 @@
 #include <vector>
 
 #include "colour/crd_file.h"
-#include "core/profile_batch.h"
 #include "core/wide_text.h"
 #include "platform/platform.h"
 
@@ -108,7 +107,6 @@ bool LoadIccSettings(HANDLE printer, HANDLE heap, IccSetting** list, WORD* count
   *count = 0;
   const auto file = SettingsFile(printer);
   if (!file) return true;
-  ProfileBatch batch;
   const auto stored = static_cast<INT>(Profile().ReadInt(kListSection, kCountKey, 0, file->c_str()));
   const auto wanted = static_cast<WORD>(std::clamp<INT>(stored, 0, static_cast<INT>(kMaxIccSettings)));
   for (WORD i = 0; i < wanted; ++i) {
@@ -135,8 +133,7 @@ bool SaveIccSettings(HANDLE printer, IccSetting* const* list, WORD count) {
     return false;
   }
   count = std::min<WORD>(count, kMaxIccSettings);
-  ProfileBatch batch;
-  if (FileHolds(list, count, *file)) return batch.End();
+  if (FileHolds(list, count, *file)) return true;
   bool written = true;
   for (WORD i = 0; i < count && written; ++i) {
     const WString section = SettingSection(i);
@@ -144,7 +141,7 @@ bool SaveIccSettings(HANDLE printer, IccSetting* const* list, WORD count) {
       written = written && Profile().WriteString(section.c_str(), key, value ? value->c_str() : nullptr, file->c_str());
   }
   written = written && Profile().WriteString(kListSection, kCountKey, Decimal(count).c_str(), file->c_str());
-  return batch.End() && written;
+  return written;
 }
 
 void DeleteIccSetting(HANDLE printer, DocumentContext& context, WORD position) {

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "core/driver_files.h"
-#include "core/profile_batch.h"
 #include "platform/platform.h"
 
 namespace zl {
@@ -54,7 +53,6 @@ WString UserColourFile(HANDLE printer) {
 std::vector<UserColourEntry> ReadUserColourSettings(const WString& file) {
   std::vector<UserColourEntry> entries;
   if (file.empty()) return entries;
-  const ProfileBatch batch;
   ReadSection(file, u"Color", 0, entries);
   ReadSection(file, u"Gamma", kUserSettingGamma, entries);
   return entries;

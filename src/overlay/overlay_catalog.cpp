@@ -6,7 +6,6 @@
 #include <new>
 
 #include "core/private_devmode.h"
-#include "core/profile_batch.h"
 #include "core/wide_text.h"
 #include "overlay/overlay_journal.h"
 #include "platform/platform.h"
@@ -169,9 +168,7 @@ bool LoadOverlayCatalog(DocumentContext& context) {
   auto* catalog = new (std::nothrow) OverlayCatalog{};
   if (catalog == nullptr) return false;
   context.overlayCatalog = catalog;
-  const WCHAR* file = context.configIniPath;
-  ProfileBatch batch;
-  const CatalogSource source(file);
+  const CatalogSource source(context.configIniPath);
 
   const WORD defined = ReadCatalogHead(source, *catalog);
   for (WORD j = 0; j < defined; ++j) {
@@ -202,9 +199,7 @@ bool SaveOverlayCatalog(DocumentContext& context) {
     return true;
   }
   const WCHAR* file = context.configIniPath;
-  ProfileBatch batch;
-  const bool written = FinishInterruptedSave(file) && WriteThroughJournal(entries, file);
-  if (!batch.End() || !written) {
+  if (!FinishInterruptedSave(file) || !WriteThroughJournal(entries, file)) {
     // The document keeps printing the overlays of the catalog the file still holds.
     const DWORD error = System().LastError();
     RestoreStoredCurrentOverlays(context);

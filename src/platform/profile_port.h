@@ -24,16 +24,6 @@ class ProfilePort {
   // error says why).
   virtual bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) = 0;
 
-  // A batch of reads and writes that belong together, such as a whole store saved or
-  // loaded. Within it an adapter may serve the reads of a file from one parse and hold the
-  // writes until the end, where each changed file is replaced once, atomically; reads
-  // always see the batch's own writes. EndBatch answers false when a file could not be
-  // replaced (the last error says why; the batch's other files are still written).
-  // Batches nest: the outermost end counts. Without batching an adapter does nothing here
-  // and each call behaves as alone.
-  virtual void BeginBatch() {}
-  virtual bool EndBatch() { return true; }
-
  protected:
   ~ProfilePort() = default;
 };

@@ -3,6 +3,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <signal.h>
+#include <stdio.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -77,10 +78,19 @@ int CopyOwnership(int fd, const struct stat& old) {
   struct stat now {};
   if (fstat(fd, &now) != 0) return errno;
   if ((now.st_uid != old.st_uid || now.st_gid != old.st_gid) && fchown(fd, old.st_uid, old.st_gid) != 0) return errno;
+  if ((now.st_mode & 07777) == (old.st_mode & 07777)) return 0;
   return fchmod(fd, old.st_mode & 07777) == 0 ? 0 : errno;
 }
 
-// Writes bytes to a temporary file beside path and renames it over path.
+// Swaps the files two paths name, in one step. Where the file system cannot, or the old
+// file has gone meanwhile, the caller renames instead. A swap, unlike a rename over the old
+// file, does not make ext4 write the new file's data out at once, which made each
+// replacement cost a millisecond or more.
+bool ExchangeNames(const std::string& from, const std::string& to) {
+  return renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_EXCHANGE) == 0;
+}
+
+// Writes bytes to a temporary file beside path and puts it in path's place.
 // Answers the errno value of the failure, and whether it came before anything was written,
 // when the caller may still write the file in place.
 struct ReplaceResult {
@@ -97,6 +107,10 @@ ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct 
   const bool ownershipRefused = error == EPERM;
   if (error == 0) error = WriteAll(fd, bytes);
   if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && old != nullptr && ExchangeNames(temporary, path)) {
+    unlink(temporary.c_str());  // now the old file
+    return {0, false};
+  }
   if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) error = errno;
   if (error != 0) unlink(temporary.c_str());
   return {error, ownershipRefused};
@@ -126,7 +140,7 @@ int WriteWithoutReplacing(const std::string& path, std::string_view bytes) {
 
 }  // namespace
 
-int ReadWholeFile(const std::string& path, std::string& bytes) {
+int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* readStatus) {
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   bytes.clear();
@@ -141,8 +155,15 @@ int ReadWholeFile(const std::string& path, std::string& bytes) {
     if (count <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(count));
   }
+  if (error == 0 && readStatus != nullptr && fstat(fd, readStatus) != 0) error = errno;
   close(fd);
   return error;
+}
+
+int MayReplaceFile(const std::string& path) {
+  struct stat status {};
+  if (stat(path.c_str(), &status) != 0) return errno;
+  return WritePermission(path, status);
 }
 
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {

@@ -1,24 +1,28 @@
 // Reading a whole file, and replacing one so that no reader ever sees it half-written.
 #pragma once
 
+#include <sys/stat.h>
+
 #include <string>
 #include <string_view>
 
 namespace zl::posix {
 
 // Reads the whole file at path into bytes. Answers 0, or the errno value of the failure.
-int ReadWholeFile(const std::string& path, std::string& bytes);
+// With status, also gives the file's status as it was once read to its end.
+int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* status = nullptr);
 
 // Replaces the file at path with bytes, as the Windows file functions allow it: the file's
 // own rights decide. A file without any write permission bit is read-only and refused with
 // EACCES, whoever the caller is (the bits stand for the read-only attribute).
 //
-// The bytes go to a temporary file in the same folder, which is then renamed over path:
-// path names either the old file or the complete new one, whenever the process stops.
-// Nothing is flushed to disk, as the Windows functions flush nothing: flushing the file
-// and its folder made each write cost about 12 ms, 20 times the rest. Until the system
-// writes the data back, a power loss may lose the write (file systems such as ext4 write a
-// replacing file's data before the rename itself, so the old or the new file remains). A
+// The bytes go to a temporary file in the same folder, which then takes path's place (the
+// two names swapped in one step, and the old file removed; or a rename where the file
+// system cannot swap): path names either the old file or the complete new one, whenever
+// the process stops. Nothing is flushed to disk, as the Windows functions flush nothing:
+// flushing the file and its folder made each write cost about 12 ms, 20 times the rest.
+// Until the system writes the data back, a power loss may lose the write, and on ext4 may
+// leave the file empty, as a power loss during the Windows functions' writes in place may. A
 // new file gets mode 0666 less the umask; a replaced one keeps its mode, owner and group
 // (a symbolic link at path is replaced by the file, not followed).
 //
@@ -31,5 +35,9 @@ int ReadWholeFile(const std::string& path, std::string& bytes);
 // untouched and no temporary file is left. Temporary files of path left by processes that
 // ended before their rename (killed) are removed first.
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+
+// Whether ReplaceFileAtomically may write the file that exists at path, by the file's own
+// rights: 0, or the errno value it would fail with.
+int MayReplaceFile(const std::string& path);
 
 }  // namespace zl::posix

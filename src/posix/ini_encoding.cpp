@@ -1,14 +1,13 @@
 #include "posix/ini_encoding.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include "posix/ansi_code_page.h"
 #include "posix/native_path.h"
 
 namespace zl::posix {
 namespace {
-
-constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
-constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
-constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
 
 WString DecodeUtf16(std::string_view bytes, bool bigEndian) {
   WString text;
@@ -32,27 +31,43 @@ std::string EncodeUtf16(WStringView text, bool bigEndian) {
   return bytes;
 }
 
+// An encoding's byte-order mark and conversions.
+struct Codec {
+  IniEncoding encoding;
+  std::string_view byteOrderMark;
+  WString (*decode)(std::string_view bytes);
+  std::string (*encode)(WStringView text);
+};
+
+// In the order the marks are looked for: the ANSI code page, without one, comes last.
+constexpr Codec kCodecs[] = {
+    {IniEncoding::kUtf16Le, "\xFF\xFE", [](std::string_view bytes) { return DecodeUtf16(bytes, false); },
+     [](WStringView text) { return EncodeUtf16(text, false); }},
+    {IniEncoding::kUtf16Be, "\xFE\xFF", [](std::string_view bytes) { return DecodeUtf16(bytes, true); },
+     [](WStringView text) { return EncodeUtf16(text, true); }},
+    {IniEncoding::kUtf8WithBom, "\xEF\xBB\xBF", [](std::string_view bytes) { return FromUtf8(bytes); },
+     [](WStringView text) { return ToUtf8(text); }},
+    {IniEncoding::kAnsi, "", [](std::string_view bytes) { return FromAnsi(bytes); },
+     [](WStringView text) { return ToAnsi(text); }},
+};
+
+const Codec& CodecOf(IniEncoding encoding) {
+  return *std::find_if(std::begin(kCodecs), std::end(kCodecs),
+                       [&](const Codec& codec) { return codec.encoding == encoding; });
+}
+
 }  // namespace
 
 DecodedIni DecodeIni(std::string_view bytes) {
-  if (bytes.starts_with(kUtf16LeBom)) return {DecodeUtf16(bytes.substr(2), false), IniEncoding::kUtf16Le};
-  if (bytes.starts_with(kUtf16BeBom)) return {DecodeUtf16(bytes.substr(2), true), IniEncoding::kUtf16Be};
-  if (bytes.starts_with(kUtf8Bom)) return {FromUtf8(bytes.substr(kUtf8Bom.size())), IniEncoding::kUtf8WithBom};
-  return {FromAnsi(bytes), IniEncoding::kAnsi};
+  const Codec& codec = *std::find_if(std::begin(kCodecs), std::end(kCodecs),
+                                     [&](const Codec& each) { return bytes.starts_with(each.byteOrderMark); });
+  return {codec.decode(bytes.substr(codec.byteOrderMark.size())), codec.encoding};
 }
 
-std::string EncodeIni(WStringView text, IniEncoding encoding) {
-  switch (encoding) {
-    case IniEncoding::kAnsi:
-      return ToAnsi(text);
-    case IniEncoding::kUtf8WithBom:
-      return std::string(kUtf8Bom) + ToUtf8(text);
-    case IniEncoding::kUtf16Le:
-      return std::string(kUtf16LeBom) + EncodeUtf16(text, false);
-    case IniEncoding::kUtf16Be:
-      return std::string(kUtf16BeBom) + EncodeUtf16(text, true);
-  }
-  return {};
-}
+std::string_view ByteOrderMark(IniEncoding encoding) { return CodecOf(encoding).byteOrderMark; }
+
+std::string EncodeIniText(WStringView text, IniEncoding encoding) { return CodecOf(encoding).encode(text); }
+
+WString DecodeIniText(std::string_view bytes, IniEncoding encoding) { return CodecOf(encoding).decode(bytes); }
 
 }  // namespace zl::posix

@@ -27,8 +27,13 @@ struct DecodedIni {
 // U+FFFD, and bytes the code page makes no character of become '?'.
 DecodedIni DecodeIni(std::string_view bytes);
 
-// Encodes text, with the byte-order mark of its encoding. In the ANSI code page a
-// character the code page lacks becomes '?', as the system's conversion does.
-std::string EncodeIni(WStringView text, IniEncoding encoding);
+// A file's bytes are the byte-order mark of its encoding (none for the ANSI code page),
+// then its text encoded. In the ANSI code page a character the code page lacks becomes
+// '?', as the system's conversion does. Text cut after line breaks encodes piece by piece
+// to the same bytes as whole.
+std::string_view ByteOrderMark(IniEncoding encoding);
+std::string EncodeIniText(WStringView text, IniEncoding encoding);
+// Bytes after the byte-order mark decoded as DecodeIni does.
+WString DecodeIniText(std::string_view bytes, IniEncoding encoding);
 
 }  // namespace zl::posix

@@ -1,5 +1,8 @@
 #include "posix/ini_text.h"
 
+#include <algorithm>
+#include <initializer_list>
+
 #include "posix/case_fold.h"
 
 namespace zl::posix {
@@ -9,73 +12,141 @@ bool IsBlank(char16_t unit) { return unit == u' ' || unit == u'\t'; }
 
 bool HasLineBreak(WStringView text) { return text.find_first_of(u"\r\n") != WStringView::npos; }
 
-struct Line {
-  std::size_t begin;  // first unit
-  std::size_t end;    // end of the content, before the line break
-  std::size_t next;   // first unit of the next line; the text's size after the last line
-};
-
-Line LineAt(WStringView text, std::size_t begin) {
-  const std::size_t end = text.find_first_of(u"\r\n", begin);
-  if (end == WStringView::npos) return {begin, text.size(), text.size()};
-  const bool crLf = text[end] == u'\r' && end + 1 < text.size() && text[end + 1] == u'\n';
-  return {begin, end, end + (crLf ? 2 : 1)};
+// The key of a name in an index: the name folded, so that names equal ignoring case meet.
+std::u16string Folded(WStringView name) {
+  std::u16string folded(name);
+  for (char16_t& unit : folded) unit = FoldCase(unit);
+  return folded;
 }
 
 enum class LineKind { kSection, kEntry, kOther };
 
-struct ParsedLine {
-  LineKind kind = LineKind::kOther;
-  WStringView name;            // the section name or the key
-  std::size_t valueBegin = 0;  // entries: the first unit after '=' and the blanks after it
-};
-
-ParsedLine ParseLine(WStringView text, const Line& line) {
-  std::size_t start = line.begin;
-  while (start < line.end && IsBlank(text[start])) ++start;
-  const WStringView content = text.substr(start, line.end - start);
-  if (content.empty()) return {};
-  if (content.front() == u'[') {
-    const std::size_t close = content.rfind(u']');
-    if (close == 0 || close == WStringView::npos) return {};
-    return {LineKind::kSection, TrimBlanks(content.substr(1, close - 1))};
-  }
-  const std::size_t equals = content.find(u'=');
-  if (equals == WStringView::npos) return {};
-  std::size_t valueBegin = start + equals + 1;
-  while (valueBegin < line.end && IsBlank(text[valueBegin])) ++valueBegin;
-  return {LineKind::kEntry, TrimBlanks(content.substr(0, equals)), valueBegin};
-}
-
-bool IsBlankLine(WStringView text, const Line& line) {
-  for (std::size_t i = line.begin; i < line.end; ++i)
-    if (!IsBlank(text[i])) return false;
-  return true;
-}
-
-bool IsEntryNamed(const ParsedLine& parsed, WStringView key) {
-  return parsed.kind == LineKind::kEntry && EqualsIgnoringCase(parsed.name, key);
-}
-
-WStringView ValueOf(WStringView text, const Line& line, const ParsedLine& entry) {
-  WStringView value = text.substr(entry.valueBegin, line.end - entry.valueBegin);
-  value = TrimBlanks(value.substr(0, value.find(u'\0')));
-  const bool quoted =
-      value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
-  return quoted ? value.substr(1, value.size() - 2) : value;
-}
-
-// Calls visit(line, parsed) for each line from begin to end, until visit answers false.
-template <typename Visit>
-void ForEachLine(WStringView text, std::size_t begin, std::size_t end, Visit&& visit) {
-  for (std::size_t pos = begin; pos < end;) {
-    const Line line = LineAt(text, pos);
-    pos = line.next;
-    if (!visit(line, ParseLine(text, line))) return;
-  }
+WString Joined(std::initializer_list<WStringView> parts) {
+  WString text;
+  for (WStringView part : parts) text += part;
+  return text;
 }
 
 }  // namespace
+
+// One line: its text with its line break (none for a last line without one), and what it
+// holds. Offsets count from the line's start.
+struct IniText::Line {
+  explicit Line(WStringView lineText) : text(lineText) { Parse(); }
+
+  WStringView Content() const { return WStringView(text).substr(0, contentEnd); }
+  WStringView Break() const { return WStringView(text).substr(contentEnd); }
+  WStringView Name() const { return WStringView(text).substr(nameBegin, nameSize); }
+  bool IsEntry() const { return kind == LineKind::kEntry; }
+  bool IsBlankLine() const {
+    const WStringView content = Content();
+    return std::all_of(content.begin(), content.end(), IsBlank);
+  }
+
+  WStringView Value() const {
+    WStringView value = Content().substr(valueBegin);
+    value = TrimBlanks(value.substr(0, value.find(u'\0')));
+    const bool quoted =
+        value.size() >= 2 && (value.front() == u'"' || value.front() == u'\'') && value.back() == value.front();
+    return quoted ? value.substr(1, value.size() - 2) : value;
+  }
+
+  // Gives the entry the value, keeping everything before it.
+  void SetValue(WStringView value) {
+    text = Joined({WStringView(text).substr(0, valueBegin), value, Break()});
+    Parse();
+  }
+  void SetBreak(WStringView lineBreak) {
+    text = Joined({Content(), lineBreak});
+    Parse();
+  }
+
+  // Gives the line its bytes, unless it has them; answers whether its text changed, read
+  // back from them.
+  bool Encode(IniEncoding encoding) {
+    if (encoded) return false;
+    std::string lineBytes = EncodeIniText(text, encoding);
+    WString readBack = DecodeIniText(lineBytes, encoding);
+    const bool changed = readBack != text;
+    if (changed) {
+      text = std::move(readBack);
+      Parse();
+    }
+    bytes = std::move(lineBytes);
+    encoded = true;
+    return changed;
+  }
+
+  WString text;
+  std::size_t contentEnd = 0;
+  LineKind kind = LineKind::kOther;
+  std::size_t nameBegin = 0;   // the section name or the key, without blanks
+  std::size_t nameSize = 0;
+  std::size_t valueBegin = 0;  // entries: the first unit after '=' and the blanks after it
+  std::string bytes;  // the line in the file's encoding, once asked for
+  bool encoded = false;
+
+ private:
+  void Parse() {
+    encoded = false;
+    bytes.clear();
+    const WStringView whole(text);
+    contentEnd = std::min(whole.find_first_of(u"\r\n"), whole.size());
+    kind = LineKind::kOther;
+    const WStringView content = Content();
+    std::size_t start = 0;
+    while (start < content.size() && IsBlank(content[start])) ++start;
+    if (start == content.size()) return;
+    if (content[start] == u'[') {
+      const std::size_t close = content.rfind(u']');
+      if (close == WStringView::npos || close == start) return;
+      SetName(content, start + 1, close);
+      kind = LineKind::kSection;
+      return;
+    }
+    const std::size_t equals = content.find(u'=', start);
+    if (equals == WStringView::npos) return;
+    SetName(content, start, equals);
+    valueBegin = equals + 1;
+    while (valueBegin < content.size() && IsBlank(content[valueBegin])) ++valueBegin;
+    kind = LineKind::kEntry;
+  }
+  // The name between begin and end, without the blanks around it.
+  void SetName(WStringView content, std::size_t begin, std::size_t end) {
+    const WStringView name = TrimBlanks(content.substr(begin, end - begin));
+    nameBegin = static_cast<std::size_t>(name.data() - content.data());
+    nameSize = name.size();
+  }
+};
+
+// A section's lines, its header first where it has one, and its first entry of each key.
+struct IniText::Section {
+  std::vector<Line> lines;
+  bool hasHeader = false;
+  NameIndex firstEntry;  // folded key: the line of its first entry
+
+  std::size_t BodyBegin() const { return hasHeader ? 1 : 0; }
+  const Line* Entry(WStringView key) const {
+    const auto found = firstEntry.find(Folded(key));
+    return found != firstEntry.end() ? &lines[found->second] : nullptr;
+  }
+  // Adds the line at position to the index when it is the first entry of its key.
+  void IndexLine(std::size_t position) {
+    if (lines[position].IsEntry()) firstEntry.emplace(Folded(lines[position].Name()), position);
+  }
+  void IndexEntries() {
+    firstEntry.clear();
+    for (std::size_t i = BodyBegin(); i < lines.size(); ++i) IndexLine(i);
+  }
+  // A line ending in a lone CR that comes to stand before an empty line ending in LF reads
+  // back as one line ending in CR LF: the two become that line. The empty line is no
+  // entry, so the index stays as it is.
+  void JoinBreaks(std::size_t position) {
+    if (position + 1 >= lines.size() || lines[position].Break() != u"\r" || lines[position + 1].text != u"\n") return;
+    lines[position].SetBreak(u"\r\n");
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(position) + 1);
+  }
+};
 
 WStringView TrimBlanks(WStringView text) {
   while (!text.empty() && IsBlank(text.front())) text.remove_prefix(1);
@@ -90,117 +161,163 @@ bool IsValidKeyName(WStringView name) {
   return name.empty() || (name.front() != u'[' && name.front() != u';');
 }
 
-// A section's lines: its header (none for the lines before the first header) and its body,
-// which runs to the next header or the end of the text.
-struct IniText::Section {
-  std::size_t begin;      // the header line, or the body where there is no header
-  std::size_t bodyBegin;  // the line after the header
-  std::size_t end;
-};
-
-std::optional<IniText::Section> IniText::FirstSection(WStringView name) const {
-  std::optional<Section> found;
-  if (name.empty()) found = Section{0, 0, text_.size()};
-  ForEachLine(text_, 0, text_.size(), [&](const Line& line, const ParsedLine& parsed) {
-    if (parsed.kind != LineKind::kSection) return true;
-    if (found) {
-      found->end = line.begin;
-      return false;
+IniText::IniText(WStringView text, IniEncoding encoding) : encoding_(encoding) {
+  sections_.emplace_back();
+  for (std::size_t begin = 0; begin < text.size();) {
+    std::size_t next = text.find_first_of(u"\r\n", begin);
+    if (next == WStringView::npos)
+      next = text.size();
+    else
+      next += text[next] == u'\r' && next + 1 < text.size() && text[next + 1] == u'\n' ? 2 : 1;
+    Line line(text.substr(begin, next - begin));
+    begin = next;
+    if (line.kind == LineKind::kSection) {
+      sections_.emplace_back();
+      sections_.back().hasHeader = true;
     }
-    if (EqualsIgnoringCase(parsed.name, name)) found = Section{line.begin, line.next, text_.size()};
-    return true;
-  });
-  return found;
+    sections_.back().lines.push_back(std::move(line));
+  }
+  IndexNames();
+}
+
+IniText::IniText(IniText&&) noexcept = default;
+IniText& IniText::operator=(IniText&&) noexcept = default;
+IniText::~IniText() = default;
+
+void IniText::IndexNames() {
+  for (Section& section : sections_) section.IndexEntries();
+  IndexSections();
+}
+
+void IniText::IndexSections() {
+  firstSection_.clear();
+  for (std::size_t i = 1; i < sections_.size(); ++i) {
+    const WStringView name = sections_[i].lines.front().Name();
+    if (!name.empty()) firstSection_.emplace(Folded(name), i);
+  }
+}
+
+const IniText::Section* IniText::FirstSection(WStringView name) const {
+  if (name.empty()) return &sections_.front();
+  const auto found = firstSection_.find(Folded(name));
+  return found != firstSection_.end() ? &sections_[found->second] : nullptr;
+}
+
+IniText::Section* IniText::FirstSection(WStringView name) {
+  return const_cast<Section*>(static_cast<const IniText&>(*this).FirstSection(name));
 }
 
 std::optional<WStringView> IniText::Find(WStringView section, WStringView key) const {
-  const std::optional<Section> found = FirstSection(section);
-  if (!found) return std::nullopt;
-  std::optional<WStringView> value;
-  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line& line, const ParsedLine& parsed) {
-    if (IsEntryNamed(parsed, key)) value = ValueOf(text_, line, parsed);
-    return !value;
-  });
-  return value;
+  const Section* found = FirstSection(section);
+  const Line* entry = found != nullptr ? found->Entry(key) : nullptr;
+  if (entry == nullptr) return std::nullopt;
+  return entry->Value();
 }
 
 std::vector<WStringView> IniText::SectionNames() const {
   std::vector<WStringView> names;
-  ForEachLine(text_, 0, text_.size(), [&](const Line&, const ParsedLine& parsed) {
-    if (parsed.kind == LineKind::kSection && !parsed.name.empty()) names.push_back(parsed.name);
-    return true;
-  });
+  for (std::size_t i = 1; i < sections_.size(); ++i)
+    if (const WStringView name = sections_[i].lines.front().Name(); !name.empty()) names.push_back(name);
   return names;
 }
 
 std::vector<WStringView> IniText::KeyNames(WStringView section) const {
   std::vector<WStringView> names;
-  const std::optional<Section> found = FirstSection(section);
-  if (!found) return names;
-  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line&, const ParsedLine& parsed) {
-    if (parsed.kind == LineKind::kEntry && !parsed.name.empty() && parsed.name.front() != u';')
-      names.push_back(parsed.name);
-    return true;
-  });
+  const Section* found = FirstSection(section);
+  if (found == nullptr) return names;
+  for (std::size_t i = found->BodyBegin(); i < found->lines.size(); ++i) {
+    const Line& line = found->lines[i];
+    if (line.IsEntry() && !line.Name().empty() && line.Name().front() != u';') names.push_back(line.Name());
+  }
   return names;
 }
 
-void IniText::Set(WStringView section, WStringView key, WStringView value) {
+bool IniText::Set(WStringView section, WStringView key, WStringView value) {
   value = value.substr(0, value.find_first_of(u"\r\n"));
-  const std::optional<Section> found = FirstSection(section);
-  if (!found) {
-    InsertLines(text_.size(), {u"[" + WString(section) + u"]", WString(key) + u'=' + WString(value)});
-    return;
+  const WString lineBreak = LineBreak();
+  Section* found = FirstSection(section);
+  if (found == nullptr) {
+    EndLastLine(lineBreak);
+    Section& added = sections_.emplace_back();
+    added.hasHeader = true;
+    added.lines.emplace_back(Joined({u"[", section, u"]", lineBreak}));
+    added.lines.emplace_back(Joined({key, u"=", value, lineBreak}));
+    added.IndexEntries();
+    if (const WStringView name = added.lines.front().Name(); !name.empty())
+      firstSection_.emplace(Folded(name), sections_.size() - 1);
+    return true;
   }
-
-  std::optional<std::pair<std::size_t, std::size_t>> oldValue;
-  std::size_t endOfContent = found->bodyBegin;  // after the last line that is not blank
-  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line& line, const ParsedLine& parsed) {
-    if (IsEntryNamed(parsed, key)) oldValue = {parsed.valueBegin, line.end};
-    if (!IsBlankLine(text_, line)) endOfContent = line.next;
-    return !oldValue;
-  });
-  if (oldValue)
-    text_.replace(oldValue->first, oldValue->second - oldValue->first, value);
-  else
-    InsertLines(endOfContent, {WString(key) + u'=' + WString(value)});
-}
-
-bool IniText::RemoveKey(WStringView section, WStringView key) {
-  const std::optional<Section> found = FirstSection(section);
-  if (!found) return false;
-  std::optional<Line> entry;
-  ForEachLine(text_, found->bodyBegin, found->end, [&](const Line& line, const ParsedLine& parsed) {
-    if (IsEntryNamed(parsed, key)) entry = line;
-    return !entry;
-  });
-  if (entry) text_.erase(entry->begin, entry->next - entry->begin);
-  return entry.has_value();
-}
-
-bool IniText::RemoveSection(WStringView section) {
-  const std::optional<Section> found = FirstSection(section);
-  if (!found || found->begin == found->end) return false;
-  text_.erase(found->begin, found->end - found->begin);
+  if (const auto entry = found->firstEntry.find(Folded(key)); entry != found->firstEntry.end()) {
+    Line& line = found->lines[entry->second];
+    if (line.Content().substr(line.valueBegin) == value) return false;
+    line.SetValue(value);
+    return true;
+  }
+  // After the last line that is not blank: the lines passed over are blank, so no entry
+  // moves in the index.
+  std::size_t position = found->lines.size();
+  while (position > found->BodyBegin() && found->lines[position - 1].IsBlankLine()) --position;
+  if (position == found->lines.size() && found == &sections_.back()) EndLastLine(lineBreak);
+  found->lines.emplace(found->lines.begin() + static_cast<std::ptrdiff_t>(position),
+                       Joined({key, u"=", value, lineBreak}));
+  found->JoinBreaks(position);
+  found->IndexLine(position);
   return true;
 }
 
-WString IniText::LineBreak() const {
-  const Line first = LineAt(text_, 0);
-  if (first.end == text_.size()) return u"\r\n";
-  return text_.substr(first.end, first.next - first.end);
+bool IniText::RemoveKey(WStringView section, WStringView key) {
+  Section* found = FirstSection(section);
+  if (found == nullptr) return false;
+  const auto entry = found->firstEntry.find(Folded(key));
+  if (entry == found->firstEntry.end()) return false;
+  const std::size_t position = entry->second;
+  found->lines.erase(found->lines.begin() + static_cast<std::ptrdiff_t>(position));
+  if (position > 0) found->JoinBreaks(position - 1);
+  found->IndexEntries();
+  return true;
 }
 
-void IniText::InsertLines(std::size_t pos, std::initializer_list<WStringView> lines) {
-  const WString lineBreak = LineBreak();
-  WString inserted;
-  // Inserting after a last line that has no line break: give it one first.
-  if (pos == text_.size() && !text_.empty() && text_.back() != u'\n' && text_.back() != u'\r') inserted += lineBreak;
-  for (WStringView line : lines) {
-    inserted += line;
-    inserted += lineBreak;
+bool IniText::RemoveSection(WStringView section) {
+  Section* found = FirstSection(section);
+  if (found == nullptr || found->lines.empty()) return false;
+  if (found == &sections_.front()) {
+    *found = Section();
+    return true;
   }
-  text_.insert(pos, inserted);
+  sections_.erase(sections_.begin() + (found - sections_.data()));
+  IndexSections();
+  return true;
+}
+
+std::string IniText::Bytes() {
+  std::string bytes(ByteOrderMark(encoding_));
+  bool readBackChanged = false;
+  for (Section& section : sections_)
+    for (Line& line : section.lines) {
+      readBackChanged = line.Encode(encoding_) || readBackChanged;
+      bytes += line.bytes;
+    }
+  // A name may have changed with its line.
+  if (readBackChanged) IndexNames();
+  return bytes;
+}
+
+WString IniText::LineBreak() const {
+  for (const Section& section : sections_) {
+    if (section.lines.empty()) continue;
+    const WStringView lineBreak = section.lines.front().Break();
+    return lineBreak.empty() ? WString(u"\r\n") : WString(lineBreak);
+  }
+  return u"\r\n";
+}
+
+void IniText::EndLastLine(const WString& lineBreak) {
+  for (auto section = sections_.rbegin(); section != sections_.rend(); ++section) {
+    if (section->lines.empty()) continue;
+    Line& last = section->lines.back();
+    if (last.Break().empty()) last.SetBreak(lineBreak);
+    return;
+  }
 }
 
 }  // namespace zl::posix

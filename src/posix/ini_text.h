@@ -14,14 +14,20 @@
 //
 // Names compare case-insensitively (case_fold.h). A section name may occur more than once:
 // only the first such section is read and edited, as the system does.
+//
+// The text is held as its lines, grouped by section, with the first section of each name
+// and the first entry of each key indexed, so that a lookup or an edit costs the same in a
+// large file as in a small one. Each line keeps its bytes in the file's encoding once they
+// were asked for, so that writing the file again encodes only the lines edited since.
 #pragma once
 
-#include <initializer_list>
 #include <optional>
-#include <utility>
+#include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "interface/win_types.h"
+#include "posix/ini_encoding.h"
 
 namespace zl::posix {
 
@@ -35,7 +41,10 @@ bool IsValidKeyName(WStringView name);
 
 class IniText {
  public:
-  explicit IniText(WString text) : text_(std::move(text)) {}
+  IniText(WStringView text, IniEncoding encoding);
+  IniText(IniText&&) noexcept;
+  IniText& operator=(IniText&&) noexcept;
+  ~IniText();
 
   // The value of the first entry named key in the first section named section.
   std::optional<WStringView> Find(WStringView section, WStringView key) const;
@@ -49,24 +58,37 @@ class IniText {
   // first matching entry keeps its key, its '=' and the blanks after it and gets the new
   // value. Without one, the entry "key=value" goes to the end of the first section of that
   // name (before its trailing blank lines), or a new section at the end of the text.
-  void Set(WStringView section, WStringView key, WStringView value);
+  // Answers whether the text changed: giving an entry the value it has changes nothing.
+  bool Set(WStringView section, WStringView key, WStringView value);
 
   // Remove the first matching entry, or the first section of that name with all its
   // lines. Answer whether anything was removed.
   bool RemoveKey(WStringView section, WStringView key);
   bool RemoveSection(WStringView section);
 
-  const WString& Text() const { return text_; }
+  // The file's bytes: the encoding's byte-order mark and every line encoded. A line the
+  // encoding cannot hold whole becomes what reading its bytes back gives, as the file will
+  // hold it.
+  std::string Bytes();
 
  private:
+  struct Line;
   struct Section;
-  std::optional<Section> FirstSection(WStringView name) const;
+  using NameIndex = std::unordered_map<std::u16string, std::size_t>;
 
+  const Section* FirstSection(WStringView name) const;
+  Section* FirstSection(WStringView name);
+  void IndexSections();
+  void IndexNames();  // the sections and the entries of each
   // The text's first line break (CR LF, LF or CR); CR LF when there is none yet.
   WString LineBreak() const;
-  void InsertLines(std::size_t pos, std::initializer_list<WStringView> lines);
+  // Gives the text's last line a line break, so that lines can follow it.
+  void EndLastLine(const WString& lineBreak);
 
-  WString text_;
+  IniEncoding encoding_;
+  // The part before the first header first, then one section per header, in file order.
+  std::vector<Section> sections_;
+  NameIndex firstSection_;  // folded name: the first section with that header
 };
 
 }  // namespace zl::posix

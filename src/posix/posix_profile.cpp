@@ -8,8 +8,6 @@
 
 #include "posix/atomic_file.h"
 #include "posix/file_security.h"
-#include "posix/ini_encoding.h"
-#include "posix/ini_text.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
 #include "posix/profile_integer.h"
@@ -76,8 +74,8 @@ DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const W
     return CopyDefault(fallback, out, capacity);
   }
 
-  HeldFile scratch;
-  const HeldFile& held = Load(FilePath(file), scratch);
+  const std::lock_guard lock(mutex_);
+  const IniFile& held = files_.Open(FilePath(file));
   if (held.readError != 0) {
     SetLastError(WindowsErrorFromErrno(held.readError));
     if (section == nullptr) return CopyList({}, out, capacity);
@@ -113,26 +111,33 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   if (!IsValidSectionName(sectionName) || !IsValidKeyName(keyName)) return Fail(ERROR_INVALID_PARAMETER);
 
   const std::string path = FilePath(file);
-  HeldFile scratch;
-  HeldFile& held = Load(path, scratch);
+  const std::lock_guard lock(mutex_);
+  IniFile& held = files_.Open(path);
   if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
   // A read-only file is not written, whatever its folder allows; nor is a file whose access
   // entries do not let the process's user write it.
   const FileSecurity security = held.readError == 0 ? ReadFileSecurity(path) : FileSecurity{};
   if (!ProcessMayReplace(security)) return Fail(ERROR_ACCESS_DENIED);
 
-  bool changed = true;
-  if (key == nullptr)
+  // Deleting what is not there leaves the file alone; so does giving a key the value it
+  // has, though a file that may not be written still refuses that.
+  bool changed = false;
+  if (key == nullptr) {
     changed = held.text.RemoveSection(sectionName);
-  else if (value == nullptr)
+  } else if (value == nullptr) {
     changed = held.text.RemoveKey(sectionName, keyName);
-  else
-    held.text.Set(sectionName, keyName, value);
+  } else {
+    changed = held.text.Set(sectionName, keyName, value);
+    if (const int error = changed ? 0 : MayReplaceFile(path); error != 0) return Fail(WindowsErrorFromErrno(error));
+  }
   if (!changed) return true;
-  // A file that did not exist is there from now on, for the batch's reads too.
-  held.readError = 0;
-  held.changed = true;
-  return batchDepth_ > 0 || Store(path, held);
+  std::string bytes = held.text.Bytes();
+  if (const int error = ReplaceFileAtomically(path, bytes); error != 0) {
+    files_.Forget(path);
+    return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : WindowsErrorFromErrno(error));
+  }
+  files_.Written(path, std::move(bytes));
+  return true;
 }
 
 std::string PrivateProfile::FilePath(const WCHAR* file) const {
@@ -142,41 +147,6 @@ std::string PrivateProfile::FilePath(const WCHAR* file) const {
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   return folder + "/" + path;
-}
-
-PrivateProfile::HeldFile& PrivateProfile::Load(const std::string& path, HeldFile& scratch) {
-  if (batchDepth_ > 0)
-    if (const auto found = batch_.find(path); found != batch_.end()) return found->second;
-  std::string bytes;
-  scratch.readError = ReadWholeFile(path, bytes);
-  DecodedIni decoded = DecodeIni(scratch.readError == 0 ? bytes : std::string());
-  scratch.text = IniText(std::move(decoded.text));
-  scratch.encoding = decoded.encoding;
-  if (batchDepth_ == 0) return scratch;
-  return batch_.emplace(path, std::move(scratch)).first->second;
-}
-
-bool PrivateProfile::Store(const std::string& path, const HeldFile& file) {
-  if (const int error = ReplaceFileAtomically(path, EncodeIni(file.text.Text(), file.encoding)); error != 0)
-    return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : WindowsErrorFromErrno(error));
-  return true;
-}
-
-void PrivateProfile::BeginBatch() { ++batchDepth_; }
-
-bool PrivateProfile::EndBatch() {
-  if (batchDepth_ == 0 || --batchDepth_ > 0) return true;
-  bool stored = true;
-  DWORD firstError = 0;
-  for (const auto& [path, file] : batch_) {
-    if (file.changed && !Store(path, file) && stored) {
-      stored = false;
-      firstError = LastError();
-    }
-  }
-  batch_.clear();
-  if (!stored) SetLastError(firstError);
-  return stored;
 }
 
 }  // namespace zl::posix

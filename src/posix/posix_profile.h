@@ -4,16 +4,17 @@
 // Paths go through NativePath. Files are read in UTF-8 or UTF-16 LE or BE with its
 // byte-order mark, or else in the ANSI code page; a write keeps the file's encoding and
 // line-break style, creates new files in the ANSI code page with CR LF, and replaces the
-// file atomically. Failures set the thread's last error (last_error.h).
+// file atomically. Each file is parsed once and kept until it changes on disk
+// (ini_file_cache.h); calls from several threads take turns. Failures set the thread's
+// last error (last_error.h).
 #pragma once
 
 #include <functional>
-#include <map>
+#include <mutex>
 #include <string>
 
 #include "platform/profile_port.h"
-#include "posix/ini_encoding.h"
-#include "posix/ini_text.h"
+#include "posix/ini_file_cache.h"
 
 namespace zl::posix {
 
@@ -42,31 +43,16 @@ class PrivateProfile final : public ProfilePort {
   // missing; ERROR_ACCESS_DENIED when the file cannot be read or the folder not written.
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override;
 
-  // Within a batch each file is read and parsed once, and written once at the end.
-  void BeginBatch() override;
-  bool EndBatch() override;
-
   // A file named without a folder lies in the Windows directory, as the Windows functions
   // place it; this gives that folder (empty: the name is used as it is).
   void UseWindowsDirectory(std::function<std::string()> folder) { windowsDirectory_ = std::move(folder); }
 
  private:
-  // A file as the batch holds it: its parse, or the error of reading it.
-  struct HeldFile {
-    int readError = 0;
-    IniText text{WString()};
-    IniEncoding encoding = IniEncoding::kAnsi;
-    bool changed = false;
-  };
   // The native path of a file the plug-in names.
   std::string FilePath(const WCHAR* file) const;
-  // The file as the calls see it: the batch's copy, or a fresh read into scratch.
-  HeldFile& Load(const std::string& path, HeldFile& scratch);
-  // Writes a changed file atomically; false with the last error set when it cannot.
-  static bool Store(const std::string& path, const HeldFile& file);
 
-  int batchDepth_ = 0;
-  std::map<std::string, HeldFile> batch_;
+  std::mutex mutex_;  // guards files_
+  IniFileCache files_;
   std::function<std::string()> windowsDirectory_;
 };
 

@@ -65,8 +65,6 @@ class ForwardingLibrary : public StandIn<LibraryPort, &Platform::library> {
   WString ModulePath(HMODULE library) override { return Real().ModulePath(library); }
 };
 
-// Writes each key on its own, as the Windows private-profile functions do: batches are not
-// passed on.
 class ForwardingProfile : public StandIn<ProfilePort, &Platform::profile> {
  public:
   DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,

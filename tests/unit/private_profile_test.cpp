@@ -1,5 +1,6 @@
 #include "posix/posix_profile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <stdlib.h>
@@ -9,9 +10,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <optional>
 #include <string>
+#include <thread>
 #include <tuple>
 #include <vector>
 
@@ -390,6 +393,21 @@ TEST_P(EditTest, ChangesOnlyWhatItMust) {
 
 INSTANTIATE_TEST_SUITE_P(Cases, EditTest, testing::ValuesIn(kEditCases), CaseName());
 
+// A line written with the file's lone CR before an empty LF line reads back as one line
+// ending in CR LF, and goes as one.
+TEST_F(ProfileFileTest, LineEndingInCrBeforeAnEmptyLfLineIsOneLine) {
+  WriteBytes("test.ini", "[S]\rx=1\n\n");
+  ASSERT_TRUE(Write(u"S", u"L", u"w"));
+  EXPECT_EQ(ReadBytes("test.ini"), "[S]\rx=1\nL=w\r\n");
+  ASSERT_TRUE(Write(u"S", u"L", nullptr));
+  EXPECT_EQ(ReadBytes("test.ini"), "[S]\rx=1\n");
+  // Deleting the line between them joins them too: the header now ends in CR LF.
+  WriteBytes("test.ini", "[S]\rK=1\n\n");
+  ASSERT_TRUE(Write(u"S", u"K", nullptr));
+  ASSERT_TRUE(Write(u"S", u"L", u"w"));
+  EXPECT_EQ(ReadBytes("test.ini"), "[S]\r\nL=w\r\n");
+}
+
 TEST_F(ProfileFileTest, DeletedKeyAndSectionReadAsDefault) {
   ASSERT_TRUE(Write(u"A", u"x", u"1"));
   ASSERT_TRUE(Write(u"A", u"y", u"2"));
@@ -460,45 +478,126 @@ TEST_F(ProfileFileTest, WriteIntoMissingFolderFails) {
   EXPECT_TRUE(FolderEntries().empty());
 }
 
-// --- Batches ---------------------------------------------------------------------------
+// --- Files kept between calls ---------------------------------------------------------
 
-TEST_F(ProfileFileTest, ABatchWritesEachFileOnceAtItsEndAndReadsItsOwnWrites) {
+// Another program changing the file between two calls, each way a file can change, and
+// what a read of [section] key finds afterwards.
+struct ChangeCase {
+  const char* name;
+  std::function<void(const std::string& path)> change;
+  const WCHAR* section;
+  const WCHAR* key;
+  const WCHAR* value;
+};
+
+void PrintTo(const ChangeCase& c, std::ostream* out) { *out << c.name; }
+
+void Replace(const std::string& path, const std::string& bytes) {
+  std::ofstream(path + ".new", std::ios::binary) << bytes;
+  ASSERT_EQ(rename((path + ".new").c_str(), path.c_str()), 0);
+}
+
+const ChangeCase kChangeCases[] = {
+    {"RewrittenInPlaceSameSize",
+     [](const std::string& path) { std::ofstream(path, std::ios::binary) << "[A]\r\nx=2\r\n"; }, u"A", u"x", u"2"},
+    {"RewrittenInPlaceKeepingSizeAndTimes",
+     [](const std::string& path) {
+       struct stat before {};
+       ASSERT_EQ(stat(path.c_str(), &before), 0);
+       std::ofstream(path, std::ios::binary) << "[A]\r\nx=2\r\n";
+       const timespec times[] = {before.st_atim, before.st_mtim};
+       ASSERT_EQ(utimensat(AT_FDCWD, path.c_str(), times, 0), 0);
+     },
+     u"A", u"x", u"2"},
+    {"ReplacedSameSize", [](const std::string& path) { Replace(path, "[A]\r\nx=2\r\n"); }, u"A", u"x", u"2"},
+    {"ReplacedTwiceSameSize",
+     [](const std::string& path) {
+       Replace(path, "[A]\r\nx=3\r\n");
+       Replace(path, "[A]\r\nx=2\r\n");
+     },
+     u"A", u"x", u"2"},
+    {"Appended", [](const std::string& path) { std::ofstream(path, std::ios::app) << "[B]\r\ny=1\r\n"; }, u"B",
+     u"y", u"1"},
+    {"Removed", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }, u"A", u"x", u"<default>"},
+    {"Emptied", [](const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::trunc); }, u"A",
+     u"x", u"<default>"},
+};
+
+class FileChangeTest : public ProfileFileTest, public testing::WithParamInterface<ChangeCase> {};
+
+TEST_P(FileChangeTest, CallsSeeTheFileAsTheDiskHoldsIt) {
+  const ChangeCase& c = GetParam();
   WriteBytes("test.ini", "[A]\r\nx=1\r\n");
-  profile_.BeginBatch();
-  EXPECT_TRUE(Write(u"A", u"x", u"2"));
-  EXPECT_TRUE(Write(u"B", u"y", u"3", "other.ini"));
-  profile_.BeginBatch();  // nested: only the outermost end writes
-  EXPECT_TRUE(Write(u"A", u"z", u"4"));
-  EXPECT_TRUE(profile_.EndBatch());
-  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=1\r\n");
-  EXPECT_EQ(Read(u"A", u"x"), u"2");
-  EXPECT_EQ(Read(u"B", u"y", u"<default>", "other.ini"), u"3");
-  // A file changed on the disk meanwhile is not read again: the batch holds its parse.
-  WriteBytes("test.ini", "[A]\r\nx=9\r\n");
-  EXPECT_EQ(Read(u"A", u"x"), u"2");
-  EXPECT_TRUE(profile_.EndBatch());
-  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=2\r\nz=4\r\n");
-  EXPECT_EQ(ReadBytes("other.ini"), "[B]\r\ny=3\r\n");
-  EXPECT_EQ(Read(u"A", u"x"), u"2");
+  ASSERT_EQ(Read(u"A", u"x"), u"1");
+  c.change(NativeOf("test.ini"));
+  EXPECT_EQ(Read(c.section, c.key), c.value);
+  // A write edits what the disk holds, not what was read before the change.
+  const std::string changed = ReadBytes("test.ini");
+  ASSERT_TRUE(Write(u"C", u"z", u"9"));
+  EXPECT_EQ(ReadBytes("test.ini"), changed + "[C]\r\nz=9\r\n");
+  EXPECT_EQ(Read(c.section, c.key), c.value);
 }
 
-TEST_F(ProfileFileTest, ABatchThatCannotWriteAFileSaysSoAtItsEndAndWritesTheOthers) {
-  profile_.BeginBatch();
-  EXPECT_TRUE(Write(u"A", u"x", u"1", "missing/test.ini"));
+INSTANTIATE_TEST_SUITE_P(Cases, FileChangeTest, testing::ValuesIn(kChangeCases), CaseName());
+
+TEST_F(ProfileFileTest, AWriteThatFailsLeavesReadsWithWhatTheDiskHolds) {
+  WriteBytes("test.ini", "[A]\r\nx=1\r\n");
+  ASSERT_EQ(Read(u"A", u"x"), u"1");
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0444), 0);
+  EXPECT_FALSE(Write(u"A", u"x", u"2"));
+  EXPECT_EQ(Read(u"A", u"x"), u"1");
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0644), 0);
+  ASSERT_TRUE(Write(u"A", u"y", u"3"));
+  EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=1\r\ny=3\r\n");
+}
+
+TEST_F(ProfileFileTest, GivingAKeyTheValueItHasLeavesTheFileAlone) {
+  // A byte that makes no character in the code page: rewriting the file would lose it.
+  const std::string before = "[A]\r\nx=1\r\nbad=\x81\r\n";
+  WriteBytes("test.ini", before);
+  struct stat status {};
+  ASSERT_EQ(stat(NativeOf("test.ini").c_str(), &status), 0);
   EXPECT_TRUE(Write(u"A", u"x", u"1"));
+  struct stat after {};
+  ASSERT_EQ(stat(NativeOf("test.ini").c_str(), &after), 0);
+  EXPECT_EQ(after.st_ino, status.st_ino);
+  EXPECT_EQ(ReadBytes("test.ini"), before);
+  // A read-only file refuses it all the same.
+  ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0444), 0);
   SetLastError(kLastErrorSentinel);
-  EXPECT_FALSE(profile_.EndBatch());
-  EXPECT_EQ(LastError(), ERROR_PATH_NOT_FOUND);
-  EXPECT_EQ(FolderEntries(), std::vector<std::string>{"test.ini"});
-  EXPECT_TRUE(profile_.EndBatch());  // an end without a batch changes nothing
+  EXPECT_FALSE(Write(u"A", u"x", u"1"));
+  EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
 }
 
-TEST_F(ProfileFileTest, ABatchOnlyReadingWritesNothing) {
-  profile_.BeginBatch();
-  EXPECT_EQ(Read(u"A", u"x"), u"<default>");
-  EXPECT_TRUE(Write(u"A", u"x", nullptr));  // deleting from a missing file
-  EXPECT_TRUE(profile_.EndBatch());
-  EXPECT_TRUE(FolderEntries().empty());
+TEST_F(ProfileFileTest, ManyFilesInTurnEachGiveTheirOwn) {
+  constexpr int kFiles = 40;
+  for (int round = 0; round < 2; ++round)
+    for (int i = 0; i < kFiles; ++i) {
+      const std::string name = "f" + std::to_string(i) + ".ini";
+      const WString value = FromUtf8(std::to_string(i * 10 + round));
+      ASSERT_TRUE(Write(u"A", u"x", value.c_str(), name));
+      ASSERT_EQ(Read(u"A", u"x", u"", name), value);
+    }
+  for (int i = 0; i < kFiles; ++i)
+    EXPECT_EQ(ReadBytes("f" + std::to_string(i) + ".ini"), "[A]\r\nx=" + std::to_string(i * 10 + 1) + "\r\n");
+}
+
+TEST_F(ProfileFileTest, WritesFromSeveralThreadsAreAllKept) {
+  constexpr int kThreads = 4;
+  constexpr int kKeys = 25;
+  std::vector<std::thread> threads;
+  for (int t = 0; t < kThreads; ++t)
+    threads.emplace_back([&, t] {
+      for (int k = 0; k < kKeys; ++k) {
+        const WString key = FromUtf8("k" + std::to_string(t) + "_" + std::to_string(k));
+        EXPECT_TRUE(Write(u"A", key.c_str(), u"v"));
+        EXPECT_EQ(Read(u"A", key.c_str()), u"v");
+      }
+    });
+  for (std::thread& thread : threads) thread.join();
+  for (int t = 0; t < kThreads; ++t)
+    for (int k = 0; k < kKeys; ++k)
+      EXPECT_EQ(Read(u"A", FromUtf8("k" + std::to_string(t) + "_" + std::to_string(k)).c_str()), u"v");
 }
 
 TEST_F(ProfileFileTest, WriteLeavesNoTemporaryFileAndKeepsMode) {

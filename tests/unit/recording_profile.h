@@ -1,7 +1,6 @@
-// A profile port over the adapter's that records the keys written, in order, and writes
-// each key on its own, as the Windows private-profile functions do (it takes no batches).
-// From the write numbered failFrom on, every write fails without reaching the file, as
-// when the process stops there.
+// A profile port over the adapter's that records the keys written, in order. From the write
+// numbered failFrom on, every write fails without reaching the file, as when the process
+// stops there.
 #pragma once
 
 #include <cstddef>
