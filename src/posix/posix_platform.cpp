@@ -18,7 +18,7 @@ namespace zl {
 namespace {
 
 struct PosixPlatform {
-  posix::PrivateProfile profile;
+  posix::PosixProfile profile;
   posix::PosixSpooler spooler;
   posix::PosixLibrary library;
   posix::PosixSystem system;

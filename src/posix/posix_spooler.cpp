@@ -25,7 +25,7 @@ constexpr std::uint32_t kHandleMagic = 0x5A4C5052;  // "ZLPR"
 constexpr DWORD kValueCapacity = 4096;
 
 WString ReadValue(const std::string& file, const WCHAR* section, const WCHAR* key) {
-  PrivateProfile profile;
+  PosixProfile profile;
   WCHAR buffer[kValueCapacity];
   const WString path = FromUtf8(file);
   profile.ReadString(section, key, u"", buffer, kValueCapacity, path.c_str());
@@ -33,7 +33,7 @@ WString ReadValue(const std::string& file, const WCHAR* section, const WCHAR* ke
 }
 
 bool WriteValue(const std::string& file, const WCHAR* section, const WCHAR* key, const WString& value) {
-  PrivateProfile profile;
+  PosixProfile profile;
   const WString path = FromUtf8(file);
   return profile.WriteString(section, key, value.c_str(), path.c_str());
 }
@@ -292,7 +292,7 @@ bool PosixSpooler::AddPrinterDriver(const DriverInstall& driver) {
   // A driver installed again replaces its whole record, as the spooler does: a file the
   // new installation no longer lists is no longer one of the driver's files.
   const std::string record = (folder / (NameToFileName(driver.name) + ".driver")).string();
-  PrivateProfile().WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
+  PosixProfile().WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
   bool written = WriteName(record, u"Driver", u"Name", driver.name) &&
                  WriteValue(record, u"Driver", u"DriverFile", FileNameOf(driver.driverFile)) &&
                  WriteValue(record, u"Driver", u"ConfigFile", FileNameOf(driver.configFile)) &&
@@ -325,7 +325,7 @@ bool PosixSpooler::AddPrinter(const WCHAR* printerName, const WCHAR* driverName)
 std::optional<DWORD> PosixSpooler::PrinterAttributes(HANDLE printer) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return std::nullopt;
-  PrivateProfile profile;
+  PosixProfile profile;
   const WString path = FromUtf8(opened->file);
   return static_cast<DWORD>(profile.ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
 }

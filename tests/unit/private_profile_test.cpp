@@ -79,7 +79,7 @@ class ProfileFileTest : public testing::Test {
   }
 
   std::string folder_;
-  PrivateProfile profile_;
+  PosixProfile profile_;
 };
 
 // Names each test of a table after its case.
