@@ -146,6 +146,19 @@ void InstallProfile(const fs::path& profile) {
                     std::to_string(System().LastError()) + ")");
 }
 
+bool IsBareFileName(const std::string& name) {
+  return !name.empty() && name != "." && name != ".." && name.find_first_of("/\\") == std::string::npos;
+}
+
+void InstallProfileAs(const fs::path& profile, const std::string& name) {
+  if (!IsBareFileName(name)) throw HostError("a colour profile is installed under a bare file name, not " + name);
+  const TemporaryFolder folder(NewTemporaryFolder("zlhost-profile-"));
+  std::error_code error;
+  fs::copy_file(profile, folder.Path() / name, error);
+  if (error) throw HostError("cannot copy colour profile " + profile.string() + ": " + error.message());
+  InstallProfile(folder.Path() / name);
+}
+
 std::optional<std::string> PpdModelName(const std::string& ppdText) {
   std::istringstream in(ppdText);
   std::optional<std::string> nickName;

@@ -87,6 +87,11 @@ std::filesystem::path ExtractSampleDriver(const std::filesystem::path& folder);
 
 // Installs an ICC profile into the colour directory; a HostError when it cannot.
 void InstallProfile(const std::filesystem::path& profile);
+// Installs an ICC profile into the colour directory under the file name name, as a
+// driver's own copy of it would be; a HostError when it cannot.
+void InstallProfileAs(const std::filesystem::path& profile, const std::string& name);
+// Whether name names a file without a folder (no separator, not "." or "..").
+bool IsBareFileName(const std::string& name);
 
 // The driver name a PPD's text declares (*ModelName, else *NickName).
 std::optional<std::string> PpdModelName(const std::string& ppdText);

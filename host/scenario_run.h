@@ -718,10 +718,11 @@ class ScenarioRun {
     out_ << "\n";
   }
 
-  void InstallProfileFile(const fs::path& profile) {
+  void InstallProfileFile(const fs::path& profile, const std::string& name = {}) {
     EnsureDriver();
-    InstallProfile(profile);
-    out_ << "colour profile " << profile.filename().string() << " installed\n";
+    if (name.empty()) InstallProfile(profile);
+    else InstallProfileAs(profile, name);
+    out_ << "colour profile " << (name.empty() ? profile.filename().string() : name) << " installed\n";
   }
 
   // Whether the latest sheet with the support page loaded the support library for it

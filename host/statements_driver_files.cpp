@@ -1,4 +1,7 @@
 // The scenario statements of one topic: the installed driver's files (between two openings).
+#include <stdexcept>
+
+#include "driver_install.h"
 #include "scenario_run.h"
 #include "scenario_statements.h"
 
@@ -34,6 +37,16 @@ StatementTopic DriverFileStatements() {
                },
                "installs the ICC profile FILE into the colour directory, as the system's profile installation does "
                "(the driver folder's own profiles are installed with the driver)"},
+              {"install profile FILE as NAME", Place::kTopLevel,
+               [](ScenarioRun& run, const Statement& statement) {
+                 const auto& a = statement.arguments;
+                 run.InstallProfileFile(run.Relative(a[0]), a[1]);
+               },
+               "installs the ICC profile FILE into the colour directory under the file name NAME (a profile as "
+               "a driver ships it, \".icm\")",
+               [](const std::vector<std::string>& a) {
+                 if (!IsBareFileName(a[1])) throw std::invalid_argument("a profile is installed under a bare file name");
+               }},
           }};
 }
 

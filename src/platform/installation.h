@@ -38,7 +38,8 @@ bool ReportOsVersion(DWORD major, DWORD minor);
 // system's InstallColorProfile does; false with the last error set when it cannot.
 bool InstallColourProfile(const WCHAR* path);
 
-// Makes the spooler use the printer store in folder (UTF-8 path), creating it if needed.
+// Makes the spooler use the printer store in folder (UTF-8 path), creating it if needed
+// with a colour directory that holds the system's profiles, as a set-up Windows does.
 // Answers false where the platform's spooler has no choosable store.
 bool UsePrinterStore(const std::string& folder);
 // True where UsePrinterStore selects a store of our own.

@@ -49,7 +49,7 @@ bool UsePrinterStore(const std::string& folder) {
   std::filesystem::create_directories(folder, error);
   if (error) return false;
   Instance().spooler.SetRoot(std::filesystem::absolute(folder).lexically_normal().string());
-  return true;
+  return Instance().colour.SeedDirectory();
 }
 
 bool HasPrinterStore() { return true; }

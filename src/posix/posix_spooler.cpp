@@ -24,18 +24,24 @@ constexpr std::uint32_t kHandleMagic = 0x5A4C5052;  // "ZLPR"
 // Store files are small; their values never come near this.
 constexpr DWORD kValueCapacity = 4096;
 
+// One reader for every store record, so that a record read again is found in its cache
+// instead of being parsed afresh for each value. It is never destroyed, so that a printer
+// closed by another static's destructor at exit still finds it.
+PosixProfile& StoreRecords() {
+  static PosixProfile& records = *new PosixProfile;
+  return records;
+}
+
 WString ReadValue(const std::string& file, const WCHAR* section, const WCHAR* key) {
-  PosixProfile profile;
   WCHAR buffer[kValueCapacity];
   const WString path = FromUtf8(file);
-  profile.ReadString(section, key, u"", buffer, kValueCapacity, path.c_str());
+  StoreRecords().ReadString(section, key, u"", buffer, kValueCapacity, path.c_str());
   return buffer;
 }
 
 bool WriteValue(const std::string& file, const WCHAR* section, const WCHAR* key, const WString& value) {
-  PosixProfile profile;
   const WString path = FromUtf8(file);
-  return profile.WriteString(section, key, value.c_str(), path.c_str());
+  return StoreRecords().WriteString(section, key, value.c_str(), path.c_str());
 }
 
 // Names are kept in quotes, which reading removes, so that the blanks a name begins or ends
@@ -292,7 +298,7 @@ bool PosixSpooler::AddPrinterDriver(const DriverInstall& driver) {
   // A driver installed again replaces its whole record, as the spooler does: a file the
   // new installation no longer lists is no longer one of the driver's files.
   const std::string record = (folder / (NameToFileName(driver.name) + ".driver")).string();
-  PosixProfile().WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
+  StoreRecords().WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
   bool written = WriteName(record, u"Driver", u"Name", driver.name) &&
                  WriteValue(record, u"Driver", u"DriverFile", FileNameOf(driver.driverFile)) &&
                  WriteValue(record, u"Driver", u"ConfigFile", FileNameOf(driver.configFile)) &&
@@ -325,9 +331,8 @@ bool PosixSpooler::AddPrinter(const WCHAR* printerName, const WCHAR* driverName)
 std::optional<DWORD> PosixSpooler::PrinterAttributes(HANDLE printer) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return std::nullopt;
-  PosixProfile profile;
   const WString path = FromUtf8(opened->file);
-  return static_cast<DWORD>(profile.ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
+  return static_cast<DWORD>(StoreRecords().ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
 }
 
 bool PosixSpooler::SetAttributes(const WCHAR* printerName, DWORD attributes) {

@@ -23,6 +23,7 @@ using testing::W;
 const fs::path kSrgb = "/usr/share/color/icc/sRGB.icc";
 const fs::path kCmyk = "/usr/share/color/icc/ghostscript/default_cmyk.icc";
 const fs::path kGray = "/usr/share/color/icc/ghostscript/sgray.icc";
+const fs::path kSystemSrgb = "/usr/share/color/icc/ghostscript/srgb.icc";
 
 std::string ReadBytes(const fs::path& file) {
   std::ifstream in(file, std::ios::binary);
@@ -75,9 +76,25 @@ TEST_F(ColourDirectory, LiesInThePrinterStoreAndAnswersTheSizeItNeeds) {
 }
 
 TEST_F(ColourDirectory, EnumeratesProfilesByTheClassInTheirHeaders) {
-  EXPECT_EQ(Enumerate(0), (std::vector<std::string>{"gray.icm", "printer.icc", "sRGB.icc"}));
+  EXPECT_EQ(Enumerate(0),
+            (std::vector<std::string>{"gray.icm", "printer.icc", "sRGB Color Space Profile.icm", "sRGB.icc"}));
   EXPECT_EQ(Enumerate(kClassPrinter), (std::vector<std::string>{"printer.icc"}));
+  EXPECT_EQ(Enumerate(kClassMonitor),
+            (std::vector<std::string>{"gray.icm", "sRGB Color Space Profile.icm", "sRGB.icc"}));
   EXPECT_EQ(Enumerate(kClassScanner), std::vector<std::string>{});
+}
+
+// A store starts with the system's sRGB profile, as Windows' colour directory does, and
+// gets it back when it is used again without it; a profile of that name is kept.
+TEST_F(ColourDirectory, HoldsTheSystemsSrgbProfileFromTheStart) {
+  const fs::path system = directory_ / "sRGB Color Space Profile.icm";
+  EXPECT_EQ(ReadBytes(system), ReadBytes(kSystemSrgb));
+  fs::remove(system);
+  ASSERT_TRUE(UsePrinterStore((store_.Root() / "store").string()));
+  EXPECT_EQ(ReadBytes(system), ReadBytes(kSystemSrgb));
+  fs::copy_file(kSrgb, system, fs::copy_options::overwrite_existing);
+  ASSERT_TRUE(UsePrinterStore((store_.Root() / "store").string()));
+  EXPECT_EQ(ReadBytes(system), ReadBytes(kSrgb));
 }
 
 TEST_F(ColourDirectory, InstallsWholeProfilesOnly) {

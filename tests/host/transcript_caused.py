@@ -28,9 +28,12 @@ CASES = [
      ["devmode write: currentOverlays[0] 255 → 0", "devmode write: currentOverlays[1] 0 → 1",
       "devmode write: currentOverlays[2] 0 → 255", "devmode write: currentOverlays[3] 0 → 255",
       "file changed: ZLSAMPLE.INI in the driver folder"]),
-    (SCENARIOS / "colour_icc_settings.zls", "6: install profile /usr/share/color/icc/sRGB.icc",
+    (SCENARIOS / "colour_icc_settings.zls", "8: install profile /usr/share/color/icc/sRGB.icc",
      ["file created: sRGB.icc in the colour folder"]),
-    (SCENARIOS / "colour_icc_settings.zls", "73: click IDC_ICC_DELETE",
+    (SCENARIOS / "colour_icc_settings.zls",
+     "9: install profile /usr/share/color/icc/ghostscript/default_cmyk.icc as default_cmyk.icm",
+     ["file created: default_cmyk.icm in the colour folder"]),
+    (SCENARIOS / "colour_icc_settings.zls", "75: click IDC_ICC_DELETE",
      ["file changed: " + ICC_DATA.format(0), "file removed: " + ICC_DATA.format(1), "file changed: " + ICC_INI]),
 ]
 

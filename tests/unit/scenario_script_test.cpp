@@ -115,6 +115,7 @@ TEST(ScenarioScript, ErrorsNameFileLineAndFault) {
       {"simulated printer trays 5\n", "s.zls:1: simulated printer trays takes 0 to 4, not \"5\""},
       {"simulated printer colour 1\n", "s.zls:1: the simulated printer has no key \"colour\""},
       {"simulated printer uri \"ipp://h/p\\nfault=read-fails\"\n", "s.zls:1: simulated printer uri takes"},
+      {"install profile a.icc as ../b.icm\n", "s.zls:1: a profile is installed under a bare file name"},
       {"todo on wine press ok\n", "s.zls:1: todo on wine needs a quoted reason and the statement it marks"},
       {"todo on wine \"why\"\n", "s.zls:1: todo on wine needs a quoted reason"},
       {"todo on wine \"why\" fly away\n", "s.zls:1: unknown statement \"fly\""},

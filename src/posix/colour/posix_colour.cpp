@@ -15,6 +15,7 @@
 #include "posix/colour/postscript_crd.h"
 #include "posix/colour/profile_file.h"
 #include "posix/colour/self_contained_csa.h"
+#include "posix/colour/system_profiles.h"
 #include "posix/native_path.h"
 
 namespace zl::posix::colour {
@@ -126,6 +127,11 @@ bool PosixColour::Install(const WCHAR* path) {
     return false;
   }
   return true;
+}
+
+bool PosixColour::SeedDirectory() const {
+  const auto directory = Directory();
+  return directory && SeedColourDirectory(*directory);
 }
 
 bool PosixColour::EnumProfiles(DWORD profileClass, BYTE* buffer, DWORD* size, DWORD* count) {

@@ -30,6 +30,9 @@ class PosixColour final : public ColourPort {
   // InstallColorProfile: copies the profile at path into the colour directory, replacing
   // one of the same name. A file that is not a whole profile is refused.
   bool Install(const WCHAR* path);
+  // Gives the store's colour directory the profiles the system ships in it (the system's
+  // sRGB profile), as a freshly set-up Windows has them; false when that cannot be done.
+  bool SeedDirectory() const;
 
  private:
   struct OpenedProfile;
