@@ -10,16 +10,16 @@
 
 #include "bench_folder.h"
 #include "common/utf8.h"
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 namespace {
 
-using zl::posix::PrivateProfile;
+using zl::posix::PosixProfile;
 
 void SingleWrite(benchmark::State& state) {
   zl::bench::BenchFolder folder("profile_bench");
   const std::u16string file = folder.File("config.ini");
-  PrivateProfile profile;
+  PosixProfile profile;
   profile.WriteString(u"OverlaySetting", u"Count", u"0", file.c_str());
   int i = 0;
   for (auto _ : state) {
@@ -33,7 +33,7 @@ BENCHMARK(SingleWrite)->Unit(benchmark::kMillisecond);
 void OverlayCatalog(benchmark::State& state) {
   zl::bench::BenchFolder folder("profile_bench");
   const std::u16string file = folder.File("config.ini");
-  PrivateProfile profile;
+  PosixProfile profile;
   constexpr const char16_t* kKeys[] = {u"Overlay_Name", u"Overlay_File", u"Overlay_Page", u"Overlay_Position",
                                        u"Overlay_Layer", u"Overlay_Copies", u"Overlay_Enabled"};
   int writes = 0;

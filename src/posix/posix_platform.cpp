@@ -5,26 +5,26 @@
 
 #include "platform/platform.h"
 #include "install/installation.h"
-#include "posix/colour/lcms_colour.h"
-#include "posix/dl_library.h"
-#include "posix/posix_files.h"
+#include "posix/colour/posix_colour.h"
+#include "posix/posix_library.h"
+#include "posix/posix_file.h"
 #include "posix/posix_heap.h"
 #include "posix/posix_system.h"
-#include "posix/printer_store.h"
-#include "posix/private_profile.h"
+#include "posix/posix_spooler.h"
+#include "posix/posix_profile.h"
 #include "posix/ui/headless_ui.h"
 
 namespace zl {
 namespace {
 
 struct PosixPlatform {
-  posix::PrivateProfile profile;
-  posix::PrinterStore spooler;
-  posix::DlLibrary library;
+  posix::PosixProfile profile;
+  posix::PosixSpooler spooler;
+  posix::PosixLibrary library;
   posix::PosixSystem system;
   posix::PosixHeap heap;
-  posix::colour::LcmsColour colour{spooler};
-  posix::PosixFiles files;
+  posix::colour::PosixColour colour{spooler};
+  posix::PosixFile files;
   posix::ui::HeadlessUi& ui = posix::ui::Headless();
   Platform ports{&profile, &spooler, &library, &system, &heap, &ui, &ui, &ui, &ui, &colour, &files};
 

@@ -2,7 +2,7 @@
 // functions: security descriptors built in memory and applied with SetFileSecurityW.
 #include <memory>
 
-#include "win32/win32_files.h"
+#include "win32/win32_file.h"
 #include "win32/windows_api.h"
 
 namespace zl::win32 {
@@ -52,7 +52,7 @@ class ProcessToken {
 
 }  // namespace
 
-bool Win32Files::SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) {
+bool Win32File::SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) {
   std::vector<Sid> sids;
   DWORD aclSize = sizeof(ACL);
   for (const AccessEntry& entry : entries) {
@@ -72,7 +72,7 @@ bool Win32Files::SetAccessEntries(const WCHAR* path, const std::vector<AccessEnt
   return SetFileSecurityW(ApiText(path), DACL_SECURITY_INFORMATION, &descriptor) != FALSE;
 }
 
-bool Win32Files::SetOwner(const WCHAR* path, WellKnownAccount owner) {
+bool Win32File::SetOwner(const WCHAR* path, WellKnownAccount owner) {
   const Sid sid = AccountSid(owner);
   SECURITY_DESCRIPTOR descriptor;
   if (!sid || !InitializeSecurityDescriptor(&descriptor, SECURITY_DESCRIPTOR_REVISION) ||
@@ -81,7 +81,7 @@ bool Win32Files::SetOwner(const WCHAR* path, WellKnownAccount owner) {
   return SetFileSecurityW(ApiText(path), OWNER_SECURITY_INFORMATION, &descriptor) != FALSE;
 }
 
-std::optional<bool> Win32Files::SetTakeOwnershipPrivilege(bool enabled) {
+std::optional<bool> Win32File::SetTakeOwnershipPrivilege(bool enabled) {
   const ProcessToken token;
   LUID privilege{};
   if (token.Handle() == nullptr || !LookupPrivilegeValueW(nullptr, L"SeTakeOwnershipPrivilege", &privilege))

@@ -1,7 +1,7 @@
 // The Windows adapter: the Windows API behind every port.
 #include "platform/platform.h"
 #include "win32/win32_colour.h"
-#include "win32/win32_files.h"
+#include "win32/win32_file.h"
 #include "win32/win32_heap.h"
 #include "win32/win32_library.h"
 #include "win32/win32_profile.h"
@@ -19,7 +19,7 @@ struct Win32Platform {
   win32::Win32System system;
   win32::Win32Heap heap;
   win32::Win32Colour colour;
-  win32::Win32Files files;
+  win32::Win32File files;
   win32::Win32Dialogs dialogs;
   win32::Win32Notices notices;
   win32::Win32Resources resources;

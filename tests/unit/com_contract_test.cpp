@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "interface/oemui.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "test_text.h"
 
@@ -137,8 +138,8 @@ TEST_F(PluginLibrary, AnswersSignatureAndVersion) {
     DWORD needed;
     const char* bytes;
   } cases[] = {
-      {OEMGI_GETSIGNATURE, 4, true, true, S_OK, 0, 4, "0002"},
-      {OEMGI_GETVERSION, 4, true, true, S_OK, 0, 4, "\x01\0\0\0"},
+      {OEMGI_GETSIGNATURE, 4, true, true, S_OK, kLastErrorSentinel, 4, "0002"},  // last error untouched
+      {OEMGI_GETVERSION, 4, true, true, S_OK, kLastErrorSentinel, 4, "\x01\0\0\0"},
       {OEMGI_GETINTERFACEVERSION, 4, true, true, E_FAIL, ERROR_INVALID_PARAMETER, 0xEEEE, nullptr},
       {OEMGI_GETPUBLISHERINFO, 4, true, true, E_FAIL, ERROR_NOT_SUPPORTED, 0, nullptr},
       {OEMGI_GETSIGNATURE, 3, true, true, E_FAIL, ERROR_INSUFFICIENT_BUFFER, 4, nullptr},
@@ -149,7 +150,7 @@ TEST_F(PluginLibrary, AnswersSignatureAndVersion) {
   for (const Case& c : cases) {
     char buffer[4] = {'x', 'x', 'x', 'x'};
     DWORD needed = 0xEEEE;
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(plugin->GetInfo(c.mode, c.withBuffer ? buffer : nullptr, c.size, c.withNeeded ? &needed : nullptr),
               c.result)
         << "mode " << c.mode << " size " << c.size;
@@ -174,16 +175,16 @@ TEST_F(PluginLibrary, NamesItsDeviceProfile) {
     DWORD lastError;
     ULONG sizeAfter;
   } cases[] = {
-      {QCP_DEVICEPROFILE, 32, true, S_OK, 0xBEEF, 32},
+      {QCP_DEVICEPROFILE, 32, true, S_OK, kLastErrorSentinel, 32},
       {QCP_DEVICEPROFILE, 31, true, E_FAIL, ERROR_INSUFFICIENT_BUFFER, 32},
       {QCP_DEVICEPROFILE, 64, false, E_FAIL, ERROR_INSUFFICIENT_BUFFER, 32},
-      {QCP_SOURCEPROFILE, 64, true, E_FAIL, 0xBEEF, 64},  // last error untouched
+      {QCP_SOURCEPROFILE, 64, true, E_FAIL, kLastErrorSentinel, 64},  // last error untouched
   };
   for (const Case& c : cases) {
     WCHAR buffer[32] = {};
     ULONG size = c.size;
     FLONG flags = 0;
-    System().SetLastError(0xBEEF);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(plugin->QueryColorProfile(nullptr, nullptr, nullptr, nullptr, c.mode, c.withBuffer ? buffer : nullptr,
                                         &size, &flags),
               c.result);

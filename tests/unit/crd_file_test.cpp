@@ -7,6 +7,7 @@
 #include <optional>
 
 #include "colour/crd_file.h"
+#include "forwarding_ports.h"
 #include "interface/com.h"
 #include "platform/platform.h"
 #include "headless/headless_user.h"
@@ -56,12 +57,9 @@ TEST(CrdIntent, MapsTheSettingsIndexToTheSystemsIntent) {
 
 // Opens the profiles named "in" and "out"; each PostScript call fails when a case says so,
 // with the error it gives.
-class ScriptedColour final : public ColourPort {
+class ScriptedColour final : public testing::ForwardingColour {
  public:
   enum Call { kCsaSize, kCsa, kCrdSize, kCrd, kCalls };
-
-  ScriptedColour() : real_(platform().colour) { platform().colour = this; }
-  ~ScriptedColour() { platform().colour = real_; }
 
   std::optional<DWORD> failing[kCalls];  // the last error a failing call leaves
   DWORD intentAsked = 0xFFFF;
@@ -101,7 +99,6 @@ class ScriptedColour final : public ColourPort {
     return true;
   }
 
-  ColourPort* real_;
   int input_ = 0;
   int output_ = 0;
 };
@@ -130,26 +127,21 @@ struct GenerateCase {
 };
 
 // Stands in for the heap port and counts the blocks not yet given back.
-class CountingHeap final : public HeapPort {
+class CountingHeap final : public testing::ForwardingHeap {
  public:
-  CountingHeap() : real_(platform().heap) { platform().heap = this; }
-  ~CountingHeap() { platform().heap = real_; }
-  HANDLE Create() override { return real_->Create(); }
   void* Allocate(HANDLE heap, std::size_t bytes) override {
-    void* block = real_->Allocate(heap, bytes);
+    void* block = ForwardingHeap::Allocate(heap, bytes);
     outstanding_ += block != nullptr ? 1 : 0;
     return block;
   }
   bool Free(HANDLE heap, void* block) override {
-    const bool freed = real_->Free(heap, block);
+    const bool freed = ForwardingHeap::Free(heap, block);
     outstanding_ -= freed ? 1 : 0;
     return freed;
   }
-  bool Destroy(HANDLE heap) override { return real_->Destroy(heap); }
   int Outstanding() const { return outstanding_; }
 
  private:
-  HeapPort* real_;
   int outstanding_ = 0;
 };
 

@@ -8,6 +8,7 @@
 #include "core/driver_files.h"
 #include "core/private_devmode.h"
 #include "core/wide_text.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "test_printer.h"
 
@@ -63,11 +64,11 @@ TEST(DevMode, RefusesUnknownModesAndMissingParameters) {
   PrivateDevmode out = Filled(0xAB);
   OEMDMPARAM param = Param(nullptr, nullptr, &out);
   for (DWORD mode : {0u, 5u, 0xFFFFFFFFu}) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(HandleDevMode(mode, &param), E_FAIL) << mode;
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER) << mode;
   }
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_EQ(HandleDevMode(OEMDM_SIZE, nullptr), E_FAIL);
   EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
 }

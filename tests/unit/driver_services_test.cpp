@@ -9,6 +9,7 @@
 #include "common/utf8.h"
 #include "driver_items.h"
 #include "driver_services.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
 #include "ppd/ppd_reader.h"
@@ -63,7 +64,7 @@ TEST_F(DriverServicesTest, AddressThatIsNoDriverItemIsRefused) {
   OPTITEM stranger{};
   const void* cases[] = {&stranger, reinterpret_cast<const char*>(&Item("ZLStaple")) + 4, nullptr};
   for (const void* address : cases) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Procs().DrvUpdateUISetting(services_.UiObject(), const_cast<void*>(address), 0, OEMCUIP_DOCPROP),
               FALSE);
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
@@ -88,7 +89,7 @@ TEST_F(DriverServicesTest, ASelectionPastTheItemsOptionsIsRefusedAndRecorded) {
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.item) + " " + std::to_string(c.selection));
     Item(c.item).Sel = c.selection;
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Procs().DrvUpdateUISetting(services_.UiObject(), &Item(c.item), 0, OEMCUIP_DOCPROP), c.answer);
     if (!c.answer) {
       EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
@@ -127,7 +128,7 @@ TEST_F(DriverServicesTest, DriverSettingAnswersTheInstalledChoiceOrWhyNot) {
     char buffer[64] = {};
     DWORD needed = 0;
     DWORD returned = 0;
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     const BOOL answer = Procs().DrvGetDriverSetting(services_.UiObject(), c.feature, c.nullOutput ? nullptr : buffer,
                                                     c.size, &needed, &returned);
     EXPECT_EQ(answer, c.answer) << c.feature << " " << c.size;

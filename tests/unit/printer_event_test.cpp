@@ -4,50 +4,34 @@
 
 #include <cstring>
 
-#include "prnui/printer_event.h"
+#include "forwarding_ports.h"
 #include "interface/oemui.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
+#include "prnui/printer_event.h"
 #include "test_printer.h"
 
 namespace zl {
 namespace {
 
 // The store's spooler, counting openings and data writes, refusing the writes when told.
-class RecordingSpooler final : public SpoolerPort {
+class RecordingSpooler final : public testing::ForwardingSpooler {
  public:
-  RecordingSpooler() : real_(platform().spooler) { platform().spooler = this; }
-  ~RecordingSpooler() { platform().spooler = real_; }
-  RecordingSpooler(const RecordingSpooler&) = delete;
-  RecordingSpooler& operator=(const RecordingSpooler&) = delete;
-
   HANDLE OpenPrinter(const WCHAR* name, DWORD access) override {
     ++openings;
-    return real_->OpenPrinter(name, access);
+    return ForwardingSpooler::OpenPrinter(name, access);
   }
   bool ClosePrinter(HANDLE printer) override {
     ++closings;
-    return real_->ClosePrinter(printer);
-  }
-  std::optional<WString> DriverName(HANDLE printer) override { return real_->DriverName(printer); }
-  std::optional<std::vector<WString>> DependentFiles(HANDLE printer) override { return real_->DependentFiles(printer); }
-  std::optional<WString> DriverDirectory(const WCHAR* environment, DWORD capacity) override {
-    return real_->DriverDirectory(environment, capacity);
-  }
-  DWORD GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) override {
-    return real_->GetPrinterData(printer, name, value);
+    return ForwardingSpooler::ClosePrinter(printer);
   }
   DWORD SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) override {
     ++writes;
-    return refuseWrites ? ERROR_ACCESS_DENIED : real_->SetPrinterData(printer, name, value);
+    return refuseWrites ? ERROR_ACCESS_DENIED : ForwardingSpooler::SetPrinterData(printer, name, value);
   }
-  std::optional<DWORD> PrinterAttributes(HANDLE printer) override { return real_->PrinterAttributes(printer); }
 
   int openings = 0, closings = 0, writes = 0;
   bool refuseWrites = false;
-
- private:
-  SpoolerPort* real_;
 };
 
 class PrinterEventTest : public ::testing::Test {

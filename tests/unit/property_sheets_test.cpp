@@ -13,6 +13,8 @@
 #include "docui/document_context.h"
 #include "docui/scan_report.h"
 #include "driver_items_fixture.h"
+#include "forwarding_ports.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "plugin/property_sheets.h"
 #include "plugin/ui_plugin.h"
@@ -91,7 +93,7 @@ TEST_F(SheetTest, CommonUIPropRefusesUnknownModesAndDriversWithoutFiles) {
   HANDLE bare = store_.AddPrinter("Bare", "Bare", {{"readme.txt", "x"}});
   DriverItems items({});
   OEMCUIPPARAM param = items.Parameters(bare, heap_);
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_EQ(CommonUIProp(3, &param), E_FAIL);
   EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
   EXPECT_EQ(CommonUIProp(OEMCUIP_DOCPROP, nullptr), E_FAIL);
@@ -162,17 +164,9 @@ TEST_F(SheetTest, DocumentScanReportsTheLatestBuildOnly) {
 }
 
 // A heap whose allocations throw, as an allocation inside the plug-in may.
-class ThrowingHeap final : public HeapPort {
+class ThrowingHeap final : public testing::ForwardingHeap {
  public:
-  ThrowingHeap() : real_(platform().heap) { platform().heap = this; }
-  ~ThrowingHeap() { platform().heap = real_; }
-  HANDLE Create() override { return real_->Create(); }
   void* Allocate(HANDLE, std::size_t) override { throw std::bad_alloc(); }
-  bool Free(HANDLE heap, void* block) override { return real_->Free(heap, block); }
-  bool Destroy(HANDLE heap) override { return real_->Destroy(heap); }
-
- private:
-  HeapPort* real_;
 };
 
 TEST_F(SheetTest, NoExceptionReachesTheDriver) {
@@ -183,7 +177,7 @@ TEST_F(SheetTest, NoExceptionReachesTheDriver) {
   {
     ThrowingHeap heap;
     for (DWORD mode : {OEMCUIP_DOCPROP, OEMCUIP_PRNPROP}) {
-      System().SetLastError(0);
+      System().SetLastError(kLastErrorSentinel);
       EXPECT_EQ(plugin->CommonUIProp(mode, &param), E_OUTOFMEMORY) << mode;
       EXPECT_EQ(System().LastError(), ERROR_NOT_ENOUGH_MEMORY) << mode;
     }
@@ -387,23 +381,13 @@ TEST_F(SheetTest, TheDriversItemsAndPagesKeepTheirOwnBuildsHelpFile) {
 }
 
 // Counts the libraries released through the library port while it is installed.
-class CountedReleases final : public LibraryPort {
+class CountedReleases final : public testing::ForwardingLibrary {
  public:
-  CountedReleases() : adapter_(platform().library) { platform().library = this; }
-  ~CountedReleases() { platform().library = adapter_; }
-  HMODULE Load(const WCHAR* name) override { return adapter_->Load(name); }
-  HMODULE LoadFromFolder(const WCHAR* path) override { return adapter_->LoadFromFolder(path); }
-  HMODULE LoadResources(const WCHAR* path) override { return adapter_->LoadResources(path); }
-  void* FindExport(HMODULE library, const char* name) override { return adapter_->FindExport(library, name); }
   void Release(HMODULE library) override {
     ++releases;
-    adapter_->Release(library);
+    ForwardingLibrary::Release(library);
   }
-  WString ModulePath(HMODULE library) override { return adapter_->ModulePath(library); }
   int releases = 0;
-
- private:
-  LibraryPort* adapter_;
 };
 
 TEST(SupportLibraries, GoWithTheLastObjectAndStayAtProcessExit) {
@@ -457,7 +441,7 @@ TEST_F(SheetTest, SheetMethodsAnswerTheirReasons) {
   PROPSHEETUI_INFO newer{};
   newer.Version = 0x0200;
   for (auto method : {&DocumentPropertySheets, &DevicePropertySheets}) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(method(&newer, 0), E_FAIL);
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(method(nullptr, 0), E_FAIL);

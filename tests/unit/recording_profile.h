@@ -1,7 +1,6 @@
-// A profile port over the adapter's that records the keys written, in order, and writes
-// each key on its own, as the Windows private-profile functions do (it takes no batches).
-// From the write numbered failFrom on, every write fails without reaching the file, as
-// when the process stops there.
+// A profile port over the adapter's that records the keys written, in order. From the write
+// numbered failFrom on, every write fails without reaching the file, as when the process
+// stops there.
 #pragma once
 
 #include <cstddef>
@@ -9,39 +8,25 @@
 #include <string>
 #include <vector>
 
+#include "forwarding_ports.h"
 #include "platform/platform.h"
 #include "test_text.h"
 
 namespace zl::testing {
 
-class RecordingProfile final : public ProfilePort {
+class RecordingProfile final : public ForwardingProfile {
  public:
-  RecordingProfile() : real_(platform().profile) { platform().profile = this; }
-  ~RecordingProfile() { platform().profile = real_; }
-  RecordingProfile(const RecordingProfile&) = delete;
-  RecordingProfile& operator=(const RecordingProfile&) = delete;
-
-  DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,
-                   const WCHAR* file) override {
-    return real_->ReadString(section, key, fallback, out, capacity, file);
-  }
-  UINT ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) override {
-    return real_->ReadInt(section, key, fallback, file);
-  }
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override {
     written.push_back(U8(section) + "/" + (key != nullptr ? U8(key) : std::string()));
     if (written.size() > failFrom) {
       System().SetLastError(ERROR_ACCESS_DENIED);
       return false;
     }
-    return real_->WriteString(section, key, value, file);
+    return ForwardingProfile::WriteString(section, key, value, file);
   }
 
   std::vector<std::string> written;
   std::size_t failFrom = std::numeric_limits<std::size_t>::max();
-
- private:
-  ProfilePort* real_;
 };
 
 }  // namespace zl::testing

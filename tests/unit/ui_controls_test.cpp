@@ -8,6 +8,7 @@
 #include "host_sheet.h"
 #include "headless/user_actions.h"
 #include "posix/ui/window_geometry.h"
+#include "notification_orders.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 
@@ -51,11 +52,11 @@ TEST_F(Edits, TypingSendsUpdateThenChangeForEachKey) {
 TEST_F(Edits, SettingTheTextNotifiesOnlySingleLineEdits) {
   const HWND pin = OpenDialog(202);
   ASSERT_TRUE(Dialogs().SetItemText(pin, 1006, u"job"));
-  EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006", "EN_CHANGE 1006"}));
+  EXPECT_EQ(Recorded().Take(), OneEditChange(1006));
   EXPECT_EQ(Caret(pin, 1006), 0u);
   // The same text again is still a change of text.
   Dialogs().SetItemText(pin, 1006, u"job");
-  EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1006", "EN_CHANGE 1006"}));
+  EXPECT_EQ(Recorded().Take(), OneEditChange(1006));
 
   const HWND icc = OpenDialog(201);  // 1389 is multi-line
   ASSERT_TRUE(Dialogs().SetItemText(icc, 1389, u"a comment"));
@@ -101,13 +102,10 @@ TEST_F(Edits, AFilterSeesEachKeyAndItsOwnRewriteNests) {
   ASSERT_TRUE(host::headless::TypeText(dialog, 1008, u"1a2"));
   EXPECT_EQ(TextOf(dialog, 1008), "12");
   EXPECT_EQ(Caret(dialog, 1008), 2u);
-  EXPECT_EQ(Recorded().Take(),
-            (Lines{"EN_KILLFOCUS 1006", "EN_SETFOCUS 1008",                  // the user clicks into 1008
-                   "EN_UPDATE 1008", "EN_CHANGE 1008",                      // 1
-                   "EN_UPDATE 1008",                                        // 1a: the filter rewrites
-                   "EN_UPDATE 1008", "EN_CHANGE 1008",                      //   its rewrite
-                   "EN_CHANGE 1008",                                        // 1a's change, after it
-                   "EN_UPDATE 1008", "EN_CHANGE 1008"}));                   // 12
+  Lines expected = {"EN_KILLFOCUS 1006", "EN_SETFOCUS 1008"};  // the user clicks into 1008
+  const Lines typed = DigitsFilteredTypingOf1a2(1008);
+  expected.insert(expected.end(), typed.begin(), typed.end());
+  EXPECT_EQ(Recorded().Take(), expected);
   EXPECT_EQ(user_.Shown().All<BeepSounded>().size(), 1u);
 }
 
@@ -214,7 +212,7 @@ TEST_F(UpDowns, ThePositionRewritesTheBuddyOnlyWhenItsTextDiffers) {
   EXPECT_EQ(Dialogs().SendToItem(page_, 1515, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(Dialogs().DialogItem(page_, 1514)));
   Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
   EXPECT_EQ(TextOf(page_, 1514), "12");
-  EXPECT_EQ(Recorded().Take(), (Lines{"EN_UPDATE 1514", "EN_CHANGE 1514"}));
+  EXPECT_EQ(Recorded().Take(), OneEditChange(1514));
   Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
   EXPECT_EQ(Recorded().Take(), Lines{});
   // Outside the range the position is the nearest end.

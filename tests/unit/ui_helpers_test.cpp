@@ -11,8 +11,9 @@
 #include "core/help_table.h"
 #include "core/module_state.h"
 #include "core/ui_helpers.h"
-#include "host_sheet.h"
+#include "forwarding_ports.h"
 #include "headless/user_actions.h"
+#include "host_sheet.h"
 #include "test_text.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"
@@ -177,25 +178,14 @@ TEST_F(SheetHelpers, APageThatChangedTurnsTheApplyButtonOn) {
 }
 
 // Replaces the system port while a test runs, answering a version of its choice.
-class VersionSystem final : public SystemPort {
+class VersionSystem final : public testing::ForwardingSystem {
  public:
-  explicit VersionSystem(std::optional<OsVersion> version) : version_(version), real_(platform().system) {
-    platform().system = this;
-  }
-  ~VersionSystem() { platform().system = real_; }
-  VersionSystem(const VersionSystem&) = delete;
-  VersionSystem& operator=(const VersionSystem&) = delete;
+  explicit VersionSystem(std::optional<OsVersion> version) : version_(version) {}
 
-  DWORD TickCount() override { return real_->TickCount(); }
   std::optional<OsVersion> Version() override { return version_; }
-  DWORD LastError() override { return real_->LastError(); }
-  void SetLastError(DWORD error) override { real_->SetLastError(error); }
-  std::string ToAnsi(WStringView text) override { return real_->ToAnsi(text); }
-  WString FromAnsi(std::string_view text) override { return real_->FromAnsi(text); }
 
  private:
   std::optional<OsVersion> version_;
-  SystemPort* real_;
 };
 
 TEST(SystemTest, OnlyVersionsFivePointOneAndFivePointTwo) {

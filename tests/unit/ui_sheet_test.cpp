@@ -8,6 +8,7 @@
 
 #include "posix/ui/dialog_window.h"
 #include "host_sheet.h"
+#include "notification_orders.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 
@@ -37,25 +38,56 @@ std::function<INT_PTR(HWND, UINT, WPARAM, LPARAM)> Answer(UINT code, UINT templa
   };
 }
 
+// The pages 113, 111, 109 and the support library's 800.
+void AddPages(HostSheet& sheet) {
+  for (const UINT id : {113u, 111u, 109u}) ASSERT_GE(sheet.AddPage(PageRecord(id, PluginModule(), id * 10)), 0);
+  ASSERT_EQ(sheet.AddPage(PageRecord(800, SupportModule())), 3);
+}
+
 class Sheets : public UiTest {
  protected:
   void SetUp() override {
     UiTest::SetUp();
-    for (const UINT id : {113u, 111u, 109u}) ASSERT_GE(sheet_.AddPage(PageRecord(id, PluginModule(), id * 10)), 0);
-    ASSERT_EQ(sheet_.AddPage(PageRecord(800, SupportModule())), 3);
+    AddPages(sheet_);
   }
 
   HostSheet sheet_;
 };
 
-TEST_F(Sheets, PagesAreMadeOnTheirFirstVisitAndToldWhenTheyComeAndGo) {
+// The orders the Windows tests hold the system's property sheet to as well.
+TEST_F(Sheets, TellTheirPagesInTheSystemsOrder) {
+  for (const SheetOrderCase& c : SheetOrderCases()) {
+    SCOPED_TRACE(c.what);
+    HostSheet sheet;
+    AddPages(sheet);
+    ASSERT_TRUE(sheet.Open(c.openOn));
+    EXPECT_EQ(Notifications(), c.toldOnOpening);
+    for (const SheetStep& step : c.steps) {
+      switch (step.action) {
+        case SheetAction::kSelect:
+          ASSERT_TRUE(sheet.SelectPage(step.page));
+          break;
+        case SheetAction::kOk:
+          ASSERT_TRUE(sheet.PressOk());
+          EXPECT_FALSE(sheet.IsOpen());
+          break;
+        case SheetAction::kApply:
+          Dialogs().Send(sheet.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet.PageWindow(step.page)), 0);
+          ASSERT_TRUE(sheet.PressApply());
+          EXPECT_FALSE(sheet.Changed());
+          EXPECT_TRUE(sheet.IsOpen());
+          break;
+      }
+      EXPECT_EQ(Notifications(), step.told);
+    }
+  }
+}
+
+TEST_F(Sheets, PagesAreMadeOnTheirFirstVisit) {
   ASSERT_TRUE(sheet_.Open(0));
-  EXPECT_EQ(Notifications(), (Lines{"WM_INITDIALOG @113", "PSN_SETACTIVE @113"}));
   EXPECT_EQ(sheet_.PageWindow(1), nullptr);
   ASSERT_TRUE(sheet_.SelectPage(1));
-  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @113", "WM_INITDIALOG @111", "PSN_SETACTIVE @111"}));
   ASSERT_TRUE(sheet_.SelectPage(0));
-  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_SETACTIVE @113"}));
   EXPECT_TRUE(posix::ui::Headless().IsVisible(sheet_.PageWindow(0)));
   EXPECT_FALSE(posix::ui::Headless().IsVisible(sheet_.PageWindow(1)));
   EXPECT_EQ(Dialogs().Parent(sheet_.PageWindow(0)), sheet_.Handle());
@@ -85,16 +117,6 @@ TEST_F(Sheets, APageThatRefusesToBeLeftStays) {
   EXPECT_EQ(sheet_.PageWindow(2), nullptr);
 }
 
-TEST_F(Sheets, OkAppliesEveryPageMadeSoFarThenCloses) {
-  ASSERT_TRUE(sheet_.Open(0));
-  ASSERT_TRUE(sheet_.SelectPage(2));
-  Notifications();
-  EXPECT_TRUE(sheet_.PressOk());
-  EXPECT_EQ(Notifications(),
-            (Lines{"PSN_KILLACTIVE @109", "PSN_APPLY @113 closing", "PSN_APPLY @109 closing"}));
-  EXPECT_FALSE(sheet_.IsOpen());
-}
-
 TEST_F(Sheets, ApplyNeedsAChangeAndReactivatesTheCurrentPage) {
   ASSERT_TRUE(sheet_.Open(1));
   Notifications();
@@ -102,9 +124,6 @@ TEST_F(Sheets, ApplyNeedsAChangeAndReactivatesTheCurrentPage) {
   EXPECT_EQ(Dialogs().Send(sheet_.Handle(), PSM_CHANGED, reinterpret_cast<WPARAM>(sheet_.PageWindow(1)), 0), 0);
   EXPECT_TRUE(sheet_.Changed());
   EXPECT_TRUE(sheet_.PressApply());
-  EXPECT_EQ(Notifications(), (Lines{"PSN_KILLACTIVE @111", "PSN_APPLY @111 staying", "PSN_SETACTIVE @111"}));
-  EXPECT_FALSE(sheet_.Changed());
-  EXPECT_TRUE(sheet_.IsOpen());
 }
 
 TEST_F(Sheets, AnInvalidPageStopsTheApplyAndBecomesCurrent) {

@@ -10,6 +10,7 @@
 #include <random>
 
 #include "interface/com.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 
 namespace zl {
@@ -55,9 +56,10 @@ TEST(LibraryLoading, WhatALibraryNeedsComesFromItsFolderNeverTheCurrentFolder) {
   const WString path = Text(folders.Library() / "zldependent.dll");
 
   // Only the current folder has the library it needs: it does not load.
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_EQ(Library().LoadFromFolder(path.c_str()), nullptr);
   EXPECT_NE(System().LastError(), 0u);
+  EXPECT_NE(System().LastError(), kLastErrorSentinel);
 
   // Beside it, it is found there.
   fs::copy_file(Fixture("zldependency.dll"), folders.Library() / "zldependency.dll");
@@ -72,7 +74,7 @@ TEST(LibraryLoading, WhatALibraryNeedsComesFromItsFolderNeverTheCurrentFolder) {
 
 TEST(LibraryLoading, RefusesAPathThatIsNotWhole) {
   for (const WCHAR* name : {u"zldependent.dll", u"loading\\zldependent.dll", u"", static_cast<const WCHAR*>(nullptr)}) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Library().LoadFromFolder(name), nullptr);
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
     EXPECT_EQ(Library().LoadResources(name), nullptr);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "interface/window_messages.h"
+#include "notification_orders.h"
 #include "platform/platform.h"
 #include "plugin_sheet.h"
 #include "real_sheet.h"
@@ -107,8 +108,6 @@ TEST(PluginPages, TheCopiesEditAndItsUpDownBehaveAsHeadless) {
   ASSERT_NE(page, nullptr);
   const auto ui = host::MakeUserInterface();
   EditNotifications notifications(page);
-  using Lines = std::vector<std::string>;
-  const Lines oneChange = {"EN_UPDATE 1514", "EN_CHANGE 1514"};
 
   // A typed non-digit is taken out again as the edit announces it (EN_UPDATE, before it
   // shows): the up-down rewrites the edit inside that notification, whose EN_CHANGE follows.
@@ -117,17 +116,14 @@ TEST(PluginPages, TheCopiesEditAndItsUpDownBehaveAsHeadless) {
   ASSERT_TRUE(ui->Type(page, kCopies, u"1a2"));
   EXPECT_EQ(ui->Text(page, kCopies), u"12");
   EXPECT_EQ(ui->EditSelection(page, kCopies), (std::pair<DWORD, DWORD>{2, 2}));
-  EXPECT_EQ(notifications.Take(), (Lines{"EN_UPDATE 1514", "EN_CHANGE 1514",                    // "1"
-                                         "EN_UPDATE 1514", "EN_UPDATE 1514", "EN_CHANGE 1514",  // "1a", back to "1"
-                                         "EN_CHANGE 1514",                                      // the end of "1a"
-                                         "EN_UPDATE 1514", "EN_CHANGE 1514"}));                 // "12"
+  EXPECT_EQ(notifications.Take(), DigitsFilteredTypingOf1a2(kCopies));
 
   // The up-down's position rewrites its buddy, only when the text differs.
   Dialogs().SendToItem(page, kCopiesSpin, UDM_SETPOS32, 0, 42);
   EXPECT_EQ(ui->Text(page, kCopies), u"42");
-  EXPECT_EQ(notifications.Take(), oneChange);
+  EXPECT_EQ(notifications.Take(), OneEditChange(kCopies));
   Dialogs().SendToItem(page, kCopiesSpin, UDM_SETPOS32, 0, 42);
-  EXPECT_EQ(notifications.Take(), Lines{});
+  EXPECT_EQ(notifications.Take(), NotificationLines{});
   EXPECT_EQ(Dialogs().SendToItem(page, kCopiesSpin, UDM_GETPOS32, 0, 0), 42);
 }
 

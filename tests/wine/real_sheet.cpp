@@ -24,10 +24,11 @@ std::string& Notifications() {
   return lines;
 }
 
-void Note(::HWND page, const char* what) {
+void Note(::HWND page, const std::string& what, const char* detail = nullptr) {
   const auto templateId = static_cast<UINT>(GetWindowLongPtrW(page, DWLP_USER));
   std::string& lines = Notifications();
-  lines += (lines.empty() ? "" : ", ") + std::string(what) + " @" + std::to_string(templateId);
+  lines += (lines.empty() ? "" : ", ") + what + " @" + std::to_string(templateId);
+  if (detail != nullptr) lines += std::string(" ") + detail;
 }
 
 INT_PTR CALLBACK PageProcedure(::HWND page, ::UINT message, ::WPARAM, ::LPARAM lParam) {
@@ -42,8 +43,13 @@ INT_PTR CALLBACK PageProcedure(::HWND page, ::UINT message, ::WPARAM, ::LPARAM l
                                                        {PSN_KILLACTIVE, "PSN_KILLACTIVE"},
                                                        {PSN_APPLY, "PSN_APPLY"},
                                                        {PSN_RESET, "PSN_RESET"}};
-  const auto name = kNames.find(reinterpret_cast<const NMHDR*>(lParam)->code);
-  if (name != kNames.end()) Note(page, name->second);
+  const auto& header = *reinterpret_cast<const NMHDR*>(lParam);
+  const auto name = kNames.find(header.code);
+  if (name == kNames.end()) return FALSE;
+  if (header.code == PSN_APPLY)
+    Note(page, name->second, reinterpret_cast<const PSHNOTIFY&>(header).lParam != 0 ? "closing" : "staying");
+  else
+    Note(page, name->second);
   return FALSE;
 }
 
@@ -125,6 +131,21 @@ int RealSheet::CurrentPage() const {
 
 bool RealSheet::ApplyEnabled() const {
   return IsWindowEnabled(GetDlgItem(As<::HWND>(sheet_), kApplyButton)) != FALSE;
+}
+
+void RealSheet::SelectPage(int index) {
+  SendMessageW(As<::HWND>(sheet_), PSM_SETCURSEL, static_cast<::WPARAM>(index), 0);
+  PumpMessages();
+}
+
+void RealSheet::PressOk() {
+  SendMessageW(As<::HWND>(sheet_), PSM_PRESSBUTTON, PSBTN_OK, 0);
+  PumpMessages();
+}
+
+void RealSheet::PressApply() {
+  SendMessageW(As<::HWND>(sheet_), PSM_PRESSBUTTON, PSBTN_APPLYNOW, 0);
+  PumpMessages();
 }
 
 std::string RealSheet::TakeNotifications() { return std::exchange(Notifications(), {}); }

@@ -31,8 +31,15 @@ class RealSheet {
   // Whether the sheet's Apply button is on.
   bool ApplyEnabled() const;
 
+  // What the user does: moves to a page, or presses OK or Apply. Each answers once the
+  // sheet has handled it.
+  void SelectPage(int index);
+  void PressOk();
+  void PressApply();
+
   // What the pages were told since the last call, "PSN_SETACTIVE @113, …": their
-  // WM_INITDIALOG and sheet notifications, each with the page's template.
+  // WM_INITDIALOG and sheet notifications, each with the page's template, PSN_APPLY with
+  // "closing" or "staying".
   std::string TakeNotifications();
 
  private:

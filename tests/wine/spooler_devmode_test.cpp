@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "core/private_devmode.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
 #include "spooler_printer.h"
@@ -119,7 +120,7 @@ TEST_F(SpoolerDevMode, DefaultWithoutAPrinterStillNamesTheDriverDirectory) {
 
 TEST_F(SpoolerDevMode, RefusesABufferSmallerThanTheRecordWithTheLastError) {
   PrivateDevmode out = Filled(0xAB);
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_EQ(DevMode(OEMDM_DEFAULT, nullptr, &out, printer_->Handle(), kPrivateDevmodeSize - 1), E_FAIL);
   EXPECT_EQ(System().LastError(), ERROR_INSUFFICIENT_BUFFER);
   EXPECT_EQ(out.header.dwSize, 0xABABABABu);

@@ -11,6 +11,7 @@
 
 #include "core/page_activity.h"
 #include "core/ui_helpers.h"
+#include "notification_orders.h"
 #include "platform/platform.h"
 #include "real_sheet.h"
 #include "test_text.h"
@@ -189,6 +190,39 @@ TEST(WindowsUi, AMissingBitmapOrControlDrawsNothing) {
   DrawPageLogo(page, PluginModule(), 10001, 9999);
   DrawPageLogo(page, PluginModule(), 4242, 6052);
   EXPECT_TRUE(Capture(page) == before);
+}
+
+std::string Joined(const NotificationLines& lines) {
+  std::string joined;
+  for (const std::string& line : lines) joined += (joined.empty() ? "" : ", ") + line;
+  return joined;
+}
+
+TEST(WindowsUi, TheSystemsSheetTellsThePagesInTheHeadlessSheetsOrder) {
+  for (const SheetOrderCase& c : SheetOrderCases()) {
+    SCOPED_TRACE(c.what);
+    RealSheet sheet({{113, PluginModule()}, {111, PluginModule()}, {109, PluginModule()}, {800, SupportModule()}},
+                    c.openOn);
+    ASSERT_NE(sheet.Window(), nullptr);
+    EXPECT_EQ(sheet.TakeNotifications(), Joined(c.toldOnOpening));
+    for (const SheetStep& step : c.steps) {
+      switch (step.action) {
+        case SheetAction::kSelect:
+          sheet.SelectPage(step.page);
+          EXPECT_EQ(sheet.CurrentPage(), step.page);
+          break;
+        case SheetAction::kOk:
+          sheet.PressOk();
+          break;
+        case SheetAction::kApply:
+          NotifySheetChanged(sheet.PageWindow(step.page));
+          sheet.PressApply();
+          EXPECT_FALSE(sheet.ApplyEnabled());
+          break;
+      }
+      EXPECT_EQ(sheet.TakeNotifications(), Joined(step.told));
+    }
+  }
 }
 
 // The switch's state is process-wide and only grows: each case runs in a process of its own.

@@ -6,6 +6,7 @@
 
 #include "common/utf8.h"
 #include "interface/com.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "spooler_printer.h"
 
@@ -68,7 +69,7 @@ TEST(Win32Profile, WritesAndReadsStringsAndIntegers) {
 
 // The printer event's file calls on a real file. Wine keeps no access entries, so the
 // rights themselves are checked on the POSIX stand-in; here the calls must reach the file.
-TEST(Win32Files, KeepsAttributesAndTakesSecurityCallsOnRealFiles) {
+TEST(Win32File, KeepsAttributesAndTakesSecurityCallsOnRealFiles) {
   TemporaryIni ini;
   ASSERT_TRUE(Profile().WriteString(u"S", u"K", u"V", ini.Path()));
   ASSERT_TRUE(Files().SetAttributes(ini.Path(), FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_HIDDEN));
@@ -89,7 +90,7 @@ TEST(Win32Library, LoadsFindsAndNamesModules) {
   HMODULE plugin = Library().Load(u"zlui.dll");
   ASSERT_NE(plugin, nullptr);
   EXPECT_NE(Library().FindExport(plugin, "DllGetClassObject"), nullptr);
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_EQ(Library().FindExport(plugin, "DllRegisterServer"), nullptr);
   EXPECT_EQ(System().LastError(), ERROR_PROC_NOT_FOUND);
   EXPECT_TRUE(EndsWithIgnoringCase(Library().ModulePath(plugin), u"\\zlui.dll"));
@@ -102,7 +103,7 @@ TEST(Win32Library, LoadsFindsAndNamesModules) {
   } failures[] = {{u"zl-no-such-library.dll", ERROR_MOD_NOT_FOUND}, {u"", ERROR_INVALID_PARAMETER},
                   {nullptr, ERROR_INVALID_PARAMETER}};
   for (const Case& c : failures) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Library().Load(c.name), nullptr);
     EXPECT_EQ(System().LastError(), c.error);
   }
@@ -124,18 +125,18 @@ TEST(Win32System, AnswersVersionErrorsAndAnsiText) {
 
 TEST(Win32Spooler, RefusesUnknownPrintersAndEnvironments) {
   for (const WCHAR* name : {u"ZL No Such Printer", u"", static_cast<const WCHAR*>(nullptr)}) {
-    System().SetLastError(0);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Spooler().OpenPrinter(name, PRINTER_ACCESS_USE), nullptr);
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PRINTER_NAME);
   }
 
   const auto directory = Spooler().DriverDirectory(kDriverEnvironment, 260);
   ASSERT_TRUE(directory.has_value());
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(Spooler().DriverDirectory(kDriverEnvironment, static_cast<DWORD>(directory->size())));
   EXPECT_EQ(System().LastError(), ERROR_INSUFFICIENT_BUFFER);
   EXPECT_TRUE(Spooler().DriverDirectory(kDriverEnvironment, static_cast<DWORD>(directory->size() + 1)));
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(Spooler().DriverDirectory(u"Windows 3.11", 260));
   EXPECT_EQ(System().LastError(), ERROR_INVALID_ENVIRONMENT);
 }
@@ -161,10 +162,10 @@ TEST(Win32Installation, RefusesADriverWithAMissingFileAndRegistersNothing) {
   DriverInstall driver = sample.Driver();
   driver.name = u"ZL Wine Incomplete Driver";
   driver.dependentFiles.push_back(sample.File("ZLMISSING.INI").u16string());
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(InstallPrinterDriver(driver));
   EXPECT_EQ(System().LastError(), ERROR_FILE_NOT_FOUND);
-  System().SetLastError(0);
+  System().SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(InstallPrinter(u"ZL Wine Incomplete", driver.name.c_str()));
   EXPECT_EQ(System().LastError(), ERROR_UNKNOWN_PRINTER_DRIVER);
 }

@@ -5,7 +5,7 @@
 
 namespace zl::posix {
 
-class DlLibrary final : public LibraryPort {
+class PosixLibrary final : public LibraryPort {
  public:
   // Backslashes count as separators. A name ending in ".dll" that does not load as it
   // stands is tried again as the shared object of the same name ending in ".so", so a

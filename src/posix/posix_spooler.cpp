@@ -1,4 +1,4 @@
-#include "posix/printer_store.h"
+#include "posix/posix_spooler.h"
 
 #include <sys/stat.h>
 #include <unistd.h>
@@ -12,7 +12,7 @@
 #include "posix/file_security.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 namespace zl::posix {
 namespace {
@@ -27,8 +27,8 @@ constexpr DWORD kValueCapacity = 4096;
 // One reader for every store record, so that a record read again is found in its cache
 // instead of being parsed afresh for each value. It is never destroyed, so that a printer
 // closed by another static's destructor at exit still finds it.
-PrivateProfile& StoreRecords() {
-  static PrivateProfile& records = *new PrivateProfile;
+PosixProfile& StoreRecords() {
+  static PosixProfile& records = *new PosixProfile;
   return records;
 }
 
@@ -147,14 +147,14 @@ WString FileNameOf(const WString& path) {
 
 }  // namespace
 
-struct PrinterStore::OpenedPrinter {
+struct PosixSpooler::OpenedPrinter {
   std::uint32_t magic = kHandleMagic;
   std::string file;
   WString name;
   DWORD access = 0;
 };
 
-PrinterStore::OpenedPrinter* PrinterStore::Opened(HANDLE printer) {
+PosixSpooler::OpenedPrinter* PosixSpooler::Opened(HANDLE printer) {
   auto* opened = static_cast<OpenedPrinter*>(printer);
   if (opened == nullptr || opened->magic != kHandleMagic) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -163,17 +163,17 @@ PrinterStore::OpenedPrinter* PrinterStore::Opened(HANDLE printer) {
   return opened;
 }
 
-std::string PrinterStore::PrinterFile(WStringView printerName) const {
+std::string PosixSpooler::PrinterFile(WStringView printerName) const {
   return root_ + "/printers/" + NameToFileName(printerName) + ".printer";
 }
 
-std::optional<std::string> PrinterStore::DriverDirectoryPath(WStringView environment) const {
+std::optional<std::string> PosixSpooler::DriverDirectoryPath(WStringView environment) const {
   const auto folder = EnvironmentFolder(environment);
   if (root_.empty() || !folder) return std::nullopt;
   return root_ + "/drivers/" + *folder;
 }
 
-HANDLE PrinterStore::OpenPrinter(const WCHAR* name, DWORD access) {
+HANDLE PosixSpooler::OpenPrinter(const WCHAR* name, DWORD access) {
   if (root_.empty() || name == nullptr || *name == 0) {
     SetLastError(ERROR_INVALID_PRINTER_NAME);
     return nullptr;
@@ -192,7 +192,7 @@ HANDLE PrinterStore::OpenPrinter(const WCHAR* name, DWORD access) {
   return new OpenedPrinter{kHandleMagic, file, ReadValue(file, u"Printer", u"Name"), access};
 }
 
-bool PrinterStore::ClosePrinter(HANDLE printer) {
+bool PosixSpooler::ClosePrinter(HANDLE printer) {
   OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return false;
   opened->magic = 0;
@@ -200,7 +200,7 @@ bool PrinterStore::ClosePrinter(HANDLE printer) {
   return true;
 }
 
-std::optional<WString> PrinterStore::DriverName(HANDLE printer) {
+std::optional<WString> PosixSpooler::DriverName(HANDLE printer) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return std::nullopt;
   WString driver = ReadValue(opened->file, u"Printer", u"Driver");
@@ -211,7 +211,7 @@ std::optional<WString> PrinterStore::DriverName(HANDLE printer) {
   return driver;
 }
 
-std::optional<std::string> PrinterStore::DriverFile(const OpenedPrinter& printer) const {
+std::optional<std::string> PosixSpooler::DriverFile(const OpenedPrinter& printer) const {
   const WString environment = ReadValue(printer.file, u"Printer", u"Environment");
   const WString driver = ReadValue(printer.file, u"Printer", u"Driver");
   const auto directory = DriverDirectoryPath(environment.empty() ? WString(kDriverEnvironment) : environment);
@@ -219,7 +219,7 @@ std::optional<std::string> PrinterStore::DriverFile(const OpenedPrinter& printer
   return *directory + "/3/" + NameToFileName(driver) + ".driver";
 }
 
-std::optional<std::vector<WString>> PrinterStore::DependentFiles(HANDLE printer) {
+std::optional<std::vector<WString>> PosixSpooler::DependentFiles(HANDLE printer) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return std::nullopt;
   const auto driverFile = DriverFile(*opened);
@@ -238,7 +238,7 @@ std::optional<std::vector<WString>> PrinterStore::DependentFiles(HANDLE printer)
   return files;
 }
 
-std::optional<WString> PrinterStore::DriverDirectory(const WCHAR* environment, DWORD capacityUnits) {
+std::optional<WString> PosixSpooler::DriverDirectory(const WCHAR* environment, DWORD capacityUnits) {
   const auto directory = DriverDirectoryPath(environment == nullptr ? kDriverEnvironment : environment);
   if (!directory) {
     SetLastError(ERROR_INVALID_PARAMETER);
@@ -252,7 +252,7 @@ std::optional<WString> PrinterStore::DriverDirectory(const WCHAR* environment, D
   return path;
 }
 
-DWORD PrinterStore::GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) {
+DWORD PosixSpooler::GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDataValue& value) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return ERROR_INVALID_HANDLE;
   if (name == nullptr) return ERROR_INVALID_PARAMETER;
@@ -266,7 +266,7 @@ DWORD PrinterStore::GetPrinterData(HANDLE printer, const WCHAR* name, PrinterDat
   return ERROR_SUCCESS;
 }
 
-DWORD PrinterStore::SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) {
+DWORD PosixSpooler::SetPrinterData(HANDLE printer, const WCHAR* name, const PrinterDataValue& value) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return ERROR_INVALID_HANDLE;
   if (name == nullptr || *name == 0) return ERROR_INVALID_PARAMETER;
@@ -276,7 +276,7 @@ DWORD PrinterStore::SetPrinterData(HANDLE printer, const WCHAR* name, const Prin
   return ERROR_SUCCESS;
 }
 
-bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
+bool PosixSpooler::AddPrinterDriver(const DriverInstall& driver) {
   const WString environment = driver.environment.empty() ? WString(kDriverEnvironment) : driver.environment;
   const auto directory = DriverDirectoryPath(environment);
   if (!directory || !IsValidDriverName(driver.name)) {
@@ -311,7 +311,7 @@ bool PrinterStore::AddPrinterDriver(const DriverInstall& driver) {
   return written;
 }
 
-bool PrinterStore::AddPrinter(const WCHAR* printerName, const WCHAR* driverName) {
+bool PosixSpooler::AddPrinter(const WCHAR* printerName, const WCHAR* driverName) {
   if (root_.empty() || printerName == nullptr || driverName == nullptr || !IsValidDriverName(driverName)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -328,14 +328,14 @@ bool PrinterStore::AddPrinter(const WCHAR* printerName, const WCHAR* driverName)
          WriteValue(file, u"Printer", u"Environment", kDriverEnvironment);
 }
 
-std::optional<DWORD> PrinterStore::PrinterAttributes(HANDLE printer) {
+std::optional<DWORD> PosixSpooler::PrinterAttributes(HANDLE printer) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return std::nullopt;
   const WString path = FromUtf8(opened->file);
   return static_cast<DWORD>(StoreRecords().ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
 }
 
-bool PrinterStore::SetAttributes(const WCHAR* printerName, DWORD attributes) {
+bool PosixSpooler::SetAttributes(const WCHAR* printerName, DWORD attributes) {
   const std::string file = PrinterFile(printerName);
   if (root_.empty() || ::access(file.c_str(), W_OK) != 0) {
     SetLastError(ERROR_INVALID_PRINTER_NAME);

@@ -1,4 +1,4 @@
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 #include <algorithm>
 #include <cerrno>
@@ -62,7 +62,7 @@ bool Fail(DWORD error) {
 
 }  // namespace
 
-DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out,
+DWORD PosixProfile::ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out,
                                  DWORD capacity, const WCHAR* file) {
   if (capacity == 0) return 0;
   if (out == nullptr) {
@@ -97,14 +97,14 @@ DWORD PrivateProfile::ReadString(const WCHAR* section, const WCHAR* key, const W
   return CopyOut(*value, out, capacity);
 }
 
-UINT PrivateProfile::ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) {
+UINT PosixProfile::ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) {
   WCHAR text[kIntegerTextCapacity];
   const DWORD length = ReadString(section, key, u"", text, kIntegerTextCapacity, file);
   if (length == 0) return static_cast<UINT>(fallback);
   return ParseProfileInteger(WStringView(text, length));
 }
 
-bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) {
+bool PosixProfile::WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) {
   if (section == nullptr || file == nullptr || *file == 0) return Fail(ERROR_INVALID_PARAMETER);
   const WStringView sectionName = TrimBlanks(section);
   const WStringView keyName = key != nullptr ? TrimBlanks(key) : WStringView();
@@ -140,7 +140,7 @@ bool PrivateProfile::WriteString(const WCHAR* section, const WCHAR* key, const W
   return true;
 }
 
-std::string PrivateProfile::FilePath(const WCHAR* file) const {
+std::string PosixProfile::FilePath(const WCHAR* file) const {
   std::string path = NativePath(file);
   const std::string folder = windowsDirectory_ ? windowsDirectory_() : std::string();
   if (folder.empty() || path.empty() || path.find('/') != std::string::npos) return path;

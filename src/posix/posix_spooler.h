@@ -32,7 +32,7 @@
 
 namespace zl::posix {
 
-class PrinterStore final : public SpoolerPort {
+class PosixSpooler final : public SpoolerPort {
  public:
   // Uses the store in root; an empty root means none is chosen, and every call fails.
   void SetRoot(std::string root) { root_ = std::move(root); }

@@ -1,4 +1,4 @@
-#include "win32/win32_files.h"
+#include "win32/win32_file.h"
 
 #include <atomic>
 #include <string>
@@ -47,7 +47,7 @@ bool TakePlace(const wchar_t* temporary, const wchar_t* path) {
 
 }  // namespace
 
-bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
+bool Win32File::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
   if (path == nullptr || *path == 0 || (bytes == nullptr && size != 0)) {
     ::SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -76,15 +76,15 @@ bool Win32Files::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
 
 namespace zl::win32 {
 
-bool Win32Files::MoveOver(const WCHAR* from, const WCHAR* to) {
+bool Win32File::MoveOver(const WCHAR* from, const WCHAR* to) {
   return MoveFileExW(ApiText(from), ApiText(to), MOVEFILE_REPLACE_EXISTING) != FALSE;
 }
 
-bool Win32Files::RemoveFile(const WCHAR* path) { return DeleteFileW(ApiText(path)) != FALSE; }
+bool Win32File::RemoveFile(const WCHAR* path) { return DeleteFileW(ApiText(path)) != FALSE; }
 
-DWORD Win32Files::GetAttributes(const WCHAR* path) { return GetFileAttributesW(ApiText(path)); }
+DWORD Win32File::GetAttributes(const WCHAR* path) { return GetFileAttributesW(ApiText(path)); }
 
-bool Win32Files::SetAttributes(const WCHAR* path, DWORD attributes) {
+bool Win32File::SetAttributes(const WCHAR* path, DWORD attributes) {
   return SetFileAttributesW(ApiText(path), attributes) != FALSE;
 }
 

@@ -1,4 +1,4 @@
-#include "posix/posix_files.h"
+#include "posix/posix_file.h"
 
 #include <sys/stat.h>
 
@@ -50,7 +50,7 @@ bool Store(const std::string& path, const FileSecurity& security) {
 
 }  // namespace
 
-bool PosixFiles::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
+bool PosixFile::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
   if (path == nullptr || *path == 0 || (bytes == nullptr && size != 0)) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -62,7 +62,7 @@ bool PosixFiles::ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) {
   return error == 0;
 }
 
-bool PosixFiles::MoveOver(const WCHAR* from, const WCHAR* to) {
+bool PosixFile::MoveOver(const WCHAR* from, const WCHAR* to) {
   const std::string source = ExistingFile(from);
   if (source.empty()) return false;
   if (to == nullptr || *to == 0) {
@@ -76,7 +76,7 @@ bool PosixFiles::MoveOver(const WCHAR* from, const WCHAR* to) {
   return false;
 }
 
-bool PosixFiles::RemoveFile(const WCHAR* path) {
+bool PosixFile::RemoveFile(const WCHAR* path) {
   const std::string native = ExistingFile(path);
   if (native.empty() || !MayReplaceIfPresent(native)) return false;
   if (std::remove(native.c_str()) == 0) return true;
@@ -84,12 +84,12 @@ bool PosixFiles::RemoveFile(const WCHAR* path) {
   return false;
 }
 
-DWORD PosixFiles::GetAttributes(const WCHAR* path) {
+DWORD PosixFile::GetAttributes(const WCHAR* path) {
   const std::string native = ExistingFile(path);
   return native.empty() ? INVALID_FILE_ATTRIBUTES : ReadFileSecurity(native).attributes;
 }
 
-bool PosixFiles::SetAttributes(const WCHAR* path, DWORD attributes) {
+bool PosixFile::SetAttributes(const WCHAR* path, DWORD attributes) {
   const std::string native = ExistingFile(path);
   if (native.empty()) return false;
   FileSecurity security = ReadFileSecurity(native);
@@ -97,7 +97,7 @@ bool PosixFiles::SetAttributes(const WCHAR* path, DWORD attributes) {
   return Store(native, security);
 }
 
-bool PosixFiles::SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) {
+bool PosixFile::SetAccessEntries(const WCHAR* path, const std::vector<AccessEntry>& entries) {
   const std::string native = ExistingFile(path);
   if (native.empty()) return false;
   FileSecurity security = ReadFileSecurity(native);
@@ -110,7 +110,7 @@ bool PosixFiles::SetAccessEntries(const WCHAR* path, const std::vector<AccessEnt
   return Store(native, security);
 }
 
-bool PosixFiles::SetOwner(const WCHAR* path, WellKnownAccount owner) {
+bool PosixFile::SetOwner(const WCHAR* path, WellKnownAccount owner) {
   const std::string native = ExistingFile(path);
   if (native.empty()) return false;
   // An administrator may make only the administrators the owner.
@@ -127,7 +127,7 @@ bool PosixFiles::SetOwner(const WCHAR* path, WellKnownAccount owner) {
   return Store(native, security);
 }
 
-std::optional<bool> PosixFiles::SetTakeOwnershipPrivilege(bool enabled) {
+std::optional<bool> PosixFile::SetTakeOwnershipPrivilege(bool enabled) {
   TakeOwnershipPrivilege& privilege = ProcessTakeOwnershipPrivilege();
   if (!privilege.held) {
     SetLastError(ERROR_NOT_ALL_ASSIGNED);

@@ -8,6 +8,7 @@
 #include "core/driver_files.h"
 #include "interface/com.h"
 #include "install/installation.h"
+#include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
 #include "test_printer.h"
@@ -25,7 +26,7 @@ PrinterDataValue Dword(DWORD value) {
   return data;
 }
 
-TEST(PrinterStore, KeepsPrinterDataPerPrinterAndAccess) {
+TEST(PosixSpooler, KeepsPrinterDataPerPrinterAndAccess) {
   TestStore store;
   HANDLE admin = store.AddPrinter("Office/Floor 2", "Model A", {{"a.cap", "[Capability]\n"}});
   HANDLE user = Spooler().OpenPrinter(u"OFFICE/FLOOR 2", PRINTER_ACCESS_USE);  // names ignore case
@@ -42,7 +43,7 @@ TEST(PrinterStore, KeepsPrinterDataPerPrinterAndAccess) {
   EXPECT_TRUE(Spooler().ClosePrinter(user));
 }
 
-TEST(PrinterStore, OnlyAnAdministratorOpensAPrinterWithFullAccess) {
+TEST(PosixSpooler, OnlyAnAdministratorOpensAPrinterWithFullAccess) {
   TestStore store;
   store.AddPrinter("Office", "Model A", {{"a.cap", "[Capability]\n"}});
   posix::ProcessUser() = posix::ProcessAccount::kOrdinaryUser;
@@ -57,7 +58,7 @@ TEST(PrinterStore, OnlyAnAdministratorOpensAPrinterWithFullAccess) {
   EXPECT_TRUE(Spooler().ClosePrinter(admin));
 }
 
-TEST(PrinterStore, RefusesUnknownPrintersAndHandles) {
+TEST(PosixSpooler, RefusesUnknownPrintersAndHandles) {
   TestStore store;
   EXPECT_EQ(Spooler().OpenPrinter(u"Nobody", PRINTER_ACCESS_USE), nullptr);
   EXPECT_EQ(System().LastError(), ERROR_INVALID_PRINTER_NAME);
@@ -68,7 +69,7 @@ TEST(PrinterStore, RefusesUnknownPrintersAndHandles) {
   EXPECT_FALSE(Spooler().ClosePrinter(nullptr));
 }
 
-TEST(PrinterStore, ReportsAPrinterWhoseDriverRecordIsMissing) {
+TEST(PosixSpooler, ReportsAPrinterWhoseDriverRecordIsMissing) {
   TestStore store;
   HANDLE printer = store.AddPrinter("P", "Model A", {{"a.cap", "x"}});
   std::filesystem::remove(store.Root() / "store/drivers/W32X86/3/model a.driver");
@@ -77,7 +78,7 @@ TEST(PrinterStore, ReportsAPrinterWhoseDriverRecordIsMissing) {
   EXPECT_EQ(U8(*Spooler().DriverName(printer)), "Model A");
 }
 
-TEST(PrinterStore, ListsDependentFilesInInstallOrder) {
+TEST(PosixSpooler, ListsDependentFilesInInstallOrder) {
   TestStore store;
   HANDLE printer = store.AddPrinter("P", "Model A", {{"z.ini", ""}, {"a.cap", ""}, {"m.dat", ""}});
   const auto files = Spooler().DependentFiles(printer);
@@ -87,7 +88,7 @@ TEST(PrinterStore, ListsDependentFilesInInstallOrder) {
   EXPECT_EQ(U8((*files)[2]), store.InstalledFile("m.dat").string());
 }
 
-TEST(PrinterStore, GivesTheDriverDirectoryOnlyWhenItFits) {
+TEST(PosixSpooler, GivesTheDriverDirectoryOnlyWhenItFits) {
   TestStore store;
   const std::string directory = (store.Root() / "store/drivers/W32X86").string();
   const auto fits = Spooler().DriverDirectory(kDriverEnvironment, static_cast<DWORD>(directory.size() + 1));
@@ -97,7 +98,7 @@ TEST(PrinterStore, GivesTheDriverDirectoryOnlyWhenItFits) {
   EXPECT_FALSE(Spooler().DriverDirectory(u"Windows IA64", 260));
 }
 
-TEST(PrinterStore, SurvivesAPrinterFileWithBrokenData) {
+TEST(PosixSpooler, SurvivesAPrinterFileWithBrokenData) {
   TestStore store;
   HANDLE printer = store.AddPrinter("P", "Model A", {});
   std::ofstream(store.Root() / "store/printers/p.printer", std::ios::app) << "[PrinterData]\nA=4:XYZ\nB=nocolon\n";
@@ -106,7 +107,7 @@ TEST(PrinterStore, SurvivesAPrinterFileWithBrokenData) {
   EXPECT_EQ(Spooler().GetPrinterData(printer, u"B", read), ERROR_FILE_NOT_FOUND);
 }
 
-TEST(PrinterStore, KeepsNamesExactlyAsGiven) {
+TEST(PosixSpooler, KeepsNamesExactlyAsGiven) {
   const std::string names[] = {"Model A ", " Model A", "\"Quoted\"", "'x", "Model, Mark II ;"};
   for (const std::string& driverName : names) {
     TestStore store;
@@ -127,7 +128,7 @@ TEST(PrinterStore, KeepsNamesExactlyAsGiven) {
 
 // A real PPD's model name may end in a blank; the driver's files and its model's keys are
 // still found under that name.
-TEST(PrinterStore, DriverNameEndingInABlankFindsItsFilesAndModel) {
+TEST(PosixSpooler, DriverNameEndingInABlankFindsItsFilesAndModel) {
   TestStore store;
   HANDLE printer = store.AddPrinter("P", "Model A ", {{"a.ini", "[OEMFiles]\nOEMConfigFile1=zlui.dll\n"},
                                                      {"a.cap", "[Capability]\nModel A=SectionA\n[SectionA]\nCompression=5\n"}});
@@ -137,7 +138,7 @@ TEST(PrinterStore, DriverNameEndingInABlankFindsItsFilesAndModel) {
   EXPECT_EQ(ReadModelInt(printer, u"Compression"), 5u);
 }
 
-TEST(PrinterStore, RefusesNamesTheSpoolerRefuses) {
+TEST(PosixSpooler, RefusesNamesTheSpoolerRefuses) {
   struct {
     const char* what;
     WString printer;
@@ -158,10 +159,10 @@ TEST(PrinterStore, RefusesNamesTheSpoolerRefuses) {
     TestStore store;
     DriverInstall driver;
     driver.name = c.driver;
-    System().SetLastError(ERROR_SUCCESS);
+    System().SetLastError(kLastErrorSentinel);
     const bool driverAdded = InstallPrinterDriver(driver);
     EXPECT_EQ(driverAdded, c.error != ERROR_INVALID_PARAMETER) << c.what;
-    System().SetLastError(ERROR_SUCCESS);
+    System().SetLastError(kLastErrorSentinel);
     EXPECT_FALSE(InstallPrinter(c.printer.c_str(), c.driver.c_str())) << c.what;
     EXPECT_EQ(System().LastError(), c.error) << c.what;
     EXPECT_FALSE(std::filesystem::exists(store.Root() / "store/printers") &&

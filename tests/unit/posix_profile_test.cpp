@@ -1,4 +1,4 @@
-#include "posix/private_profile.h"
+#include "posix/posix_profile.h"
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -18,6 +18,7 @@
 #include <tuple>
 #include <vector>
 
+#include "last_error_sentinel.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
 
@@ -78,7 +79,7 @@ class ProfileFileTest : public testing::Test {
   }
 
   std::string folder_;
-  PrivateProfile profile_;
+  PosixProfile profile_;
 };
 
 // Names each test of a table after its case.
@@ -225,19 +226,19 @@ TEST_F(ProfileFileTest, ReadReportsWhyTheDefaultCame) {
       {u"S", u"K", "no-folder/test.ini", ERROR_FILE_NOT_FOUND},
   };
   for (const auto& c : cases) {
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     EXPECT_EQ(Read(c.section, c.key, u"dflt", c.file), u"dflt") << c.file;
     EXPECT_EQ(LastError(), c.error) << c.file;
   }
   WCHAR buffer[8];
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_EQ(profile_.ReadString(u"S", u"K", u"dflt", buffer, 8, nullptr), 4u);
   EXPECT_EQ(LastError(), ERROR_INVALID_PARAMETER);
 }
 
 TEST_F(ProfileFileTest, FolderInPlaceOfFileGivesDefault) {
   fs::create_directory(NativeOf("dir.ini"));
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_EQ(Read(u"S", u"K", u"dflt", "dir.ini"), u"dflt");
   EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
 }
@@ -459,11 +460,11 @@ TEST_F(ProfileFileTest, WriteRejectsNamesTheFileCannotHold) {
       {nullptr, u"x"}, {u"a\nb", u"x"}, {u"A", u"k=v"}, {u"A", u"[k"}, {u"A", u" ;k"}, {u"A", u"k\r"},
   };
   for (const auto& c : cases) {
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     EXPECT_FALSE(Write(c.section, c.key, u"v"));
     EXPECT_EQ(LastError(), ERROR_INVALID_PARAMETER);
   }
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(profile_.WriteString(u"A", u"x", u"v", nullptr));
   EXPECT_FALSE(profile_.WriteString(u"A", u"x", u"v", u""));
   EXPECT_EQ(LastError(), ERROR_INVALID_PARAMETER);
@@ -471,7 +472,7 @@ TEST_F(ProfileFileTest, WriteRejectsNamesTheFileCannotHold) {
 }
 
 TEST_F(ProfileFileTest, WriteIntoMissingFolderFails) {
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(Write(u"A", u"x", u"1", "missing/test.ini"));
   EXPECT_EQ(LastError(), ERROR_PATH_NOT_FOUND);
   EXPECT_TRUE(FolderEntries().empty());
@@ -563,7 +564,7 @@ TEST_F(ProfileFileTest, GivingAKeyTheValueItHasLeavesTheFileAlone) {
   EXPECT_EQ(ReadBytes("test.ini"), before);
   // A read-only file refuses it all the same.
   ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0444), 0);
-  SetLastError(ERROR_SUCCESS);
+  SetLastError(kLastErrorSentinel);
   EXPECT_FALSE(Write(u"A", u"x", u"1"));
   EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
 }
@@ -656,7 +657,7 @@ TEST_P(WriteRightsTest, FollowTheFilesOwnRights) {
   bool written = false;
   DWORD error = ERROR_SUCCESS;
   const auto write = [&] {
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     written = Write(u"A", u"x", u"2");
     error = LastError();
   };
@@ -666,7 +667,7 @@ TEST_P(WriteRightsTest, FollowTheFilesOwnRights) {
     write();
 
   EXPECT_EQ(written, c.written);
-  EXPECT_EQ(error, c.written ? ERROR_SUCCESS : ERROR_ACCESS_DENIED);
+  EXPECT_EQ(error, c.written ? kLastErrorSentinel : ERROR_ACCESS_DENIED);  // a write that succeeds leaves it alone
   if (c.fileMode != 0) {
     EXPECT_EQ(ReadBytes("test.ini"), c.written ? "[A]\r\nx=2\r\n" : before);
   }
@@ -708,7 +709,7 @@ TEST_F(ProfileFileTest, UnreadableFileIsNeitherReadNorOverwritten) {
   AsOrdinaryUser([&] {
     EXPECT_EQ(Read(u"A", u"x", u"dflt"), u"dflt");
     EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     EXPECT_FALSE(Write(u"A", u"y", u"2"));
     EXPECT_EQ(LastError(), ERROR_ACCESS_DENIED);
   });
@@ -744,7 +745,7 @@ TEST_F(ProfileFileTest, WriteFailingHalfwayKeepsOldFile) {
   bool written;
   {
     FileSizeLimit limit(4096);
-    SetLastError(ERROR_SUCCESS);
+    SetLastError(kLastErrorSentinel);
     written = Write(u"A", u"x", big.c_str());
   }
   EXPECT_FALSE(written);

@@ -1,4 +1,4 @@
-#include "posix/colour/lcms_colour.h"
+#include "posix/colour/posix_colour.h"
 // Before Little CMS, which defines TRUE and FALSE as macros.
 #include "posix/last_error.h"
 
@@ -61,7 +61,7 @@ std::string FirstBytes(const fs::path& file, std::size_t count) {
 
 }  // namespace
 
-struct LcmsColour::OpenedProfile {
+struct PosixColour::OpenedProfile {
   std::uint32_t magic = kHandleMagic;
   std::string bytes;
   cmsHPROFILE profile = nullptr;
@@ -74,7 +74,7 @@ struct LcmsColour::OpenedProfile {
   }
 };
 
-LcmsColour::OpenedProfile* LcmsColour::Opened(HPROFILE handle) {
+PosixColour::OpenedProfile* PosixColour::Opened(HPROFILE handle) {
   auto* opened = static_cast<OpenedProfile*>(handle);
   if (opened == nullptr || opened->magic != kHandleMagic) {
     SetLastError(ERROR_INVALID_HANDLE);
@@ -83,12 +83,12 @@ LcmsColour::OpenedProfile* LcmsColour::Opened(HPROFILE handle) {
   return opened;
 }
 
-std::optional<std::string> LcmsColour::Directory() const {
+std::optional<std::string> PosixColour::Directory() const {
   if (store_.Root().empty()) return std::nullopt;
   return store_.Root() + "/drivers/color";
 }
 
-bool LcmsColour::ColorDirectory(WCHAR* buffer, DWORD* size) {
+bool PosixColour::ColorDirectory(WCHAR* buffer, DWORD* size) {
   if (size == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -103,7 +103,7 @@ bool LcmsColour::ColorDirectory(WCHAR* buffer, DWORD* size) {
   return CopyOut(Utf16Bytes(text), reinterpret_cast<BYTE*>(buffer), size, false);
 }
 
-bool LcmsColour::Install(const WCHAR* path) {
+bool PosixColour::Install(const WCHAR* path) {
   const auto directory = Directory();
   const std::string source = NativePath(path);
   if (!directory || source.empty()) {
@@ -129,12 +129,12 @@ bool LcmsColour::Install(const WCHAR* path) {
   return true;
 }
 
-bool LcmsColour::SeedDirectory() const {
+bool PosixColour::SeedDirectory() const {
   const auto directory = Directory();
   return directory && SeedColourDirectory(*directory);
 }
 
-bool LcmsColour::EnumProfiles(DWORD profileClass, BYTE* buffer, DWORD* size, DWORD* count) {
+bool PosixColour::EnumProfiles(DWORD profileClass, BYTE* buffer, DWORD* size, DWORD* count) {
   if (size == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return false;
@@ -159,7 +159,7 @@ bool LcmsColour::EnumProfiles(DWORD profileClass, BYTE* buffer, DWORD* size, DWO
   return CopyOut(Utf16Bytes(list), buffer, size, false);
 }
 
-HPROFILE LcmsColour::OpenProfile(const WCHAR* nameOrPath) {
+HPROFILE PosixColour::OpenProfile(const WCHAR* nameOrPath) {
   if (nameOrPath == nullptr || *nameOrPath == 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -191,7 +191,7 @@ HPROFILE LcmsColour::OpenProfile(const WCHAR* nameOrPath) {
   return opened.release();
 }
 
-bool LcmsColour::CloseProfile(HPROFILE profile) {
+bool PosixColour::CloseProfile(HPROFILE profile) {
   OpenedProfile* opened = Opened(profile);
   if (opened == nullptr) return false;
   opened->magic = 0;
@@ -199,7 +199,7 @@ bool LcmsColour::CloseProfile(HPROFILE profile) {
   return true;
 }
 
-bool LcmsColour::ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* size, void* buffer) {
+bool PosixColour::ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* size, void* buffer) {
   OpenedProfile* opened = Opened(profile);
   if (opened == nullptr) return false;
   if (size == nullptr) {
@@ -227,7 +227,7 @@ bool LcmsColour::ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* s
 
 // The two-call protocol over a text made once per intent and kept with the profile.
 template <typename Make>
-bool LcmsColour::AnswerPostScript(HPROFILE profile, DWORD intent, std::map<DWORD, std::string> OpenedProfile::*texts,
+bool PosixColour::AnswerPostScript(HPROFILE profile, DWORD intent, std::map<DWORD, std::string> OpenedProfile::*texts,
                                   Make make, BYTE* buffer, DWORD* size, BOOL* binary) {
   OpenedProfile* opened = Opened(profile);
   if (opened == nullptr) return false;
@@ -250,11 +250,11 @@ bool LcmsColour::AnswerPostScript(HPROFILE profile, DWORD intent, std::map<DWORD
   return CopyOut(known->second, buffer, size, true);
 }
 
-bool LcmsColour::ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD, BYTE* buffer, DWORD* size, BOOL* binary) {
+bool PosixColour::ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD, BYTE* buffer, DWORD* size, BOOL* binary) {
   return AnswerPostScript(profile, intent, &OpenedProfile::arrays, SelfContainedCsa, buffer, size, binary);
 }
 
-bool LcmsColour::ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) {
+bool PosixColour::ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) {
   return AnswerPostScript(profile, intent, &OpenedProfile::dictionaries, RenderingDictionary, buffer, size, binary);
 }
 

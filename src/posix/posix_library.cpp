@@ -1,4 +1,4 @@
-#include "posix/dl_library.h"
+#include "posix/posix_library.h"
 
 #include <dlfcn.h>
 #include <link.h>
@@ -23,7 +23,7 @@ bool EndsWithDll(const std::string& path) {
 
 }  // namespace
 
-HMODULE DlLibrary::Load(const WCHAR* nameOrPath) {
+HMODULE PosixLibrary::Load(const WCHAR* nameOrPath) {
   if (nameOrPath == nullptr || *nameOrPath == 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -38,7 +38,7 @@ HMODULE DlLibrary::Load(const WCHAR* nameOrPath) {
   return handle;
 }
 
-HMODULE DlLibrary::LoadFromFolder(const WCHAR* fullPath) {
+HMODULE PosixLibrary::LoadFromFolder(const WCHAR* fullPath) {
   if (fullPath == nullptr || NativePath(fullPath).rfind('/', 0) != 0) {
     SetLastError(ERROR_INVALID_PARAMETER);
     return nullptr;
@@ -46,9 +46,9 @@ HMODULE DlLibrary::LoadFromFolder(const WCHAR* fullPath) {
   return Load(fullPath);
 }
 
-HMODULE DlLibrary::LoadResources(const WCHAR* fullPath) { return LoadFromFolder(fullPath); }
+HMODULE PosixLibrary::LoadResources(const WCHAR* fullPath) { return LoadFromFolder(fullPath); }
 
-void* DlLibrary::FindExport(HMODULE library, const char* name) {
+void* PosixLibrary::FindExport(HMODULE library, const char* name) {
   if (library == nullptr || name == nullptr) {
     SetLastError(ERROR_INVALID_HANDLE);
     return nullptr;
@@ -58,11 +58,11 @@ void* DlLibrary::FindExport(HMODULE library, const char* name) {
   return symbol;
 }
 
-void DlLibrary::Release(HMODULE library) {
+void PosixLibrary::Release(HMODULE library) {
   if (library != nullptr) dlclose(library);
 }
 
-WString DlLibrary::ModulePath(HMODULE library) {
+WString PosixLibrary::ModulePath(HMODULE library) {
   if (library == nullptr) {
     std::error_code error;
     return FromUtf8(std::filesystem::read_symlink("/proc/self/exe", error).string());

@@ -18,7 +18,7 @@
 
 namespace zl::posix {
 
-class PrivateProfile final : public ProfilePort {
+class PosixProfile final : public ProfilePort {
  public:
   // Besides the port's contract: leading and trailing blanks of section and key names are
   // ignored. A null section lists the file's section names, a null key the keys of the

@@ -1,13 +1,13 @@
-// The driver's files through the Windows file and security functions: whole files through
-// a temporary file beside the file, moved over it; attributes; access entries and owner
-// (win32_file_security.cpp).
+// The POSIX stand-in for the driver's files: whole files written through a temporary file
+// renamed over them (atomic_file.h), attributes, owner and access entries kept in a
+// security record beside each file (file_security.h).
 #pragma once
 
 #include "platform/file_port.h"
 
-namespace zl::win32 {
+namespace zl::posix {
 
-class Win32Files final : public FilePort {
+class PosixFile final : public FilePort {
  public:
   bool ReplaceFile(const WCHAR* path, const void* bytes, DWORD size) override;
   bool MoveOver(const WCHAR* from, const WCHAR* to) override;
@@ -19,4 +19,4 @@ class Win32Files final : public FilePort {
   std::optional<bool> SetTakeOwnershipPrivilege(bool enabled) override;
 };
 
-}  // namespace zl::win32
+}  // namespace zl::posix

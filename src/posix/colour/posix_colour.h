@@ -10,13 +10,13 @@
 #include <string>
 
 #include "platform/colour_port.h"
-#include "posix/printer_store.h"
+#include "posix/posix_spooler.h"
 
 namespace zl::posix::colour {
 
-class LcmsColour final : public ColourPort {
+class PosixColour final : public ColourPort {
  public:
-  explicit LcmsColour(const PrinterStore& store) : store_(store) {}
+  explicit PosixColour(const PosixSpooler& store) : store_(store) {}
 
   bool ColorDirectory(WCHAR* buffer, DWORD* size) override;
   bool EnumProfiles(DWORD profileClass, BYTE* buffer, DWORD* size, DWORD* count) override;
@@ -42,7 +42,7 @@ class LcmsColour final : public ColourPort {
                                Make make, BYTE* buffer, DWORD* size, BOOL* binary);
   std::optional<std::string> Directory() const;
 
-  const PrinterStore& store_;
+  const PosixSpooler& store_;
 };
 
 }  // namespace zl::posix::colour
