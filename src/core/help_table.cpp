@@ -12,6 +12,7 @@ static_assert(std::is_standard_layout<HelpPair>::value, "HelpPair must be a plai
 // Stored order. A run a-b (noted at the end of its line) stands for every id from a to b,
 // each with the same help context. Controls are named as in the templates; the numbers left
 // are ids no template of this module holds, kept because the help file is bound to them.
+// clang-format off
 constexpr HelpPair kHelpTable[kHelpTableSize] = {
     {IDOK, 3},
     {IDCANCEL, 4},
@@ -131,6 +132,7 @@ constexpr HelpPair kHelpTable[kHelpTableSize] = {
     {1456, 1053}, {1457, 1053}, {1458, 1053},  // 1456-1458
     {0, 0},
 };
+// clang-format on
 
 namespace {
 

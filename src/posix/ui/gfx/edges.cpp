@@ -102,6 +102,8 @@ void DrawCheckBox(Picture& picture, int x, int y, bool checked, bool enabled, bo
   const Rect inside = Edge(picture, box, EDGE_SUNKEN, BF_RECT);
   picture.FillRect(inside, SysColor(enabled && !pushed ? COLOR_WINDOW : COLOR_BTNFACE));
   if (!checked) return;
+  // One row of the picture a line.
+  // clang-format off
   static constexpr std::array<const char*, 7> kMark{
       "......#",
       ".....##",
@@ -111,6 +113,7 @@ void DrawCheckBox(Picture& picture, int x, int y, bool checked, bool enabled, bo
       ".###...",
       "..#....",
   };
+  // clang-format on
   const Rgb ink = SysColor(enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW);
   for (int row = 0; row < 7; ++row) {
     for (int column = 0; column < 7; ++column) {
@@ -121,6 +124,8 @@ void DrawCheckBox(Picture& picture, int x, int y, bool checked, bool enabled, bo
 
 void DrawRadioButton(Picture& picture, int x, int y, bool checked, bool enabled, bool pushed) {
   // o: outer ring (the sunken edge's outer line), i: inner ring, w: inside, d: the dot.
+  // One row of the picture a line.
+  // clang-format off
   static constexpr std::array<const char*, 12> kCircle{
       "....oooo....",
       "..ooiiiioo..",
@@ -135,6 +140,7 @@ void DrawRadioButton(Picture& picture, int x, int y, bool checked, bool enabled,
       "..ooiiiioo..",
       "....oooo....",
   };
+  // clang-format on
   const Rgb inside = SysColor(enabled && !pushed ? COLOR_WINDOW : COLOR_BTNFACE);
   const Rgb dot = SysColor(enabled ? COLOR_WINDOWTEXT : COLOR_BTNSHADOW);
   for (int row = 0; row < kRadioButtonSize; ++row) {
