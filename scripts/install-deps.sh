@@ -23,6 +23,8 @@ native_packages=(
   # the resource compiler, and the headers it includes, for the resources both builds share
   binutils-mingw-w64-x86-64 mingw-w64-common
   clang libclang-rt-14-dev
+  # the layout of the code (scripts/format.sh)
+  clang-format
 )
 windows_packages=(
   g++-mingw-w64-x86-64-posix g++-mingw-w64-i686-posix mingw-w64-tools googletest
