@@ -46,7 +46,8 @@ host::DriverSession& SessionWithPpd(const std::string& ppdText) {
   std::unique_ptr<host::DriverSession>& session = sessions[ppdText];
   if (!session) {
     // Beside the sample's installed files, in the printer store that goes with the process.
-    const std::filesystem::path file = SampleSession().Printer().DataFile().parent_path() / ("items" + std::to_string(sessions.size()) + ".ppd");
+    const std::filesystem::path file =
+        SampleSession().Printer().DataFile().parent_path() / ("items" + std::to_string(sessions.size()) + ".ppd");
     std::ofstream(file, std::ios::binary | std::ios::trunc) << ppdText;
     host::DriverSessionRequest request = SessionRequest();
     request.printer.dataFile = file;

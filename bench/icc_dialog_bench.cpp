@@ -11,9 +11,9 @@
 #include "colour/icc_dialog.h"
 #include "common/utf8.h"
 #include "core/module_state.h"
+#include "headless/user_actions.h"
 #include "platform/platform.h"
 #include "plugin_session.h"
-#include "headless/user_actions.h"
 #include "resources/resource_ids.h"
 
 namespace {

@@ -21,7 +21,8 @@ struct Catalog {
     context.configIniPath = file.data();
     LoadOverlayCatalog(context);
     OverlayCatalog& catalog = *context.overlayCatalog;
-    for (std::size_t i = 0; i < kMaxFormNameHistory; ++i) RememberFormName(catalog, FromUtf8("Form" + std::to_string(i)).c_str());
+    for (std::size_t i = 0; i < kMaxFormNameHistory; ++i)
+      RememberFormName(catalog, FromUtf8("Form" + std::to_string(i)).c_str());
     for (int j = 0; j < count; ++j) {
       auto* definition = new OverlayDefinition{};
       CopyTruncated(definition->name, kOverlayNameUnits, FromUtf8("Overlay " + std::to_string(j)));

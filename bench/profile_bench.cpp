@@ -34,7 +34,7 @@ void OverlayCatalog(benchmark::State& state) {
   zl::bench::BenchFolder folder("profile_bench");
   const std::u16string file = folder.File("config.ini");
   PosixProfile profile;
-  constexpr const char16_t* kKeys[] = {u"Overlay_Name", u"Overlay_File", u"Overlay_Page", u"Overlay_Position",
+  constexpr const char16_t* kKeys[] = {u"Overlay_Name",  u"Overlay_File",   u"Overlay_Page",   u"Overlay_Position",
                                        u"Overlay_Layer", u"Overlay_Copies", u"Overlay_Enabled"};
   int writes = 0;
   for (auto _ : state) {

@@ -25,8 +25,7 @@ std::string PpdWithItems(std::size_t wantedItems) {
   std::string text(std::istreambuf_iterator<char>(in), {});
   for (std::size_t i = sampleItems; i < wantedItems; ++i) {
     const std::string name = "BenchFeature" + std::to_string(i);
-    text += "*OpenUI *" + name + "/Bench Feature " + std::to_string(i) + ": PickOne\n*Default" + name +
-            ": B\n";
+    text += "*OpenUI *" + name + "/Bench Feature " + std::to_string(i) + ": PickOne\n*Default" + name + ": B\n";
     for (const char* choice : {"A", "B", "C"}) text += "*" + name + " " + choice + "/Choice " + choice + ": \"\"\n";
     text += "*CloseUI: *" + name + "\n";
   }

@@ -110,7 +110,8 @@ struct ModelSection {
     if (library != address)
       findings.Add(file, section.line,
                    "[" + section.name + "] has " + (library ? "AskZelRES" : "AskZelURL") + " without " +
-                       (library ? "AskZelURL" : "AskZelRES") + ": the support page needs both, so there is no support page");
+                       (library ? "AskZelURL" : "AskZelRES") +
+                       ": the support page needs both, so there is no support page");
   }
 };
 

@@ -47,8 +47,9 @@ int ColourFileCommand(const Options& options, std::ostream& out) {
     throw HostError("the plug-in does not make colour data files");
   System().SetLastError(0);
   INT result = 0;
-  const HRESULT answer = static_cast<IZlColourFile*>(colourFile)
-                             ->WriteColourFile(path.c_str(), input.c_str(), output.c_str(), static_cast<INT>(intent), &result);
+  const HRESULT answer =
+      static_cast<IZlColourFile*>(colourFile)
+          ->WriteColourFile(path.c_str(), input.c_str(), output.c_str(), static_cast<INT>(intent), &result);
   static_cast<IZlColourFile*>(colourFile)->Release();
   if (answer != S_OK) throw HostError("colour-file: the plug-in answered " + ResultName(answer));
   if (result != 0) {

@@ -41,8 +41,8 @@ void ColourStatements::ExpectOpenFile(const std::string& title, const std::strin
   const OpenFileShown& dialog = shown[checkedOpenFiles_++];
   std::string shownFolder = ToUtf8(dialog.folder);
   if (const std::string colour = ColourDirectory(); !colour.empty() && shownFolder == colour) shownFolder = "COLOUR";
-  const std::string found = Quoted(ToUtf8(dialog.title)) + " folder " + Quoted(shownFolder) + " filter " +
-                            Quoted(ToUtf8(dialog.filter));
+  const std::string found =
+      Quoted(ToUtf8(dialog.title)) + " folder " + Quoted(shownFolder) + " filter " + Quoted(ToUtf8(dialog.filter));
   const std::string wanted = Quoted(title) + " folder " + Quoted(folder) + " filter " + Quoted(filter);
   if (found != wanted) Mismatch("open-file dialog " + wanted, found);
   out_ << "open-file dialog " << found << ": "

@@ -18,7 +18,8 @@ namespace zl::host {
 
 class ColourStatements {
  public:
-  ColourStatements(std::ostream& out, UserInterface& ui, const PluginCalls& calls) : out_(out), ui_(ui), calls_(calls) {}
+  ColourStatements(std::ostream& out, UserInterface& ui, const PluginCalls& calls)
+      : out_(out), ui_(ui), calls_(calls) {}
 
   // The next open-file dialog not yet checked: its title, folder and filter. In FOLDER the
   // printer store's colour directory is written "COLOUR".

@@ -5,8 +5,8 @@
 
 #include "check_command.h"
 #include "colour_file_command.h"
-#include "compare_command.h"
 #include "common/utf8.h"
+#include "compare_command.h"
 #include "devmode_report.h"
 #include "driver_session.h"
 #include "host_error.h"
@@ -164,8 +164,8 @@ int ProfileCommand(const Options& options, std::ostream& out) {
     if (capacity > (1u << 24)) throw HostError("--capacity is larger than 16777216 units");
     std::vector<WCHAR> buffer(capacity + 1, 0);
     const WString fallback = FromUtf8(last);
-    Profile().ReadString(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(),
-                         static_cast<DWORD>(capacity), file.c_str());
+    Profile().ReadString(section.c_str(), key.c_str(), fallback.c_str(), buffer.data(), static_cast<DWORD>(capacity),
+                         file.c_str());
     out << ToUtf8(buffer.data()) << "\n";
   } else if (action == "get-int") {
     char* end = nullptr;
@@ -186,7 +186,9 @@ int ProfileCommand(const Options& options, std::ostream& out) {
 
 int RunCommand(const std::vector<std::string>& arguments, std::ostream& out) {
   std::vector<std::string> valueFlags = kPrinterFlags;
-  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module", "--input", "--output", "--intent", "--into", "--model", "--report", "--report-beside", "--other-driver", "--other-plugin"});
+  valueFlags.insert(valueFlags.end(), {"--onto", "--out", "--capacity", "--ppd", "--installed", "--png", "--module",
+                                       "--input", "--output", "--intent", "--into", "--model", "--report",
+                                       "--report-beside", "--other-driver", "--other-plugin"});
   const Options options(arguments, valueFlags, {"--json", "--help", "--sheet", "--statements"});
   if (options.Has("--help") || options.Words().empty()) {
     out << kUsage;

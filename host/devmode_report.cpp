@@ -20,7 +20,8 @@ struct Field {
   std::size_t width;  // bytes
 };
 
-#define ZL_FIELD(member, kind) {#member, offsetof(PrivateDevmode, member), kind, sizeof(PrivateDevmode::member)}
+#define ZL_FIELD(member, kind) \
+  { #member, offsetof(PrivateDevmode, member), kind, sizeof(PrivateDevmode::member) }
 
 const std::vector<Field>& Fields() {
   using W = WatermarkBlock;

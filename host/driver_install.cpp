@@ -11,9 +11,9 @@
 #include "common/utf8.h"
 #include "embedded_files.h"
 #include "host_error.h"
+#include "install/installation.h"
 #include "interface/com.h"
 #include "platform/platform.h"
-#include "install/installation.h"
 #include "ppd/ppd_reader.h"
 
 namespace zl::host {
@@ -77,7 +77,8 @@ fs::path PlainDataFile(const fs::path& ppd, const std::string& text, TemporaryFo
 DriverInstall DescribeDriver(const fs::path& folder, TemporaryFolder& scratch) {
   std::error_code error;
   if (fs::exists(folder, error) && !fs::is_directory(folder, error))
-    throw HostError(folder.string() + " is a file; --driver names the folder that holds the driver's PPD and its files");
+    throw HostError(folder.string() +
+                    " is a file; --driver names the folder that holds the driver's PPD and its files");
   if (!fs::is_directory(folder, error)) throw HostError("driver folder " + folder.string() + " does not exist");
   std::vector<fs::path> files;
   for (const auto& entry : fs::directory_iterator(folder))

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "interface/win_types.h"
 #include "install/installation.h"
+#include "interface/win_types.h"
 
 namespace zl::host {
 
@@ -16,7 +16,7 @@ struct PrinterSetupRequest {
   std::optional<std::filesystem::path> driverFolder;  // the bundled sample when absent
   // A PPD that takes the place of the bundled sample's own; not with a driver folder.
   std::optional<std::filesystem::path> dataFile;
-  std::optional<std::filesystem::path> store;         // a fresh, temporary store when absent
+  std::optional<std::filesystem::path> store;  // a fresh, temporary store when absent
   std::string printerName = "ZL Sample Printer";
   // Installs the driver even when the named store already has the printer. Naming a
   // driver folder or a data file, or no store, always installs.
@@ -71,8 +71,8 @@ class InstalledPrinter {
   TemporaryFolder temporaryStore_;
   std::filesystem::path store_;
   TemporaryFolder temporaryDriver_;
-  TemporaryFolder temporaryDataFile_;  // a compressed PPD, decompressed
-  std::string storeNote_;  // " in the printer store FOLDER" where the spooler is one
+  TemporaryFolder temporaryDataFile_;    // a compressed PPD, decompressed
+  std::string storeNote_;                // " in the printer store FOLDER" where the spooler is one
   std::optional<DriverInstall> driver_;  // as last installed
   std::filesystem::path dataFile_;
   WString printerName_;

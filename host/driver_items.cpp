@@ -51,18 +51,16 @@ class DocumentItemsBuilder {
   OptionItems Build() {
     Standard("DMPUB_ORIENTATION", u"Orientation", DMPUB_ORIENTATION, TVOT_2STATES, {u"Portrait", u"Landscape"}, 0);
     FromFeature("PageSize", "DMPUB_FORMNAME", u"Paper Size", DMPUB_FORMNAME);
-    items_.AddUpDown("DMPUB_COPIES_COLLATE", items_.Text(u"Copy Count"), u"", 1, 999, 1).DMPubID =
-        DMPUB_COPIES_COLLATE;
+    items_.AddUpDown("DMPUB_COPIES_COLLATE", items_.Text(u"Copy Count"), u"", 1, 999, 1).DMPubID = DMPUB_COPIES_COLLATE;
     items_.AddUpDown("DMPUB_SCALE", items_.Text(u"Scaling"), u"%", 1, 1000, 100).DMPubID = DMPUB_SCALE;
     PrintQuality();
     if (model_.colourDevice) Colour();
     FromFeature("Duplex", "DMPUB_DUPLEX", u"Print on Both Sides", DMPUB_DUPLEX);
     Standard("DMPUB_NUP", u"Pages per Sheet", DMPUB_NUP, TVOT_LISTBOX, {u"1", u"2", u"4", u"6", u"9", u"16"}, 0);
 
-    OPTITEM& output = items_.AddList("ITEM_25", items_.Text(u"PostScript Output Option"), TVOT_LISTBOX,
-                                     {u"Optimize for speed", u"Optimize for portability",
-                                      u"Encapsulated PostScript (EPS)", u"Archive format"},
-                                     0);
+    OPTITEM& output = items_.AddList(
+        "ITEM_25", items_.Text(u"PostScript Output Option"), TVOT_LISTBOX,
+        {u"Optimize for speed", u"Optimize for portability", u"Encapsulated PostScript (EPS)", u"Archive format"}, 0);
     items_.AttachUserData(output, kPostScriptOutputItemId, "");
     OPTITEM& named = items_.AddList("STRING_423", MakeIntResource(kString423), TVOT_LISTBOX, {u"No", u"Yes"}, 0);
     items_.AttachUserData(named, kString423ItemId, "");
@@ -124,8 +122,8 @@ OptionItems BuildPrinterItems(const PpdModel& model, const InstalledOptions& ins
     if (feature.choices.empty()) continue;
     const std::size_t chosen = feature.IndexOf(installed.ChoiceOf(feature.keyword).value_or(""));
     const std::size_t sel = chosen < feature.choices.size() ? chosen : feature.defaultIndex;
-    OPTITEM& item = items.AddList(feature.keyword, items.Text(feature.displayName), TVOT_LISTBOX,
-                                  DisplayNames(feature), Selection(sel));
+    OPTITEM& item = items.AddList(feature.keyword, items.Text(feature.displayName), TVOT_LISTBOX, DisplayNames(feature),
+                                  Selection(sel));
     item.Level = 2;
     items.AttachUserData(item, kFirstFeatureItemId + model.features.size() + i, feature.keyword);
   }

@@ -29,10 +29,8 @@ bool SelectsAnOption(const OPTITEM& item) {
     case TVOT_2STATES:
     case TVOT_3STATES:
     case TVOT_LISTBOX:
-    case TVOT_COMBOBOX:
-      return item.Sel >= 0 && item.Sel < static_cast<LONG>(type->Count);
-    default:
-      return true;
+    case TVOT_COMBOBOX: return item.Sel >= 0 && item.Sel < static_cast<LONG>(type->Count);
+    default: return true;
   }
 }
 
@@ -92,8 +90,7 @@ BOOL ZL_STDCALL DriverServices::GetDriverSettingProc(void* pdriverobj, const cha
   return services->GetDriverSetting(feature, output, size, needed, optionsReturned);
 }
 
-BOOL ZL_STDCALL DriverServices::UpdateUISettingProc(void* pdriverobj, void* item, DWORD previousSelection,
-                                                    DWORD mode) {
+BOOL ZL_STDCALL DriverServices::UpdateUISettingProc(void* pdriverobj, void* item, DWORD previousSelection, DWORD mode) {
   DriverServices* services = FromUiObject(pdriverobj);
   if (services == nullptr) return Fail(ERROR_INVALID_PARAMETER);
   return services->UpdateUISetting(item, previousSelection, mode);

@@ -18,7 +18,7 @@ struct UpdateRecord {
   std::optional<std::size_t> item;  // nothing when the address was none of the driver's items
   std::string name;                 // the item's keyword or standard name
   DWORD previousSelection = 0;
-  LONG newSelection = 0;            // the item's Sel at the time of the call
+  LONG newSelection = 0;  // the item's Sel at the time of the call
   DWORD mode = 0;
   BOOL answer = FALSE;
 };

@@ -59,8 +59,9 @@ void DriverSession::ReadPpdAgain() {
   // driver of the PPD alone has nothing else to replace).
   const auto files = Spooler().DependentFiles(printer_.Handle());
   const std::filesystem::path installed =
-      files && !files->empty() ? std::filesystem::path(ToUtf8(files->front())).parent_path() / printer_.DataFile().filename()
-                               : printer_.DataFile();
+      files && !files->empty()
+          ? std::filesystem::path(ToUtf8(files->front())).parent_path() / printer_.DataFile().filename()
+          : printer_.DataFile();
   options_->model = ReadPpd(installed);
   options_->installed = ResolveInstalledOptions(options_->model, options_->installed, "");
   plugin_.Services().UseInstalledOptions(options_->installed);

@@ -73,8 +73,7 @@ std::string FlagNames(DWORD flags, const Named (&names)[N]) {
 
 std::string AccessText(const SecurityRecord& security) {
   std::string text;
-  for (const auto& [account, rights] : security.access)
-    Join(text, ',', account + ":" + FlagNames(rights, kRights));
+  for (const auto& [account, rights] : security.access) Join(text, ',', account + ":" + FlagNames(rights, kRights));
   return text.empty() ? "inherited" : text;
 }
 
@@ -82,8 +81,8 @@ std::string AccessText(const SecurityRecord& security) {
 
 void EventStatements::SendPrinterEvent(DriverSession& driver, const std::string& event) {
   WString name = driver.Printer().PrinterName();
-  const HRESULT answer =
-      driver.Plugin().Plugin().PrinterEvent(name.data(), static_cast<INT>(Flags(event, kEvents, "printer event")), 0, 0);
+  const HRESULT answer = driver.Plugin().Plugin().PrinterEvent(
+      name.data(), static_cast<INT>(Flags(event, kEvents, "printer event")), 0, 0);
   lastAnswer_ = ResultName(answer);
   out_ << "printer event " << event << ": " << lastAnswer_ << "\n";
 }

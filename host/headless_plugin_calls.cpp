@@ -1,8 +1,8 @@
-#include "library_loads.h"
-#include "install/installation.h"
-#include "plugin_calls.h"
 #include "headless/headless_user.h"
 #include "headless/user_actions.h"
+#include "install/installation.h"
+#include "library_loads.h"
+#include "plugin_calls.h"
 
 namespace zl::host {
 

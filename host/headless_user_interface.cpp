@@ -2,12 +2,12 @@
 // actions and its scripts for modal dialogs and message boxes.
 #include <algorithm>
 
+#include "headless/headless_user.h"
+#include "headless/user_actions.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
 #include "posix/ui/controls/list_view.h"
 #include "posix/ui/headless_ui.h"
-#include "headless/headless_user.h"
-#include "headless/user_actions.h"
 #include "resource_names.h"
 #include "user_interface.h"
 
@@ -24,8 +24,9 @@ class HeadlessUserInterface final : public UserInterface {
     headless::User().Scripts().Clear();
     headless::User().Shown().Clear();
     headless::User().Scripts().RequireAnswers(true);
-    headless::User().Scripts().NameDialogsWith(
-        [](UINT templateId) { return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId)); });
+    headless::User().Scripts().NameDialogsWith([](UINT templateId) {
+      return "dialog " + ResourceLabel(ResourceKind::kDialog, static_cast<long>(templateId));
+    });
   }
   ~HeadlessUserInterface() override {
     headless::User().Scripts().RequireAnswers(false);
@@ -36,7 +37,9 @@ class HeadlessUserInterface final : public UserInterface {
   bool Click(HWND window, INT id) override { return headless::Click(window, id); }
   bool Type(HWND window, INT id, WStringView text) override { return headless::TypeText(window, id, text); }
   bool Paste(HWND window, INT id, WStringView text) override { return headless::PasteText(window, id, text); }
-  bool SelectText(HWND window, INT id, INT start, INT end) override { return headless::SelectText(window, id, start, end); }
+  bool SelectText(HWND window, INT id, INT start, INT end) override {
+    return headless::SelectText(window, id, start, end);
+  }
   bool Choose(HWND window, INT id, INT index) override { return headless::ChooseEntry(window, id, index); }
   bool SelectRows(HWND window, INT id, const std::vector<INT>& rows) override {
     return headless::SelectListRows(window, id, rows);

@@ -92,7 +92,8 @@ std::vector<Model> ModelsOf(const InfReader& inf) {
     }
     for (const InfLine& line : inf.Required(section)) {
       if (line.fields.empty() || line.fields.front().empty())
-        throw HostError(inf.Name() + ": model \"" + ToUtf8(line.key) + "\" in [" + section + "] names no install section");
+        throw HostError(inf.Name() + ": model \"" + ToUtf8(line.key) + "\" in [" + section +
+                        "] names no install section");
       models.push_back({ToUtf8(line.key), ToUtf8(line.fields.front())});
     }
   }
@@ -118,7 +119,8 @@ bool IsPlainFileName(const std::string& file) {
 
 // The files the install section's CopyFiles copy, in order: each names a section of file
 // lines, or one file as "@FILE".
-std::vector<std::string> CopiedFiles(const InfReader& inf, const std::vector<InfLine>& install, const std::string& section) {
+std::vector<std::string> CopiedFiles(const InfReader& inf, const std::vector<InfLine>& install,
+                                     const std::string& section) {
   std::vector<std::string> files;
   for (const InfLine& line : install) {
     if (!SameName(line.key, "CopyFiles")) continue;
@@ -146,12 +148,14 @@ std::vector<std::string> CopiedFiles(const InfReader& inf, const std::vector<Inf
 // Every copied file must come from a source disk, as the installation takes it from there.
 void CheckSourceDisks(const InfReader& inf, const std::vector<std::string>& files) {
   std::set<std::string> listed;
-  for (const std::string& section : {std::string("SourceDisksFiles"), "SourceDisksFiles." + std::string(kSourceArchitecture)})
-    for (const InfLine& line : inf.Section(section).value_or(std::vector<InfLine>{})) listed.insert(Lower(ToUtf8(line.key)));
+  for (const std::string& section :
+       {std::string("SourceDisksFiles"), "SourceDisksFiles." + std::string(kSourceArchitecture)})
+    for (const InfLine& line : inf.Section(section).value_or(std::vector<InfLine>{}))
+      listed.insert(Lower(ToUtf8(line.key)));
   for (const std::string& file : files)
-    if (listed.count(Lower(file)) == 0) throw HostError(inf.Name() + ": " + file + " is copied but not listed in [SourceDisksFiles]");
+    if (listed.count(Lower(file)) == 0)
+      throw HostError(inf.Name() + ": " + file + " is copied but not listed in [SourceDisksFiles]");
 }
-
 
 fs::path Locate(const std::string& file, const fs::path& infFolder, const std::vector<fs::path>& fileFolders) {
   std::vector<fs::path> folders = {infFolder};
@@ -182,11 +186,13 @@ DriverInstall DriverFromInf(const fs::path& infPath, const std::string& wantedMo
   const auto isCopied = [&](const std::string& name) {
     return std::any_of(files.begin(), files.end(), [&](const std::string& file) { return Lower(file) == Lower(name); });
   };
-  if (!isCopied(dataFile)) throw HostError(inf.Name() + ": the data file " + dataFile + " is not among the copied files");
+  if (!isCopied(dataFile))
+    throw HostError(inf.Name() + ": the data file " + dataFile + " is not among the copied files");
   // Without a DriverFile of its own the model needs the system's PostScript driver.
   const std::string needs = Lower(named("Needs") + "," + named("DataSection"));
   if (named("DriverFile").empty() && needs.find("pscript") == std::string::npos)
-    throw HostError(inf.Name() + ": [" + model.installSection + "] names neither a DriverFile nor the system's PostScript driver");
+    throw HostError(inf.Name() + ": [" + model.installSection +
+                    "] names neither a DriverFile nor the system's PostScript driver");
 
   const fs::path folder = infPath.parent_path();
   DriverInstall driver;

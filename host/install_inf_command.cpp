@@ -8,8 +8,8 @@
 #include "host_error.h"
 #include "inf_driver.h"
 #include "install/installation.h"
-#include "platform/platform.h"
 #include "install/setup_files.h"
+#include "platform/platform.h"
 #include "plugin_session.h"
 
 namespace zl::host {

@@ -5,8 +5,9 @@
 namespace zl::host {
 
 int InstallInfCommand(const Options&, std::ostream&) {
-  throw HostError("install-inf is not available in the Linux build of zlhost (it reads the INF through the "
-                  "system's setup functions); run zlhost.exe under Wine or on Windows");
+  throw HostError(
+      "install-inf is not available in the Linux build of zlhost (it reads the INF through the "
+      "system's setup functions); run zlhost.exe under Wine or on Windows");
 }
 
 }  // namespace zl::host

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "common/utf8.h"
-#include "interface/com.h"
 #include "host_error.h"
+#include "interface/com.h"
 #include "platform/platform.h"
 
 namespace zl::host {
@@ -14,10 +14,14 @@ namespace {
 std::string Escape(std::string_view text) {
   std::string out;
   for (char c : text) {
-    if (c == '%') out += "%25";
-    else if (c == ';') out += "%3B";
-    else if (c == '=') out += "%3D";
-    else out += c;
+    if (c == '%')
+      out += "%25";
+    else if (c == ';')
+      out += "%3B";
+    else if (c == '=')
+      out += "%3D";
+    else
+      out += c;
   }
   return out;
 }
@@ -26,9 +30,12 @@ std::string Unescape(std::string_view text) {
   std::string out;
   for (std::size_t i = 0; i < text.size(); ++i) {
     const std::string_view code = text.substr(i, 3);
-    if (code == "%25") out += '%';
-    else if (code == "%3B") out += ';';
-    else if (code == "%3D") out += '=';
+    if (code == "%25")
+      out += '%';
+    else if (code == "%3B")
+      out += ';';
+    else if (code == "%3D")
+      out += '=';
     else {
       out += text[i];
       continue;

@@ -29,7 +29,9 @@ HMODULE LibraryLoads::LoadFromFolder(const WCHAR* fullPath) {
   return Counted(adapter_->LoadFromFolder(fullPath), fullPath);
 }
 
-HMODULE LibraryLoads::LoadResources(const WCHAR* fullPath) { return Counted(adapter_->LoadResources(fullPath), fullPath); }
+HMODULE LibraryLoads::LoadResources(const WCHAR* fullPath) {
+  return Counted(adapter_->LoadResources(fullPath), fullPath);
+}
 
 void* LibraryLoads::FindExport(HMODULE library, const char* name) { return adapter_->FindExport(library, name); }
 

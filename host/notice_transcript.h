@@ -52,7 +52,7 @@ struct OpenFileShown {
   HWND owner = nullptr;
   WString title;
   WString folder;
-  WString filter;             // the filter's texts, joined by '|'
+  WString filter;                 // the filter's texts, joined by '|'
   std::optional<WString> chosen;  // none: cancelled
 };
 

@@ -48,7 +48,8 @@ void Options::ExpectFlagsAmong(const std::string& command, const std::vector<std
     if (std::find(used.begin(), used.end(), flag) != used.end()) continue;
     std::string list;
     for (const std::string& name : used) list += (list.empty() ? "" : ", ") + name;
-    throw HostError(command + " does not use " + flag + (list.empty() ? " (it takes no options)" : " (it takes " + list + ")"));
+    throw HostError(command + " does not use " + flag +
+                    (list.empty() ? " (it takes no options)" : " (it takes " + list + ")"));
   }
 }
 

@@ -6,11 +6,11 @@
 #include "host_error.h"
 #include "interface/window_messages.h"
 #include "platform/platform.h"
-#include "posix/ui/paint_context.h"
-#include "posix/ui/painter.h"
 #include "posix/ui/dialog_window.h"
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/headless_ui.h"
+#include "posix/ui/paint_context.h"
+#include "posix/ui/painter.h"
 #include "posix/ui/window_geometry.h"
 
 namespace zl::host {
@@ -72,8 +72,8 @@ std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, 
         const gfx::Rgb meant = dib->At(x, y);
         const bool transparent = transparently && meant == kTransparent;
         if (transparent ? drawn == kTransparent : drawn != meant)
-          return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap drawn as " + Colour(drawn) +
-                 " instead of " + (transparent ? std::string("what lies behind it") : Colour(meant));
+          return "pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") of the bitmap drawn as " +
+                 Colour(drawn) + " instead of " + (transparent ? std::string("what lies behind it") : Colour(meant));
       }
     return std::nullopt;
   };

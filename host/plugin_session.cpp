@@ -35,8 +35,8 @@ HRESULT DriverHelper::QueryInterface(const IID& riid, void** ppv) {
 ULONG DriverHelper::AddRef() { return static_cast<ULONG>(++references_); }
 ULONG DriverHelper::Release() { return static_cast<ULONG>(--references_); }
 
-HRESULT DriverHelper::DrvGetDriverSetting(void* pci, const char* Feature, void* pOutput, DWORD cbSize,
-                                          DWORD* pcbNeeded, DWORD* pdwOptionsReturned) {
+HRESULT DriverHelper::DrvGetDriverSetting(void* pci, const char* Feature, void* pOutput, DWORD cbSize, DWORD* pcbNeeded,
+                                          DWORD* pdwOptionsReturned) {
   DriverServices* services = DriverServices::FromUiObject(pci);
   if (services == nullptr) return E_FAIL;
   return services->GetDriverSetting(Feature, pOutput, cbSize, pcbNeeded, pdwOptionsReturned) ? S_OK : E_FAIL;

@@ -16,8 +16,8 @@ class DriverHelper final : public IPrintOemDriverUI {
   HRESULT ZL_STDCALL QueryInterface(const IID& riid, void** ppv) override;
   ULONG ZL_STDCALL AddRef() override;
   ULONG ZL_STDCALL Release() override;
-  HRESULT ZL_STDCALL DrvGetDriverSetting(void* pci, const char* Feature, void* pOutput, DWORD cbSize,
-                                         DWORD* pcbNeeded, DWORD* pdwOptionsReturned) override;
+  HRESULT ZL_STDCALL DrvGetDriverSetting(void* pci, const char* Feature, void* pOutput, DWORD cbSize, DWORD* pcbNeeded,
+                                         DWORD* pdwOptionsReturned) override;
   HRESULT ZL_STDCALL DrvUpgradeRegistrySetting(HANDLE hPrinter, const char* pFeature, const char* pOption) override;
   HRESULT ZL_STDCALL DrvUpdateUISetting(void* pci, void* pOptItem, DWORD dwPreviousSelection, DWORD dwMode) override;
 

@@ -5,8 +5,9 @@
 namespace zl::host {
 
 int PpdModelCommand(const Options&, std::ostream&) {
-  throw HostError("ppd-model is not available in the Windows build of zlhost (it reads PPD files with libcups); "
-                  "run it in the Linux build");
+  throw HostError(
+      "ppd-model is not available in the Windows build of zlhost (it reads PPD files with libcups); "
+      "run it in the Linux build");
 }
 
 }  // namespace zl::host

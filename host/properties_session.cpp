@@ -87,7 +87,8 @@ LONG_PTR ZL_STDCALL PropertiesSession::SheetFunction(HANDLE sheet, UINT function
       if (page == nullptr) return 0;
       const int index = self->sheet_.AddPage(*page);
       if (index < 0) return 0;
-      const UINT templateId = IsIntResource(page->pszTemplate) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(page->pszTemplate)) : 0;
+      const UINT templateId =
+          IsIntResource(page->pszTemplate) ? static_cast<UINT>(reinterpret_cast<ULONG_PTR>(page->pszTemplate)) : 0;
       self->pages_.push_back({templateId, page->hInstance, index});
       // The page's handle: anything but null, unique within the sheet.
       return index + 1;

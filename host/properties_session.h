@@ -13,8 +13,8 @@
 
 #include "common_ui_build.h"
 #include "driver_session.h"
-#include "option_items.h"
 #include "host_sheet.h"
+#include "option_items.h"
 
 namespace zl::host {
 

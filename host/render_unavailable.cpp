@@ -5,8 +5,9 @@
 namespace zl::host {
 
 int RenderCommand(const Options&, std::ostream&) {
-  throw HostError("render is not available in the Windows build of zlhost (it draws with the headless toolkit); "
-                  "run it in the Linux build");
+  throw HostError(
+      "render is not available in the Windows build of zlhost (it draws with the headless toolkit); "
+      "run it in the Linux build");
 }
 
 }  // namespace zl::host

@@ -46,8 +46,8 @@ addEventListener('load', () => {
 )";
 
 std::string Figure(const ReportPicture& picture) {
-  return "<figure><img src=\"" + EscapeHtml(EncodeUrlPath(picture.path)) + "\" alt=\"" +
-         EscapeHtml(picture.caption) + "\"><figcaption>" + EscapeHtml(picture.caption) + "</figcaption></figure>";
+  return "<figure><img src=\"" + EscapeHtml(EncodeUrlPath(picture.path)) + "\" alt=\"" + EscapeHtml(picture.caption) +
+         "\"><figcaption>" + EscapeHtml(picture.caption) + "</figcaption></figure>";
 }
 
 std::string Figures(const SnapshotPictures& pictures) {
@@ -139,8 +139,8 @@ std::string EncodeUrlPath(const std::string& path) {
 std::string ReportPage(const std::string& platform, const std::vector<ScenarioRecord>& files,
                        const std::vector<SnapshotPictures>& pictures) {
   const auto count = [&](const char* outcome) {
-    return std::to_string(std::count_if(files.begin(), files.end(),
-                                        [&](const ScenarioRecord& file) { return file.outcome == outcome; }));
+    return std::to_string(
+        std::count_if(files.begin(), files.end(), [&](const ScenarioRecord& file) { return file.outcome == outcome; }));
   };
   const std::string summary = "Scenarios on " + platform + ": " + std::to_string(files.size()) + ", passed " +
                               count("passed") + ", failed " + count("failed") + ", skipped " + count("skipped");

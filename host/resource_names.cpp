@@ -10,32 +10,22 @@ namespace {
 // Whether a name of the header is of this kind; controls include the dialog buttons.
 bool IsOfKind(ResourceKind kind, const std::string& name) {
   switch (kind) {
-    case ResourceKind::kDialog:
-      return name.rfind("IDD_", 0) == 0;
-    case ResourceKind::kControl:
-      return name.rfind("IDC_", 0) == 0 || name == "IDOK" || name == "IDCANCEL";
-    case ResourceKind::kString:
-      return name.rfind("IDS_", 0) == 0;
-    case ResourceKind::kBitmap:
-      return name.rfind("IDB_", 0) == 0;
-    case ResourceKind::kIcon:
-      return name.rfind("IDI_", 0) == 0;
+    case ResourceKind::kDialog: return name.rfind("IDD_", 0) == 0;
+    case ResourceKind::kControl: return name.rfind("IDC_", 0) == 0 || name == "IDOK" || name == "IDCANCEL";
+    case ResourceKind::kString: return name.rfind("IDS_", 0) == 0;
+    case ResourceKind::kBitmap: return name.rfind("IDB_", 0) == 0;
+    case ResourceKind::kIcon: return name.rfind("IDI_", 0) == 0;
   }
   return false;
 }
 
 const char* KindWord(ResourceKind kind) {
   switch (kind) {
-    case ResourceKind::kDialog:
-      return "dialog";
-    case ResourceKind::kControl:
-      return "control";
-    case ResourceKind::kString:
-      return "string";
-    case ResourceKind::kBitmap:
-      return "bitmap";
-    case ResourceKind::kIcon:
-      return "icon";
+    case ResourceKind::kDialog: return "dialog";
+    case ResourceKind::kControl: return "control";
+    case ResourceKind::kString: return "string";
+    case ResourceKind::kBitmap: return "bitmap";
+    case ResourceKind::kIcon: return "icon";
   }
   return "resource";
 }

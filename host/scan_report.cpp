@@ -35,12 +35,12 @@ ScanResult ReadScan(IPrintOemUI& plugin, const OEMCUIPPARAM& param, const Option
     feature.cbSize = sizeof feature;
     result = report->GetFeature(&param, index, &feature);
     if (result != S_OK) throw HostError("GetFeature " + std::to_string(index) + " answered " + ResultName(result));
-    ScannedFeature scanned{std::string(feature.szName, strnlen(feature.szName, sizeof feature.szName)),
-                           std::nullopt, feature.dwSelection};
+    ScannedFeature scanned{std::string(feature.szName, strnlen(feature.szName, sizeof feature.szName)), std::nullopt,
+                           feature.dwSelection};
     if (feature.bFound) {
       scanned.item = feature.dwItem;
-      scanned.hidden = feature.bIsItem && feature.dwItem < items.Count() &&
-                       (items[feature.dwItem].Flags & OPTIF_HIDE) != 0;
+      scanned.hidden =
+          feature.bIsItem && feature.dwItem < items.Count() && (items[feature.dwItem].Flags & OPTIF_HIDE) != 0;
     }
     scan.features.push_back(scanned);
   }
@@ -76,8 +76,8 @@ std::string ScanAsJson(const ScanResult& scan) {
   std::string out = "{\"features\": {";
   for (std::size_t i = 0; i < scan.features.size(); ++i) {
     const ScannedFeature& feature = scan.features[i];
-    out += (i == 0 ? "" : ", ") + JsonString(feature.name) + ": {\"item\": " +
-           (feature.item ? std::to_string(*feature.item) : "null") +
+    out += (i == 0 ? "" : ", ") + JsonString(feature.name) +
+           ": {\"item\": " + (feature.item ? std::to_string(*feature.item) : "null") +
            ", \"selection\": " + std::to_string(feature.selection) +
            ", \"hidden\": " + (feature.hidden ? "true" : "false") + "}";
   }

@@ -17,7 +17,7 @@ struct ScannedFeature {
   std::string name;           // the PPD keyword or the standard item's name
   std::optional<DWORD> item;  // nothing when absent
   DWORD selection = 0;
-  bool hidden = false;        // the item has OPTIF_HIDE
+  bool hidden = false;  // the item has OPTIF_HIDE
 };
 
 struct ScanResult {

@@ -48,7 +48,8 @@ std::string CheckFocus(UserInterface& ui, HWND window, INT id) {
   const HWND focus = ui.FocusedControl();
   if (focus != control)
     Mismatch("the focus on control " + ResourceLabel(ResourceKind::kControl, id),
-             focus == nullptr ? "no focus" : "the focus on control " + ResourceLabel(ResourceKind::kControl, ui.ControlId(focus)));
+             focus == nullptr ? "no focus"
+                              : "the focus on control " + ResourceLabel(ResourceKind::kControl, ui.ControlId(focus)));
   return "focus: control " + ResourceLabel(ResourceKind::kControl, id);
 }
 
@@ -57,7 +58,8 @@ std::string CheckSelection(UserInterface& ui, HWND window, INT id, INT start, IN
   const auto [from, to] = ui.EditSelection(window, id);
   const std::string found = std::to_string(from) + "-" + std::to_string(to);
   if (from != static_cast<DWORD>(start) || to != static_cast<DWORD>(end))
-    Mismatch("selection " + std::to_string(start) + "-" + std::to_string(end) + " in control " + ResourceLabel(ResourceKind::kControl, id),
+    Mismatch("selection " + std::to_string(start) + "-" + std::to_string(end) + " in control " +
+                 ResourceLabel(ResourceKind::kControl, id),
              found);
   return "control " + ResourceLabel(ResourceKind::kControl, id) + " selection: " + found;
 }
@@ -76,7 +78,8 @@ std::string CheckSelectedEntry(UserInterface& ui, HWND window, INT id, const std
   const bool selected = entries.selected >= 0 && static_cast<std::size_t>(entries.selected) < entries.texts.size();
   const std::string found = selected ? Quoted(entries.texts[static_cast<std::size_t>(entries.selected)]) : "none";
   const std::string wanted = text == "none" ? "none" : Quoted(text);
-  if (found != wanted) Mismatch("selected entry " + wanted + " in control " + ResourceLabel(ResourceKind::kControl, id), found);
+  if (found != wanted)
+    Mismatch("selected entry " + wanted + " in control " + ResourceLabel(ResourceKind::kControl, id), found);
   return "control " + ResourceLabel(ResourceKind::kControl, id) + " selected: " + found;
 }
 
@@ -92,7 +95,9 @@ std::string CheckMessageBox(const MessageBoxShown& box, const std::string& text,
 
 std::string CheckHelp(const HelpShown& help, INT id, const std::string& command) {
   const std::string found = ResourceLabel(ResourceKind::kControl, help.controlId) + " " +
-                            (help.command == HELP_WM_HELP ? "wm_help" : help.command == HELP_CONTEXTMENU ? "contextmenu" : std::to_string(help.command));
+                            (help.command == HELP_WM_HELP       ? "wm_help"
+                             : help.command == HELP_CONTEXTMENU ? "contextmenu"
+                                                                : std::to_string(help.command));
   const std::string wanted = ResourceLabel(ResourceKind::kControl, id) + " " + command;
   if (found != wanted) Mismatch("help " + wanted, "help " + found);
   if (help.helpFile.empty()) Mismatch("help from the driver's help file", "no help file");

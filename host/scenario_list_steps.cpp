@@ -40,7 +40,8 @@ void SelectRowsStep(UserInterface& ui, HWND page, INT id, const std::vector<std:
   for (const std::string& row : rows) numbers.push_back(Number(row));
   ListView(ui, page, id);
   if (!ui.SelectRows(page, id, numbers))
-    Fail("cannot select rows " + Joined(rows, " ") + " of control " + std::to_string(id) + " (disabled or no such row)");
+    Fail("cannot select rows " + Joined(rows, " ") + " of control " + std::to_string(id) +
+         " (disabled or no such row)");
 }
 
 void FocusStep(UserInterface& ui, HWND page, INT id) {
@@ -60,7 +61,8 @@ std::string ExpectRows(UserInterface& ui, HWND page, INT id, const std::vector<s
     for (const WString& cell : row) cells.push_back(ToUtf8(cell));
     found.push_back(Joined(cells, "|"));
   }
-  if (found != rows) Fail("expected rows " + Quoted(rows) + " in control " + std::to_string(id) + ", found " + Quoted(found));
+  if (found != rows)
+    Fail("expected rows " + Quoted(rows) + " in control " + std::to_string(id) + ", found " + Quoted(found));
   return "control " + std::to_string(id) + " rows: " + Quoted(found);
 }
 

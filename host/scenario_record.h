@@ -22,7 +22,7 @@ struct StepRecord {
 // One file as it played: passed, failed or skipped, and its steps.
 struct ScenarioRecord {
   std::filesystem::path file;
-  std::string outcome;  // "passed", "failed" or "skipped"
+  std::string outcome;     // "passed", "failed" or "skipped"
   std::string skipReason;  // why it was skipped on this platform
   std::vector<StepRecord> steps;
 };

@@ -593,8 +593,10 @@ void ScenarioRun::ReinstallDriverWithout(const std::vector<std::string>& files) 
 
 void ScenarioRun::InstallProfileFile(const fs::path& profile, const std::string& name) {
   EnsureDriver();
-  if (name.empty()) InstallProfile(profile);
-  else InstallProfileAs(profile, name);
+  if (name.empty())
+    InstallProfile(profile);
+  else
+    InstallProfileAs(profile, name);
   out_ << "colour profile " << (name.empty() ? profile.filename().string() : name) << " installed\n";
 }
 

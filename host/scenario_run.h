@@ -21,10 +21,11 @@
 #include "folder_check.h"
 #include "host_error.h"
 #include "host_platform.h"
+#include "indented_output.h"
+#include "install/installation.h"
 #include "interface/window_messages.h"
 #include "json_text.h"
 #include "picture_checks.h"
-#include "install/installation.h"
 #include "platform/platform.h"
 #include "plugin_calls.h"
 #include "printer_statements.h"
@@ -32,10 +33,9 @@
 #include "resource_names.h"
 #include "scenario_checks.h"
 #include "scenario_list_steps.h"
-#include "scenario_script.h"
-#include "indented_output.h"
 #include "scenario_observer.h"
 #include "scenario_record.h"
+#include "scenario_script.h"
 #include "scenario_statements.h"
 #include "user_interface.h"
 #include "user_session.h"
@@ -234,8 +234,7 @@ class ScenarioRun {
   // The folder of the files the installed driver lists; none when it lists none.
   std::optional<fs::path> ListedDriverFolder();
 
-  void ExpectIni(const std::string& file, const std::string& section, const std::string& key,
-                 const std::string& value);
+  void ExpectIni(const std::string& file, const std::string& section, const std::string& key, const std::string& value);
 
   void ExpectFile(const std::string& file);
 
@@ -301,7 +300,7 @@ class ScenarioRun {
   std::vector<unsigned char> reportedDevmode_;  // the document's settings as last reported
   WrittenFiles writtenFiles_;
   std::pair<std::size_t, std::size_t> latestUpdates_;  // [first, end) of the latest step that made updates
-  std::set<std::size_t> foundAnywhere_;                 // updates an "anywhere" expectation took
+  std::set<std::size_t> foundAnywhere_;                // updates an "anywhere" expectation took
   // The answer dialog blocks queued so far, each with its line and whether a dialog used it.
   struct QueuedBlock {
     int line;

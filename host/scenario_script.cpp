@@ -143,13 +143,11 @@ std::optional<std::string> ReadToken(const Part& part, const Token& token, std::
         if (!token.quoted && token.text == word) return word;
       return std::nullopt;
     }
-    case PartKind::kResource:
-      return ResourceArgument(part.resource, token, hint);
+    case PartKind::kResource: return ResourceArgument(part.resource, token, hint);
     case PartKind::kNumber:
       if (!IsNumber(token)) return std::nullopt;
       return token.text;
-    case PartKind::kWord:
-      return token.text;
+    case PartKind::kWord: return token.text;
   }
   return std::nullopt;
 }

@@ -45,7 +45,8 @@ StatementTopic DriverFileStatements() {
                "installs the ICC profile FILE into the colour directory under the file name NAME (a profile as "
                "a driver ships it, \".icm\")",
                [](const std::vector<std::string>& a) {
-                 if (!IsBareFileName(a[1])) throw std::invalid_argument("a profile is installed under a bare file name");
+                 if (!IsBareFileName(a[1]))
+                   throw std::invalid_argument("a profile is installed under a bare file name");
                }},
           }};
 }

@@ -15,9 +15,8 @@ struct WellKnownName {
   WELL_KNOWN_SID_TYPE type;
 };
 
-constexpr WellKnownName kWellKnown[] = {{"Administrators", WinBuiltinAdministratorsSid},
-                                        {"SYSTEM", WinLocalSystemSid},
-                                        {"Users", WinBuiltinUsersSid}};
+constexpr WellKnownName kWellKnown[] = {
+    {"Administrators", WinBuiltinAdministratorsSid}, {"SYSTEM", WinLocalSystemSid}, {"Users", WinBuiltinUsersSid}};
 
 std::vector<BYTE> WellKnownSid(WELL_KNOWN_SID_TYPE type) {
   std::vector<BYTE> sid(SECURITY_MAX_SID_SIZE);
@@ -32,9 +31,7 @@ std::wstring Wide(const std::string& text) {
   return std::wstring(wide.begin(), wide.end());
 }
 
-std::string Narrow(const wchar_t* text) {
-  return ToUtf8(WString(reinterpret_cast<const WCHAR*>(text)));
-}
+std::string Narrow(const wchar_t* text) { return ToUtf8(WString(reinterpret_cast<const WCHAR*>(text))); }
 
 std::optional<std::vector<BYTE>> LookedUpSid(const std::string& account) {
   std::vector<BYTE> sid(SECURITY_MAX_SID_SIZE);
@@ -56,8 +53,7 @@ std::vector<BYTE> AccountSid(const std::string& account) {
   // A service's account, such as TrustedInstaller, is found only under its authority's name.
   for (const std::string& name : {account, "NT SERVICE\\" + account})
     if (std::optional<std::vector<BYTE>> sid = LookedUpSid(name)) return *sid;
-  throw HostError("the system knows no account called " + account + " (error " + std::to_string(GetLastError()) +
-                  ")");
+  throw HostError("the system knows no account called " + account + " (error " + std::to_string(GetLastError()) + ")");
 }
 
 std::string AccountName(PSID sid) {

@@ -123,7 +123,8 @@ int HostSheet::CurrentPage() const {
 
 HWND HostSheet::PageWindow(int index) const {
   if (!IsOpen()) return nullptr;
-  return As<HWND>(reinterpret_cast<::HWND>(SendMessageW(state_->window, PSM_INDEXTOHWND, static_cast<WPARAM>(index), 0)));
+  return As<HWND>(
+      reinterpret_cast<::HWND>(SendMessageW(state_->window, PSM_INDEXTOHWND, static_cast<WPARAM>(index), 0)));
 }
 
 HICON HostSheet::PageIcon(int index) const {

@@ -95,8 +95,8 @@ Pixels Capture(::HWND window, Area area) {
 
 // The bitmap resource of module as pixels; nothing when it has none that loads.
 std::optional<Pixels> LoadBitmapPixels(::HMODULE module, UINT bitmapId) {
-  const auto bitmap = static_cast<::HBITMAP>(
-      LoadImageW(module, MAKEINTRESOURCEW(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
+  const auto bitmap =
+      static_cast<::HBITMAP>(LoadImageW(module, MAKEINTRESOURCEW(bitmapId), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION));
   if (bitmap == nullptr) return std::nullopt;
   ::BITMAP shape{};
   GetObjectW(bitmap, sizeof shape, &shape);
@@ -104,8 +104,8 @@ std::optional<Pixels> LoadBitmapPixels(::HMODULE module, UINT bitmapId) {
   pixels.bgrx.resize(static_cast<std::size_t>(pixels.width) * static_cast<std::size_t>(pixels.height));
   ::BITMAPINFO info = TopDown32(pixels.width, pixels.height);
   const ::HDC screen = GetDC(nullptr);
-  const int rows = GetDIBits(screen, bitmap, 0, static_cast<::UINT>(pixels.height), pixels.bgrx.data(), &info,
-                             DIB_RGB_COLORS);
+  const int rows =
+      GetDIBits(screen, bitmap, 0, static_cast<::UINT>(pixels.height), pixels.bgrx.data(), &info, DIB_RGB_COLORS);
   ReleaseDC(nullptr, screen);
   DeleteObject(bitmap);
   if (rows != pixels.height || pixels.width <= 0) return std::nullopt;
@@ -138,8 +138,7 @@ std::string SaveSnapshot(HWND window, const std::string& file) {
     }
   // The name is UTF-8, as the scenarios give it.
   ReplaceFileWith(Utf8Path(file), EncodePng(pixels.width, pixels.height, rgb));
-  return "snapshot: " + file + " (" + std::to_string(pixels.width) + " x " + std::to_string(pixels.height) +
-         " pixels)";
+  return "snapshot: " + file + " (" + std::to_string(pixels.width) + " x " + std::to_string(pixels.height) + " pixels)";
 }
 
 std::string CheckControlShowsBitmap(HWND window, INT controlId, HMODULE module, UINT bitmapId) {

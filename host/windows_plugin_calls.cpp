@@ -54,8 +54,8 @@ struct Recording {
   Transcript shown;
   std::deque<std::optional<WString>> fileChoices;
   std::vector<std::string> answerErrors;
-  std::map<std::string, std::size_t> loads;  // by lower-case file name
-  std::map<std::string, ::HMODULE> handles;  // the latest load's, by lower-case file name
+  std::map<std::string, std::size_t> loads;                  // by lower-case file name
+  std::map<std::string, ::HMODULE> handles;                  // the latest load's, by lower-case file name
   std::optional<std::pair<::DWORD, ::DWORD>> systemVersion;  // none: the system's own
   std::vector<Replaced> replaced;
 
@@ -104,8 +104,8 @@ int WINAPI RecordMessageBox(::HWND owner, const wchar_t* text, const wchar_t* ca
 
 ::HINSTANCE WINAPI RecordShellOpen(::HWND owner, const wchar_t* verb, const wchar_t* file, const wchar_t* parameters,
                                    const wchar_t* directory, INT show) {
-  Record(ShellOpened{owner, TextOrEmpty(verb), TextOrEmpty(file), TextOrEmpty(parameters), TextOrEmpty(directory),
-                     show});
+  Record(
+      ShellOpened{owner, TextOrEmpty(verb), TextOrEmpty(file), TextOrEmpty(parameters), TextOrEmpty(directory), show});
   const INT_PTR answer = file == nullptr || *file == 0 ? kShellFileNotFound : kShellOpened;
   return reinterpret_cast<::HINSTANCE>(answer);
 }

@@ -48,8 +48,7 @@ void ReadOwnerAndAccess(const std::filesystem::path& file, SecurityRecord& recor
     void* ace = nullptr;
     if (!GetAce(dacl, i, &ace)) continue;
     const auto* allowed = static_cast<const ACCESS_ALLOWED_ACE*>(ace);
-    if (allowed->Header.AceType != ACCESS_ALLOWED_ACE_TYPE || (allowed->Header.AceFlags & INHERITED_ACE) != 0)
-      continue;
+    if (allowed->Header.AceType != ACCESS_ALLOWED_ACE_TYPE || (allowed->Header.AceFlags & INHERITED_ACE) != 0) continue;
     PSID sid = const_cast<::DWORD*>(&allowed->SidStart);
     record.access.emplace_back(AccountName(sid), RecordRights(allowed->Mask));
   }
@@ -122,8 +121,9 @@ PrivilegeState TakeOwnershipPrivilege() {
 // removed one back; the host plays every file in one process, so it removes none.
 void SetTakeOwnershipPrivilege(PrivilegeState state) {
   if (!state.held)
-    throw HostError("the Windows host cannot play a token without the take-ownership privilege: a process cannot "
-                    "give back a privilege it removes, and every file plays in the same process");
+    throw HostError(
+        "the Windows host cannot play a token without the take-ownership privilege: a process cannot "
+        "give back a privilege it removes, and every file plays in the same process");
   EnablePrivilege(kTakeOwnership, state.enabled);
 }
 

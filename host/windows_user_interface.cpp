@@ -209,9 +209,9 @@ class WindowsUserInterface final : public UserInterface {
     if (control == nullptr || !IsWindowVisible(control) || !IsWindowEnabled(As<::HWND>(window))) return false;
     const std::wstring kind = ClassOf(control);
     // Labels, group boxes and disabled controls let the click through to the dialog.
-    const bool passesClicks = _wcsicmp(kind.c_str(), L"Static") == 0 || !IsWindowEnabled(control) ||
-                              (_wcsicmp(kind.c_str(), L"Button") == 0 &&
-                               (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX);
+    const bool passesClicks =
+        _wcsicmp(kind.c_str(), L"Static") == 0 || !IsWindowEnabled(control) ||
+        (_wcsicmp(kind.c_str(), L"Button") == 0 && (GetWindowLongW(control, GWL_STYLE) & BS_TYPEMASK) == BS_GROUPBOX);
     const ::HWND target = passesClicks ? As<::HWND>(window) : control;
     const ::POINT centre = Centre(control);
     SendMessageW(target, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(target), MAKELPARAM(centre.x, centre.y));
@@ -254,9 +254,7 @@ class WindowsUserInterface final : public UserInterface {
   HWND Control(HWND window, INT id) override { return Item(window, id); }
   bool IsEnabled(HWND control) override { return IsWindowEnabled(As<::HWND>(control)) != FALSE; }
   bool IsVisible(HWND control) override { return IsWindowVisible(As<::HWND>(control)) != FALSE; }
-  bool IsChecked(HWND window, INT id) override {
-    return IsDlgButtonChecked(As<::HWND>(window), id) == BST_CHECKED;
-  }
+  bool IsChecked(HWND window, INT id) override { return IsDlgButtonChecked(As<::HWND>(window), id) == BST_CHECKED; }
   WString Text(HWND window, INT id) override {
     wchar_t buffer[1024] = {};
     GetDlgItemTextW(As<::HWND>(window), id, buffer, 1024);
@@ -270,8 +268,8 @@ class WindowsUserInterface final : public UserInterface {
     DWORD from = 0;
     DWORD to = 0;
     const ::HWND control = Item(window, id);
-    const UINT message = control != nullptr && _wcsicmp(ClassOf(control).c_str(), L"ComboBox") == 0 ? CB_GETEDITSEL
-                                                                                                    : EM_GETSEL;
+    const UINT message =
+        control != nullptr && _wcsicmp(ClassOf(control).c_str(), L"ComboBox") == 0 ? CB_GETEDITSEL : EM_GETSEL;
     SendMessageW(control, message, reinterpret_cast<WPARAM>(&from), reinterpret_cast<LPARAM>(&to));
     return {from, to};
   }
@@ -389,7 +387,8 @@ class WindowsUserInterface final : public UserInterface {
       queued.reset();
       mismatched = true;
     }
-    if (!queued && !mismatched) errors_.push_back(DialogLabel(window) + " opened with no answer for it; it was closed with Esc");
+    if (!queued && !mismatched)
+      errors_.push_back(DialogLabel(window) + " opened with no answer for it; it was closed with Esc");
     if (queued && queued->steps) queued->steps(window);
     Pump();
     // A dialog the steps left open, or that nothing answers, is closed as a user would: Esc.
@@ -467,7 +466,8 @@ class WindowsUserInterface final : public UserInterface {
     wchar_t caption[256] = {};
     GetWindowTextW(dialog, caption, 256);
     WORD controls = 0;
-    for (::HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT)) ++controls;
+    for (::HWND child = GetWindow(dialog, GW_CHILD); child != nullptr; child = GetWindow(child, GW_HWNDNEXT))
+      ++controls;
     return summary->caption == caption && summary->controls == controls;
   }
 

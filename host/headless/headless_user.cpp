@@ -65,7 +65,8 @@ std::optional<INT> HeadlessUser::MessageBoxAnswer(WStringView text, const std::v
     if (std::find(buttons.begin(), buttons.end(), *scripted) != buttons.end()) return scripted;
     scripts_.AddError("a message box without button " + std::to_string(*scripted) + " was to be answered with it");
   } else if (scripts_.AnswersRequired()) {
-    scripts_.AddError("message box \"" + ToUtf8(text) + "\" was shown with no answer for it; it was answered with Enter");
+    scripts_.AddError("message box \"" + ToUtf8(text) +
+                      "\" was shown with no answer for it; it was answered with Enter");
   }
   return std::nullopt;
 }
@@ -90,14 +91,14 @@ void HeadlessUser::ShowedHelp(HWND window, INT controlId, const WCHAR* helpFile,
 
 void HeadlessUser::OpenedWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
                                    const WCHAR* directory, INT show) {
-  shown_.Add(ShellOpened{owner, TextOrEmpty(verb), TextOrEmpty(file), TextOrEmpty(parameters), TextOrEmpty(directory),
-                         show});
+  shown_.Add(
+      ShellOpened{owner, TextOrEmpty(verb), TextOrEmpty(file), TextOrEmpty(parameters), TextOrEmpty(directory), show});
 }
 
 void HeadlessUser::ShowedOpenFile(HWND owner, const WCHAR* title, const WCHAR* folder, WStringView filter,
                                   const WString* chosen) {
   shown_.Add(OpenFileShown{owner, TextOrEmpty(title), TextOrEmpty(folder), WString(filter),
-                             chosen != nullptr ? std::optional<WString>(*chosen) : std::nullopt});
+                           chosen != nullptr ? std::optional<WString>(*chosen) : std::nullopt});
 }
 
 }  // namespace zl::host::headless

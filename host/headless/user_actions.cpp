@@ -42,7 +42,8 @@ Control* Reachable(HeadlessUi& ui, HWND dialog, INT id) {
 // The edit that typing into the control reaches: the edit itself or a combo box's field.
 EditControl* TypingTarget(HeadlessUi& ui, HWND dialog, INT id) {
   if (auto* edit = Reachable<EditControl>(ui, dialog, id)) return edit->ReadOnly() ? nullptr : edit;
-  if (auto* combo = Reachable<ComboBoxControl>(ui, dialog, id)) return ui.Windows().FindAs<EditControl>(combo->EditField());
+  if (auto* combo = Reachable<ComboBoxControl>(ui, dialog, id))
+    return ui.Windows().FindAs<EditControl>(combo->EditField());
   return nullptr;
 }
 
@@ -164,7 +165,8 @@ bool PressEnter(HWND dialog) {
 bool PressEscape(HWND dialog) {
   return Act([&](HeadlessUi& ui) {
     if (!ui.Windows().IsReachable(dialog)) return false;
-    ui.Send(dialog, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(FindById(ui, dialog, IDCANCEL)));
+    ui.Send(dialog, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED),
+            reinterpret_cast<LPARAM>(FindById(ui, dialog, IDCANCEL)));
     return true;
   });
 }
@@ -231,7 +233,7 @@ void QueueDialog(UINT templateId, std::vector<UserAction> actions) {
       if (Headless().DialogEnded(dialog)) return;
       if (!Perform(dialog, action))
         User().Scripts().AddError("dialog " + std::to_string(templateId) + ": control " +
-                                      std::to_string(action.control) + " could not be used as the script says");
+                                  std::to_string(action.control) + " could not be used as the script says");
     }
   });
 }

@@ -44,9 +44,7 @@ bool RightClick(HWND dialog, INT id);
 
 // One action in a list, for scripts of modal dialogs.
 struct UserAction {
-  enum class Kind {
-    kClick, kType, kPaste, kChoose, kSelectRows, kDoubleClickRow, kSpin, kEnter, kEscape, kClose
-  };
+  enum class Kind { kClick, kType, kPaste, kChoose, kSelectRows, kDoubleClickRow, kSpin, kEnter, kEscape, kClose };
   Kind kind = Kind::kClick;
   INT control = 0;
   WString text;
@@ -56,7 +54,9 @@ struct UserAction {
   static UserAction Typing(INT id, WStringView text) { return {Kind::kType, id, WString(text), {}}; }
   static UserAction Pasting(INT id, WStringView text) { return {Kind::kPaste, id, WString(text), {}}; }
   static UserAction Choosing(INT id, INT index) { return {Kind::kChoose, id, {}, {index}}; }
-  static UserAction SelectingRows(INT id, std::vector<INT> rows) { return {Kind::kSelectRows, id, {}, std::move(rows)}; }
+  static UserAction SelectingRows(INT id, std::vector<INT> rows) {
+    return {Kind::kSelectRows, id, {}, std::move(rows)};
+  }
   static UserAction DoubleClickingRow(INT id, INT row) { return {Kind::kDoubleClickRow, id, {}, {row}}; }
   static UserAction Spinning(INT id, INT delta) { return {Kind::kSpin, id, {}, {delta}}; }
   static UserAction PressingEnter() { return {Kind::kEnter, 0, {}, {}}; }

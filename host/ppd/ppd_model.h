@@ -29,8 +29,8 @@ struct PpdFeature {
 };
 
 struct PpdModel {
-  bool colourDevice = false;      // *ColorDevice: True
-  std::string defaultResolution;  // *DefaultResolution, e.g. "600dpi"; empty when absent
+  bool colourDevice = false;            // *ColorDevice: True
+  std::string defaultResolution;        // *DefaultResolution, e.g. "600dpi"; empty when absent
   std::vector<PpdFeature> features;     // every UI feature outside the installable options
   std::vector<PpdFeature> installable;  // the InstallableOptions group
 

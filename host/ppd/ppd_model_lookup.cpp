@@ -25,7 +25,8 @@ PpdModel ReadPpd(const std::filesystem::path& file) {
   const std::string bytes = ReadWhole(file);
   const wchar_t* folder = _wgetenv(L"ZL_PPD_MODELS");
   if (folder == nullptr || *folder == 0)
-    throw HostError(file.string() + ": this build reads a PPD through the model the Linux build writes for it "
+    throw HostError(file.string() +
+                    ": this build reads a PPD through the model the Linux build writes for it "
                     "(zlhost ppd-model FILE --into DIR); set ZL_PPD_MODELS to that folder");
   const std::filesystem::path model = std::filesystem::path(folder) / PpdModelFileName(bytes);
   if (!std::filesystem::is_regular_file(model, error))

@@ -35,8 +35,8 @@ std::string Escaped(std::string_view text, bool escapeSpace) {
 }
 
 void WriteFeature(std::ostringstream& out, std::string_view record, const PpdFeature& feature) {
-  out << record << ' ' << Escaped(feature.keyword, true) << ' ' << UiName(feature.uiType) << ' '
-      << feature.defaultIndex << ' ' << Escaped(ToUtf8(feature.displayName), false) << '\n';
+  out << record << ' ' << Escaped(feature.keyword, true) << ' ' << UiName(feature.uiType) << ' ' << feature.defaultIndex
+      << ' ' << Escaped(ToUtf8(feature.displayName), false) << '\n';
   for (const PpdChoice& choice : feature.choices)
     out << "choice " << Escaped(choice.keyword, true) << ' ' << Escaped(ToUtf8(choice.displayName), false) << '\n';
 }

@@ -79,8 +79,7 @@ PpdModel ReadPpd(const std::filesystem::path& file) {
   if (const ppd_attr_t* resolution = ppdFindAttr(ppd.get(), "DefaultResolution", nullptr);
       resolution != nullptr && resolution->value != nullptr)
     model.defaultResolution = resolution->value;
-  for (int i = 0; i < ppd->num_groups; ++i)
-    Collect(ppd->groups[i], ppd->groups[i].name == kInstallableGroup, model);
+  for (int i = 0; i < ppd->num_groups; ++i) Collect(ppd->groups[i], ppd->groups[i].name == kInstallableGroup, model);
   return model;
 }
 

@@ -24,7 +24,8 @@ void FillChoices(HWND dialog, INT listId, const DocumentContext& context, Featur
   for (WORD i = 0; type != nullptr && type->pOptParam != nullptr && i < type->Count; ++i) {
     const WCHAR* data = type->pOptParam[i].pData;
     const std::string number = std::to_string(i);
-    const WString name = data != nullptr && !IsIntResource(data) ? WString(data) : WString(number.begin(), number.end());
+    const WString name =
+        data != nullptr && !IsIntResource(data) ? WString(data) : WString(number.begin(), number.end());
     Dialogs().SendToItem(dialog, listId, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
   }
 }

@@ -2,8 +2,8 @@
 // of the colour features and the lists that show an item's choices.
 #pragma once
 
-#include "docui/document_context.h"
 #include <optional>
+#include "docui/document_context.h"
 
 #include "interface/private_devmode.h"
 

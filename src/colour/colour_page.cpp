@@ -47,7 +47,8 @@ INT_PTR ColourPageNotify(HWND page, DocumentContext& context, const NMHDR& heade
     case PSN_KILLACTIVE: return LeaveColourPage(page, context);
     case PSN_APPLY:
       if (context.sheetFunction != nullptr)
-        context.sheetFunction(context.sheet, CPSFUNC_SET_RESULT, reinterpret_cast<LPARAM>(context.colourPage), CPSUI_OK);
+        context.sheetFunction(context.sheet, CPSFUNC_SET_RESULT, reinterpret_cast<LPARAM>(context.colourPage),
+                              CPSUI_OK);
       SaveColourSettings(context);
       return FALSE;
     default: return FALSE;
@@ -94,7 +95,8 @@ INT_PTR ZL_STDCALL ColourPageProcedure(HWND page, UINT message, WPARAM wParam, L
     DocumentContext* context = ColourContextOf(page);
     if (context == nullptr) return FALSE;
     switch (message) {
-      case WM_NOTIFY: return lParam != 0 ? ColourPageNotify(page, *context, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
+      case WM_NOTIFY:
+        return lParam != 0 ? ColourPageNotify(page, *context, *reinterpret_cast<const NMHDR*>(lParam)) : FALSE;
       case WM_COMMAND: return ColourPageCommand(page, *context, LowWord(wParam), HighWord(wParam));
       case WM_DRAWITEM: return DrawItem(page, *context, wParam);
       case WM_ACTIVATE: DrawColourPreview(page, *context); return FALSE;

@@ -25,14 +25,16 @@ struct FeatureList {
 };
 
 constexpr FeatureList kFeatureLists[] = {
-    {IDC_COLOR_CONTROL, Feature::ZLControl, true},       {IDC_TARGET_COLOR, Feature::ZLTargetColor, false},
-    {IDC_TONE, Feature::ZLTone, false},                  {IDC_RENDER_STYLE, Feature::ZLColorRenderStyle, true},
+    {IDC_COLOR_CONTROL, Feature::ZLControl, true},
+    {IDC_TARGET_COLOR, Feature::ZLTargetColor, false},
+    {IDC_TONE, Feature::ZLTone, false},
+    {IDC_RENDER_STYLE, Feature::ZLColorRenderStyle, true},
     {IDC_RENDER_DICT, Feature::ZLColorRenderDict, true},
 };
 
-constexpr Feature kDefaultedFeatures[] = {Feature::ZLControl,          Feature::ZLTargetColor,
+constexpr Feature kDefaultedFeatures[] = {Feature::ZLControl,           Feature::ZLTargetColor,
                                           Feature::ZLBlackSubstitution, Feature::ZLColorRenderStyle,
-                                          Feature::ZLColorRenderDict,  Feature::ZLTone};
+                                          Feature::ZLColorRenderDict,   Feature::ZLTone};
 
 HANDLE PluginHeap(const DocumentContext& context) {
   return context.sheetParameters != nullptr ? context.sheetParameters->hOEMHeap : nullptr;

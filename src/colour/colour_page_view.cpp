@@ -49,8 +49,8 @@ void FillUserSettings(HWND page, DocumentContext& context) {
   if (!entries.empty()) {
     if (const PrivateDevmode* record = ColourRecord(context)) context.userColorSetting = record->userColorSetting;
     for (const UserColourEntry& entry : entries) {
-      const LRESULT position =
-          Dialogs().SendToItem(page, IDC_USER_SETTING_LIST, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(entry.name.c_str()));
+      const LRESULT position = Dialogs().SendToItem(page, IDC_USER_SETTING_LIST, CB_ADDSTRING, 0,
+                                                    reinterpret_cast<LPARAM>(entry.name.c_str()));
       if (position >= 0)
         Dialogs().SendToItem(page, IDC_USER_SETTING_LIST, CB_SETITEMDATA, static_cast<WPARAM>(position), entry.data);
     }
@@ -72,7 +72,8 @@ void RefreshUserSettings(HWND page, DocumentContext& context, DWORD mode) {
   }
   if (!found) {
     Select(page, IDC_USER_SETTING_LIST, 0);
-    context.userColorSetting = static_cast<DWORD>(Dialogs().SendToItem(page, IDC_USER_SETTING_LIST, CB_GETITEMDATA, 0, 0)) & 0xFFFF;
+    context.userColorSetting =
+        static_cast<DWORD>(Dialogs().SendToItem(page, IDC_USER_SETTING_LIST, CB_GETITEMDATA, 0, 0)) & 0xFFFF;
   }
   if (mode != kStandardMode) return;
   const bool on = (context.userColorSetting & kUserSettingOn) != 0;

@@ -65,7 +65,7 @@ int FetchPostScript(HANDLE heap, Query query, int sizeFailed, int fetchFailed, s
   // the sheet closes, so that many generations in one sheet do not pile up.
   auto freeBuffer = [heap](BYTE* buffer) { Heap().Free(heap, buffer); };
   std::unique_ptr<BYTE, decltype(freeBuffer)> buffer(static_cast<BYTE*>(Heap().Allocate(heap, size == 0 ? 1 : size)),
-                                                    freeBuffer);
+                                                     freeBuffer);
   if (buffer == nullptr) return kCrdNoMemory;
   binary = FALSE;
   System().SetLastError(ERROR_SUCCESS);
@@ -104,14 +104,10 @@ int AppendBlocks(HANDLE heap, HPROFILE input, HPROFILE output, DWORD intent, std
 
 DWORD CrdIntent(int intentIndex) {
   switch (intentIndex) {
-    case 1:
-      return kIntentSaturation;
-    case 2:
-      return kIntentRelativeColorimetric;
-    case 3:
-      return kIntentAbsoluteColorimetric;
-    default:
-      return kIntentPerceptual;
+    case 1: return kIntentSaturation;
+    case 2: return kIntentRelativeColorimetric;
+    case 3: return kIntentAbsoluteColorimetric;
+    default: return kIntentPerceptual;
   }
 }
 

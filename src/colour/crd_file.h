@@ -14,16 +14,16 @@ namespace zl {
 
 // What GenerateCrdFile answers.
 enum CrdResult : int {
-  kCrdWritten = 0,         // both blocks, or the one whose profile opened
-  kCrdNoPath = 1,          // no driver name, an unsafe name or position, or no path that fits
-  kCrdCannotCreate = 2,    // the file could not be replaced
-  kCrdNoProfile = 3,       // neither profile opened
-  kCrdNoCsaSize = 4,       // the colour system gave no size for the colour space array
-  kCrdNoCsa = 5,           // … nor the array
-  kCrdNoCrdSize = 6,       // the colour system gave no size for the rendering dictionary
-  kCrdNoCrd = 7,           // … nor the dictionary
-  kCrdWriteFailed = 8,     // writing the file's bytes failed
-  kCrdNoMemory = 9,        // no memory for the array, the dictionary or the file
+  kCrdWritten = 0,       // both blocks, or the one whose profile opened
+  kCrdNoPath = 1,        // no driver name, an unsafe name or position, or no path that fits
+  kCrdCannotCreate = 2,  // the file could not be replaced
+  kCrdNoProfile = 3,     // neither profile opened
+  kCrdNoCsaSize = 4,     // the colour system gave no size for the colour space array
+  kCrdNoCsa = 5,         // … nor the array
+  kCrdNoCrdSize = 6,     // the colour system gave no size for the rendering dictionary
+  kCrdNoCrd = 7,         // … nor the dictionary
+  kCrdWriteFailed = 8,   // writing the file's bytes failed
+  kCrdNoMemory = 9,      // no memory for the array, the dictionary or the file
 };
 
 inline constexpr int kCrdPositions = 16;

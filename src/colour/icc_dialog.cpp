@@ -28,7 +28,9 @@ struct IccDialogState {
   DWORD intent = 0;
 };
 
-IccDialogState* StateOf(HWND dialog) { return reinterpret_cast<IccDialogState*>(Dialogs().WindowData(dialog, DWLP_USER)); }
+IccDialogState* StateOf(HWND dialog) {
+  return reinterpret_cast<IccDialogState*>(Dialogs().WindowData(dialog, DWLP_USER));
+}
 
 IccSetting& Setting(const IccEditRequest& request) { return *request.list[request.position]; }
 
@@ -78,8 +80,8 @@ void Accept(HWND dialog, IccDialogState& state) {
   IccEditRequest& request = *state.request;
   const WCHAR* input = SelectedProfilePath(dialog, state.input);
   const WCHAR* output = SelectedProfilePath(dialog, state.output);
-  const int result = GenerateCrdFile(request.printer, request.heap, request.position, input, output,
-                                     static_cast<int>(state.intent));
+  const int result =
+      GenerateCrdFile(request.printer, request.heap, request.position, input, output, static_cast<int>(state.intent));
   if (result != kCrdWritten) {
     const WString text = PluginText(IDS_CRD_FILE_FAILED);
     Notices().ShowMessageBox(dialog, text.c_str(), nullptr, MB_ICONINFORMATION);

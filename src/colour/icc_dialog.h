@@ -8,10 +8,10 @@
 namespace zl {
 
 struct IccEditRequest {
-  HANDLE heap;         // the host's plug-in heap
-  BOOL accepted;       // set by the dialog: it ended with OK after the data file was written
+  HANDLE heap;    // the host's plug-in heap
+  BOOL accepted;  // set by the dialog: it ended with OK after the data file was written
   HANDLE printer;
-  WORD position;       // the setting edited; a new one sits at the list's count
+  WORD position;  // the setting edited; a new one sits at the list's count
   IccSetting** list;
   const WCHAR* helpFile;  // the sheet's help file, for context help
 };

@@ -52,7 +52,8 @@ std::vector<std::pair<const WCHAR*, std::optional<WString>>> SettingValues(const
 
 WString ReadValue(const WCHAR* section, const WCHAR* key, const WString& file) {
   WCHAR value[kStoredCommentUnits + 1] = {};
-  const DWORD length = Profile().ReadString(section, key, u"", value, static_cast<DWORD>(std::size(value)), file.c_str());
+  const DWORD length =
+      Profile().ReadString(section, key, u"", value, static_cast<DWORD>(std::size(value)), file.c_str());
   return WString(value, length);
 }
 

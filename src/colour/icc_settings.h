@@ -16,10 +16,10 @@ inline constexpr std::size_t kIccCommentUnits = 256;
 
 struct IccSetting {
   WCHAR name[kIccNameUnits];
-  WCHAR inputProfile[kIccProfileUnits];   // a bare name in the colour directory or a path
+  WCHAR inputProfile[kIccProfileUnits];  // a bare name in the colour directory or a path
   WCHAR outputProfile[kIccProfileUnits];
-  DWORD intent;                           // 0..3 (other values are kept as read)
-  WCHAR comment[kIccCommentUnits];        // may hold line breaks
+  DWORD intent;                     // 0..3 (other values are kept as read)
+  WCHAR comment[kIccCommentUnits];  // may hold line breaks
 };
 
 // "<driver>.ini"; nothing when the driver's name is empty or could lead out of the folder.

@@ -26,7 +26,8 @@ void Initialise(HWND dialog, DocumentContext& context) {
   else
     ShowControlRange(dialog, IDC_SEPARATION_LABEL, IDC_SEPARATION, FALSE);
   if (features.Present(Feature::ZLOverPrint))
-    Dialogs().CheckButton(dialog, IDC_OVERPRINT, features.SelectionOf(Feature::ZLOverPrint) == 1 ? BST_CHECKED : BST_UNCHECKED);
+    Dialogs().CheckButton(dialog, IDC_OVERPRINT,
+                          features.SelectionOf(Feature::ZLOverPrint) == 1 ? BST_CHECKED : BST_UNCHECKED);
   if (features.Present(Feature::ZLAlwaysPrnHT))
     Dialogs().CheckButton(dialog, IDC_ALWAYS_PRINTER_HT,
                           features.SelectionOf(Feature::ZLAlwaysPrnHT) == 0 ? BST_CHECKED : BST_UNCHECKED);

@@ -21,7 +21,8 @@ void ReadSection(const WString& file, const WCHAR* section, WORD extra, std::vec
   const auto stored = static_cast<INT>(Profile().ReadInt(section, u"SettingNum", 0, file.c_str()));
   const int count = std::clamp(stored, 0, kSettingIds);
   for (int i = 0; i < count; ++i) {
-    const UINT id = Profile().ReadInt(section, Numbered(u"SettingID", static_cast<unsigned>(i)).c_str(), 0, file.c_str());
+    const UINT id =
+        Profile().ReadInt(section, Numbered(u"SettingID", static_cast<unsigned>(i)).c_str(), 0, file.c_str());
     WCHAR name[kUserSettingNameUnits] = {};
     Profile().ReadString(section, Numbered(u"SettingName", id).c_str(), u"", name, kUserSettingNameUnits, file.c_str());
     if (name[0] != 0) entries.push_back({name, static_cast<WORD>((id & 0xFF) + extra)});

@@ -6,8 +6,8 @@
 
 namespace zl {
 
-inline constexpr std::size_t kPathUnits = 260;        // MAX_PATH
-inline constexpr std::size_t kConfigIniUnits = 261;   // the caller's ConfigIni buffers
+inline constexpr std::size_t kPathUnits = 260;       // MAX_PATH
+inline constexpr std::size_t kConfigIniUnits = 261;  // the caller's ConfigIni buffers
 inline constexpr std::size_t kDependentListUnits = 3072;
 inline constexpr std::size_t kModelSectionUnits = 64;
 

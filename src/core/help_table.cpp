@@ -137,32 +137,28 @@ constexpr HelpPair kHelpTable[kHelpTableSize] = {
 namespace {
 
 constexpr std::size_t CountOf(std::uint32_t controlId) {
-    std::size_t n = 0;
-    for (const HelpPair& p : kHelpTable) {
-        n += p.controlId == controlId ? 1 : 0;
-    }
-    return n;
+  std::size_t n = 0;
+  for (const HelpPair& p : kHelpTable) {
+    n += p.controlId == controlId ? 1 : 0;
+  }
+  return n;
 }
 
 constexpr bool OnlyLastIsTerminator() {
-    for (std::size_t i = 0; i + 1 < kHelpTableSize; ++i) {
-        if (kHelpTable[i].controlId == 0 || kHelpTable[i].helpContextId == 0) {
-            return false;
-        }
+  for (std::size_t i = 0; i + 1 < kHelpTableSize; ++i) {
+    if (kHelpTable[i].controlId == 0 || kHelpTable[i].helpContextId == 0) {
+      return false;
     }
-    return kHelpTable[kHelpTableSize - 1].controlId == 0 &&
-           kHelpTable[kHelpTableSize - 1].helpContextId == 0;
+  }
+  return kHelpTable[kHelpTableSize - 1].controlId == 0 && kHelpTable[kHelpTableSize - 1].helpContextId == 0;
 }
 
 }  // namespace
 
-static_assert(sizeof(kHelpTable) / sizeof(kHelpTable[0]) == kHelpPairCount + 1,
-              "190 pairs and the terminator");
+static_assert(sizeof(kHelpTable) / sizeof(kHelpTable[0]) == kHelpPairCount + 1, "190 pairs and the terminator");
 static_assert(OnlyLastIsTerminator(), "exactly one (0, 0) pair, at the end");
 static_assert(CountOf(1249) == 2, "control 1249 stands twice");
 
-const std::uint32_t* HelpTableWords() noexcept {
-    return &kHelpTable[0].controlId;
-}
+const std::uint32_t* HelpTableWords() noexcept { return &kHelpTable[0].controlId; }
 
 }  // namespace zl

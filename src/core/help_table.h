@@ -12,8 +12,8 @@ namespace zl {
 // One entry; laid out as two consecutive 32-bit values, which is what WinHelp expects
 // (an array of DWORD pairs).
 struct HelpPair {
-    std::uint32_t controlId;
-    std::uint32_t helpContextId;
+  std::uint32_t controlId;
+  std::uint32_t helpContextId;
 };
 
 // Number of real pairs; the table holds one more entry, the (0, 0) terminator.

@@ -27,7 +27,8 @@ bool IsDeviceName(WStringView name) {
     if (EqualsIgnoringAsciiCase(stem, device)) return true;
   // COM1 to COM9 and LPT1 to LPT9, and the superscript digits newer systems also accept.
   if (stem.size() != 4) return false;
-  const bool port = EqualsIgnoringAsciiCase(stem.substr(0, 3), u"COM") || EqualsIgnoringAsciiCase(stem.substr(0, 3), u"LPT");
+  const bool port =
+      EqualsIgnoringAsciiCase(stem.substr(0, 3), u"COM") || EqualsIgnoringAsciiCase(stem.substr(0, 3), u"LPT");
   const WCHAR digit = stem[3];
   return port && ((digit >= u'1' && digit <= u'9') || digit == u'\u00B9' || digit == u'\u00B2' || digit == u'\u00B3');
 }

@@ -32,8 +32,8 @@ WStringView WholeCharacters(WStringView text, std::size_t units) {
 
 bool EqualsIgnoringAsciiCase(WStringView a, WStringView b) {
   auto fold = [](WCHAR c) { return c >= u'A' && c <= u'Z' ? static_cast<WCHAR>(c - u'A' + u'a') : c; };
-  return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
-                                            [&](WCHAR x, WCHAR y) { return fold(x) == fold(y); });
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [&](WCHAR x, WCHAR y) { return fold(x) == fold(y); });
 }
 
 }  // namespace zl

@@ -33,11 +33,8 @@ LONG HandleCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* param) {
     case CPSUICB_REASON_KILLACTIVE:
       if (devmode != nullptr) KeepPluginItemValue(*param, *devmode);
       break;
-    case CPSUICB_REASON_SETACTIVE:
-      SetPageActivityFlag(kDriverPageVisited);
-      return CPSUICB_ACTION_OPTIF_CHANGED;
-    default:
-      break;
+    case CPSUICB_REASON_SETACTIVE: SetPageActivityFlag(kDriverPageVisited); return CPSUICB_ACTION_OPTIF_CHANGED;
+    default: break;
   }
   return CPSUICB_ACTION_NONE;
 }

@@ -16,7 +16,7 @@ inline constexpr std::size_t kMaxIccSettings = 16;
 inline constexpr std::size_t kMaxOverlayDefinitions = 32;
 
 struct DocumentContext {
-  HANDLE sheet;                    // hComPropSheet of the document sheet
+  HANDLE sheet;  // hComPropSheet of the document sheet
   HANDLE jobOptionsPage;
   HANDLE colourPage;
   HANDLE overlayPage;
@@ -44,8 +44,8 @@ struct DocumentContext {
   HMODULE supportLibrary;  // the support library of this sheet's driver, for its page
 
   // The Job Options page's own state, set afresh when the page is built.
-  BOOL jobPinIdle;          // no Job PIN dialog opened by a job-type choice is open
-  BOOL heldJobTypesOffered; // cleared when such a dialog is cancelled, set again by "normal"
+  BOOL jobPinIdle;           // no Job PIN dialog opened by a job-type choice is open
+  BOOL heldJobTypesOffered;  // cleared when such a dialog is cancelled, set again by "normal"
 };
 
 }  // namespace zl

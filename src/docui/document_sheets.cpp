@@ -23,8 +23,8 @@ HANDLE AddPage(DocumentContext& context, HMODULE module, WORD templateId, DLGPRO
   page.hIcon = icon;
   page.pfnDlgProc = procedure;
   page.lParam = reinterpret_cast<LPARAM>(&context);
-  return reinterpret_cast<HANDLE>(context.sheetFunction(context.sheet, CPSFUNC_ADD_PROPSHEETPAGEW,
-                                                        reinterpret_cast<LPARAM>(&page), 0));
+  return reinterpret_cast<HANDLE>(
+      context.sheetFunction(context.sheet, CPSFUNC_ADD_PROPSHEETPAGEW, reinterpret_cast<LPARAM>(&page), 0));
 }
 
 // The tab icon of a page from a module's resources; null when the module lacks it.
@@ -79,9 +79,7 @@ HRESULT AnswerDocumentSheet(PROPSHEETUI_INFO* info, LPARAM lParam, std::span<con
   }
   LONG result = 0;
   switch (info->Reason) {
-    case PROPSHEETUI_REASON_INIT:
-      result = BuildDocumentPages(*info, pages);
-      break;
+    case PROPSHEETUI_REASON_INIT: result = BuildDocumentPages(*info, pages); break;
     case PROPSHEETUI_REASON_DESTROY:
       DocumentSheetDestroyed(info->hComPropSheet);
       result = 1;

@@ -7,12 +7,30 @@ constexpr DWORD kOverlayCreate = 2;
 
 // The order in which the driver sees the document features.
 constexpr Feature kPushOrder[] = {
-    Feature::ZLControl,      Feature::ZLSeparationorder,   Feature::ZLOverPrint,        Feature::ZLProcessMode,
-    Feature::ZLBlackSubstitution, Feature::ZLAlwaysPrnHT,  Feature::ZLColorRenderStyle, Feature::ZLColorRenderDict,
-    Feature::ZLTargetColor,  Feature::ZLTone,              Feature::PrintQuality,       Feature::ZLOutputMode,
-    Feature::Scale,          Feature::ZLJobType,           Feature::Copies,             Feature::ZLCollate,
-    Feature::String423Item,  Feature::ZLHDDSpool,          Feature::ZLDrumClean,        Feature::ZLHairLine,
-    Feature::OutputBin,      Feature::ZLStaple,            Feature::ZLHalftoneMode,     Feature::ZLOverlay,
+    Feature::ZLControl,
+    Feature::ZLSeparationorder,
+    Feature::ZLOverPrint,
+    Feature::ZLProcessMode,
+    Feature::ZLBlackSubstitution,
+    Feature::ZLAlwaysPrnHT,
+    Feature::ZLColorRenderStyle,
+    Feature::ZLColorRenderDict,
+    Feature::ZLTargetColor,
+    Feature::ZLTone,
+    Feature::PrintQuality,
+    Feature::ZLOutputMode,
+    Feature::Scale,
+    Feature::ZLJobType,
+    Feature::Copies,
+    Feature::ZLCollate,
+    Feature::String423Item,
+    Feature::ZLHDDSpool,
+    Feature::ZLDrumClean,
+    Feature::ZLHairLine,
+    Feature::OutputBin,
+    Feature::ZLStaple,
+    Feature::ZLHalftoneMode,
+    Feature::ZLOverlay,
 };
 
 // The installable-option tags, in the order of InstalledOptionValues.
@@ -52,8 +70,8 @@ BOOL SetDriverItemSelection(OEMCUIPPARAM& param, DWORD index, DWORD* wanted, DWO
   item.Flags &= ~OPTIF_HIDE;
   item.Sel = static_cast<LONG>(*wanted);
   item.Flags |= OPTIF_CHANGED;
-  const BOOL accepted = param.poemuiobj->pOemUIProcs->DrvUpdateUISetting(param.poemuiobj, &item,
-                                                                          static_cast<DWORD>(previous), mode);
+  const BOOL accepted =
+      param.poemuiobj->pOemUIProcs->DrvUpdateUISetting(param.poemuiobj, &item, static_cast<DWORD>(previous), mode);
   if (wasHidden) item.Flags |= OPTIF_HIDE;
   // A refused change leaves the item, and so what the driver stores from it, on the value
   // the driver accepted last; the caller's value follows it.

@@ -26,8 +26,7 @@ HRESULT ScanFeatureCount(const OEMCUIPPARAM* param, DWORD* count) {
 HRESULT ScanFeature(const OEMCUIPPARAM* param, DWORD index, ZLSCANFEATURE* feature) {
   if (param == nullptr || feature == nullptr) return E_POINTER;
   const DocumentContext* context = BuildOf(param);
-  if (context == nullptr || feature->cbSize < sizeof(ZLSCANFEATURE) || index >= kReportedFeatures)
-    return E_INVALIDARG;
+  if (context == nullptr || feature->cbSize < sizeof(ZLSCANFEATURE) || index >= kReportedFeatures) return E_INVALIDARG;
 
   const auto which = static_cast<Feature>(index);
   const std::string_view name = FeatureName(which);

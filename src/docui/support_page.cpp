@@ -17,7 +17,9 @@ namespace {
 
 constexpr DWORD kAddressUnits = 262;
 
-DocumentContext* ContextOf(HWND page) { return reinterpret_cast<DocumentContext*>(Dialogs().WindowData(page, DWLP_USER)); }
+DocumentContext* ContextOf(HWND page) {
+  return reinterpret_cast<DocumentContext*>(Dialogs().WindowData(page, DWLP_USER));
+}
 
 // The artwork comes from the support library of the page's own sheet.
 HMODULE SupportLibraryOf(HWND page) {
@@ -25,7 +27,9 @@ HMODULE SupportLibraryOf(HWND page) {
   return context != nullptr ? context->supportLibrary : nullptr;
 }
 
-void DrawPicture(HWND page) { DrawPreviewBitmap(page, SupportLibraryOf(page), IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE); }
+void DrawPicture(HWND page) {
+  DrawPreviewBitmap(page, SupportLibraryOf(page), IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE);
+}
 
 bool StartsWithIgnoringCase(WStringView text, std::string_view prefix) {
   if (text.size() < prefix.size()) return false;
@@ -82,8 +86,7 @@ INT_PTR ZL_STDCALL SupportPageProcedure(HWND page, UINT message, WPARAM wParam, 
       }
       case WM_DRAWITEM:
         if (wParam == IDC_SUPPORT_PICTURE) DrawPicture(page);
-        if (wParam == IDC_SUPPORT_LOGO)
-          DrawPageLogo(page, SupportLibraryOf(page), IDC_SUPPORT_LOGO, IDB_SUPPORT_LOGO);
+        if (wParam == IDC_SUPPORT_LOGO) DrawPageLogo(page, SupportLibraryOf(page), IDC_SUPPORT_LOGO, IDB_SUPPORT_LOGO);
         return FALSE;
       case WM_COMMAND:
         if (LowWord(wParam) != IDC_SUPPORT_OPEN) return FALSE;

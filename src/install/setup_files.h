@@ -13,7 +13,7 @@ namespace zl {
 
 // A DLL's version resource: the fixed numbers and the texts of its first translation.
 struct FileVersion {
-  DWORD fileVersionHigh = 0, fileVersionLow = 0;        // major << 16 | minor, build << 16 | revision
+  DWORD fileVersionHigh = 0, fileVersionLow = 0;  // major << 16 | minor, build << 16 | revision
   DWORD productVersionHigh = 0, productVersionLow = 0;
   WString companyName, fileDescription, fileVersion, productName, productVersion, originalFilename;
 };

@@ -9,18 +9,19 @@
 namespace zl {
 
 // {30167E3A-67DE-416F-9077-05085BCDAB32}
-inline constexpr IID IID_IZlDocumentScan = {0x30167E3A, 0x67DE, 0x416F, {0x90, 0x77, 0x05, 0x08, 0x5B, 0xCD, 0xAB, 0x32}};
+inline constexpr IID IID_IZlDocumentScan = {
+    0x30167E3A, 0x67DE, 0x416F, {0x90, 0x77, 0x05, 0x08, 0x5B, 0xCD, 0xAB, 0x32}};
 
 inline constexpr HRESULT E_INVALIDARG = static_cast<HRESULT>(0x80070057u);
 
 // One feature the document build looks for among the driver's items.
 struct ZLSCANFEATURE {
-  DWORD cbSize;      // set by the caller: sizeof(ZLSCANFEATURE)
-  char szName[32];   // the PPD keyword or the standard item's name, ASCII, NUL-terminated
-  BOOL bFound;       // the build found the feature
-  BOOL bIsItem;      // dwItem indexes the driver's items (FALSE for an offer of the model)
-  DWORD dwItem;      // the index in pDrvOptItems; meaningful when bFound
-  DWORD dwSelection; // the selection the plug-in's pages want for it
+  DWORD cbSize;       // set by the caller: sizeof(ZLSCANFEATURE)
+  char szName[32];    // the PPD keyword or the standard item's name, ASCII, NUL-terminated
+  BOOL bFound;        // the build found the feature
+  BOOL bIsItem;       // dwItem indexes the driver's items (FALSE for an offer of the model)
+  DWORD dwItem;       // the index in pDrvOptItems; meaningful when bFound
+  DWORD dwSelection;  // the selection the plug-in's pages want for it
 };
 
 struct IZlDocumentScan : IUnknown {

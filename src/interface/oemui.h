@@ -18,7 +18,8 @@ inline constexpr CLSID CLSID_OEMUI = {0xABCE80D7, 0x9F46, 0x11D1, {0x88, 0x2A, 0
 // {C6A7A9D0-774C-11D1-947F-00A0C90640B8}
 inline constexpr IID IID_IPrintOemUI = {0xC6A7A9D0, 0x774C, 0x11D1, {0x94, 0x7F, 0x00, 0xA0, 0xC9, 0x06, 0x40, 0xB8}};
 // {92B05D50-78BC-11D1-9480-00A0C90640B8}
-inline constexpr IID IID_IPrintOemDriverUI = {0x92B05D50, 0x78BC, 0x11D1, {0x94, 0x80, 0x00, 0xA0, 0xC9, 0x06, 0x40, 0xB8}};
+inline constexpr IID IID_IPrintOemDriverUI = {
+    0x92B05D50, 0x78BC, 0x11D1, {0x94, 0x80, 0x00, 0xA0, 0xC9, 0x06, 0x40, 0xB8}};
 
 // GetInfo modes.
 inline constexpr DWORD OEMGI_GETSIGNATURE = 1;
@@ -132,10 +133,8 @@ struct PROPSHEETUI_INFO {
 struct IPrintOemDriverUI : IUnknown {
   virtual HRESULT ZL_STDCALL DrvGetDriverSetting(void* pci, const char* Feature, void* pOutput, DWORD cbSize,
                                                  DWORD* pcbNeeded, DWORD* pdwOptionsReturned) = 0;
-  virtual HRESULT ZL_STDCALL DrvUpgradeRegistrySetting(HANDLE hPrinter, const char* pFeature,
-                                                       const char* pOption) = 0;
-  virtual HRESULT ZL_STDCALL DrvUpdateUISetting(void* pci, void* pOptItem, DWORD dwPreviousSelection,
-                                                DWORD dwMode) = 0;
+  virtual HRESULT ZL_STDCALL DrvUpgradeRegistrySetting(HANDLE hPrinter, const char* pFeature, const char* pOption) = 0;
+  virtual HRESULT ZL_STDCALL DrvUpdateUISetting(void* pci, void* pOptItem, DWORD dwPreviousSelection, DWORD dwMode) = 0;
 };
 
 struct IPrintOemUI : IUnknown {
@@ -148,16 +147,14 @@ struct IPrintOemUI : IUnknown {
   virtual HRESULT ZL_STDCALL DevQueryPrintEx(OEMUIOBJ* poemuiobj, void* pDQPInfo, DEVMODEW* pPublicDM,
                                              void* pOEMDM) = 0;
   virtual HRESULT ZL_STDCALL DeviceCapabilities(OEMUIOBJ* poemuiobj, HANDLE hPrinter, WCHAR* pDeviceName,
-                                                WORD wCapability, void* pOutput, DEVMODEW* pPublicDM,
-                                                void* pOEMDM, DWORD dwOld, DWORD* dwResult) = 0;
+                                                WORD wCapability, void* pOutput, DEVMODEW* pPublicDM, void* pOEMDM,
+                                                DWORD dwOld, DWORD* dwResult) = 0;
   virtual HRESULT ZL_STDCALL UpgradePrinter(DWORD dwLevel, BYTE* pDriverUpgradeInfo) = 0;
-  virtual HRESULT ZL_STDCALL PrinterEvent(WCHAR* pPrinterName, INT iDriverEvent, DWORD dwFlags,
-                                          LPARAM lParam) = 0;
-  virtual HRESULT ZL_STDCALL DriverEvent(DWORD dwDriverEvent, DWORD dwLevel, BYTE* pDriverInfo,
-                                         LPARAM lParam) = 0;
-  virtual HRESULT ZL_STDCALL QueryColorProfile(HANDLE hPrinter, OEMUIOBJ* poemuiobj, DEVMODEW* pPublicDM,
-                                               void* pOEMDM, ULONG ulQueryMode, void* pvProfileData,
-                                               ULONG* pcbProfileData, FLONG* pflProfileData) = 0;
+  virtual HRESULT ZL_STDCALL PrinterEvent(WCHAR* pPrinterName, INT iDriverEvent, DWORD dwFlags, LPARAM lParam) = 0;
+  virtual HRESULT ZL_STDCALL DriverEvent(DWORD dwDriverEvent, DWORD dwLevel, BYTE* pDriverInfo, LPARAM lParam) = 0;
+  virtual HRESULT ZL_STDCALL QueryColorProfile(HANDLE hPrinter, OEMUIOBJ* poemuiobj, DEVMODEW* pPublicDM, void* pOEMDM,
+                                               ULONG ulQueryMode, void* pvProfileData, ULONG* pcbProfileData,
+                                               FLONG* pflProfileData) = 0;
   virtual HRESULT ZL_STDCALL FontInstallerDlgProc(HWND hWnd, UINT usMsg, WPARAM wParam, LPARAM lParam) = 0;
   virtual HRESULT ZL_STDCALL UpdateExternalFonts(HANDLE hPrinter, HANDLE hHeap, WCHAR* pwstrCartridges) = 0;
 };

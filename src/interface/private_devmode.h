@@ -18,41 +18,41 @@ inline constexpr WORD kNoOverlay = 255;
 #pragma pack(push, 1)
 
 struct WatermarkBlock {
-  DWORD textSize;            // points, 1..600
+  DWORD textSize;  // points, 1..600
   DWORD fontIndex;
-  std::int16_t angle;        // degrees, counter-clockwise positive
+  std::int16_t angle;  // degrees, counter-clockwise positive
   BYTE reserved618[2];
-  LONG horizontalAdjust;     // points
-  LONG verticalAdjust;       // points
-  DWORD colour;              // 0x00BBGGRR
+  LONG horizontalAdjust;  // points
+  LONG verticalAdjust;    // points
+  DWORD colour;           // 0x00BBGGRR
   BYTE reserved632[4];
   WCHAR text[129];
   WCHAR fontName[33];
-  LONG fontWeight;           // 0 not chosen, 400 regular, 700 bold
+  LONG fontWeight;  // 0 not chosen, 400 regular, 700 bold
   BYTE italic;
   BYTE charSet;
-  WORD position;             // 0 upper left … 6 lower right
-  WORD frame;                // 0 none, 1 circle, 2 single line, 3 double line
+  WORD position;  // 0 upper left … 6 lower right
+  WORD frame;     // 0 none, 1 circle, 2 single line, 3 double line
   WORD asBackground;
   BYTE firstPageOnly;
   BYTE reserved973;
   WORD fontStyle;
-  char colourText[16];       // "%1.2f %1.2f %1.2f", null-padded
+  char colourText[16];  // "%1.2f %1.2f %1.2f", null-padded
 };
 
 struct PrivateDevmode {
   OEM_DMEXTRAHEADER header;
-  LONG optionItemValue;          // the plug-in's own option item, 0..100
+  LONG optionItemValue;  // the plug-in's own option item, 0..100
   WCHAR jobName[17];
   WCHAR jobPin[5];
   DWORD requestJobName;
   BYTE reserved64[4];
-  DWORD watermarkIndex;          // 0 none, n the n-th user watermark
-  WORD currentOverlays[4];       // positions in the defined list; 255 ends the list
+  DWORD watermarkIndex;     // 0 none, n the n-th user watermark
+  WORD currentOverlays[4];  // positions in the defined list; 255 ends the list
   WORD iccSettingIndex;
   BYTE reserved82[2];
   DWORD reserved84;
-  BYTE ccmntTable[255];          // count, 0, then the bytes
+  BYTE ccmntTable[255];  // count, 0, then the bytes
   BYTE ccmnvTable[255];
   BYTE reserved598[2];
   DWORD userColorSetting;

@@ -143,7 +143,9 @@ static_assert(sizeof(DRAWITEMSTRUCT) == (kPointers64 ? 64 : 48));
 
 inline constexpr WORD LowWord(ULONG_PTR value) { return static_cast<WORD>(value & 0xFFFF); }
 inline constexpr WORD HighWord(ULONG_PTR value) { return static_cast<WORD>((value >> 16) & 0xFFFF); }
-inline constexpr WPARAM MakeWParam(WORD low, WORD high) { return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16); }
+inline constexpr WPARAM MakeWParam(WORD low, WORD high) {
+  return static_cast<WPARAM>(low) | (static_cast<WPARAM>(high) << 16);
+}
 // MAKELONG / MAKELPARAM / MAKELRESULT: the two words as one 32-bit value, zero-extended.
 inline constexpr LPARAM MakeLong(WORD low, WORD high) {
   return static_cast<LPARAM>(static_cast<DWORD>(low) | (static_cast<DWORD>(high) << 16));

@@ -24,7 +24,9 @@ void ShowMirrorIcon(HWND dialog) {
   Dialogs().SendToItem(dialog, IDC_MIRROR_ICON, STM_SETICON, reinterpret_cast<WPARAM>(icon), 0);
 }
 
-void Check(HWND dialog, INT id, bool checked) { Dialogs().CheckButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED); }
+void Check(HWND dialog, INT id, bool checked) {
+  Dialogs().CheckButton(dialog, id, checked ? BST_CHECKED : BST_UNCHECKED);
+}
 bool Checked(HWND dialog, INT id) { return Dialogs().ButtonState(dialog, id) == BST_CHECKED; }
 
 // Without the hard disk job spooling is off and cannot be chosen.
@@ -73,7 +75,8 @@ void Defaults(HWND dialog, DocumentContext& context) {
     OfferSpooling(dialog, OptionInstalled(context, "ZLHDD"));
   }
   if (features.Present(Feature::Compression) && context.sheetParameters != nullptr)
-    WorkingCompressionClass(context) = CompressionClass(ReadModelInt(context.sheetParameters->hPrinter, u"Compression"));
+    WorkingCompressionClass(context) =
+        CompressionClass(ReadModelInt(context.sheetParameters->hPrinter, u"Compression"));
   if (features.Present(Feature::ZLDrumClean)) Check(dialog, IDC_MAINTENANCE, false);
 }
 
@@ -81,7 +84,8 @@ void Store(HWND dialog, DocumentContext& context) {
   FeatureTables& features = context.features;
   if (features.Present(Feature::String423Item))
     features.SelectionOf(Feature::String423Item) = Checked(dialog, IDC_MIRROR) ? kMirrored : kNotMirrored;
-  if (features.Present(Feature::ZLHDDSpool)) features.SelectionOf(Feature::ZLHDDSpool) = Checked(dialog, IDC_JOB_SPOOL) ? 1 : 0;
+  if (features.Present(Feature::ZLHDDSpool))
+    features.SelectionOf(Feature::ZLHDDSpool) = Checked(dialog, IDC_JOB_SPOOL) ? 1 : 0;
   if (features.Present(Feature::ZLDrumClean))
     features.SelectionOf(Feature::ZLDrumClean) = Checked(dialog, IDC_MAINTENANCE) ? 1 : 0;
   if (features.Present(Feature::ZLHairLine)) features.SelectionOf(Feature::ZLHairLine) = 1;
@@ -117,7 +121,9 @@ INT_PTR ZL_STDCALL AdvancedProcedure(HWND dialog, UINT message, WPARAM wParam, L
       }
       case WM_COMMAND: return Command(dialog, LowWord(wParam));
       case WM_HELP:
-      case WM_CONTEXTMENU: AnswerContextHelp(HelpFileOf(DocumentContextOf(dialog)), message, wParam, lParam); return FALSE;
+      case WM_CONTEXTMENU:
+        AnswerContextHelp(HelpFileOf(DocumentContextOf(dialog)), message, wParam, lParam);
+        return FALSE;
       default: return FALSE;
     }
   });

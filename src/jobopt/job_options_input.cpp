@@ -14,7 +14,7 @@
 namespace zl {
 namespace {
 
-constexpr INT kNumberUnits = 65;   // what the number edits' handler reads, terminator included
+constexpr INT kNumberUnits = 65;  // what the number edits' handler reads, terminator included
 constexpr DWORD kNumberCeiling = 0xFFFFFFFF / 10;
 
 bool Checked(HWND page, INT id) { return Dialogs().ButtonState(page, id) == BST_CHECKED; }

@@ -176,7 +176,8 @@ DWORD HighestValue(const DocumentContext& context, Feature feature, DWORD fallba
 void BuildJobOptionsPage(HWND page, DocumentContext& context) {
   const FeatureTables& features = context.features;
   const bool finisher = OptionInstalled(context, "ZLFinisher");
-  if (!features.Present(Feature::ZLHalftoneMode)) DestroyControlRange(page, IDC_BLACK_NORMAL_SCREEN, IDC_BLACK_NORMAL_SCREEN);
+  if (!features.Present(Feature::ZLHalftoneMode))
+    DestroyControlRange(page, IDC_BLACK_NORMAL_SCREEN, IDC_BLACK_NORMAL_SCREEN);
   if (!features.Present(Feature::OutputBin))
     DestroyControlRange(page, IDC_FINISHING_GROUP, IDC_OUTPUT_BIN);
   else
@@ -235,7 +236,8 @@ void RefreshJobOptionsPage(HWND page, DocumentContext& context) {
     // The held job types need the hard disk.
     if (!hardDisk)
       for (INT id = IDC_JOB_TYPE_PROOF; id <= IDC_JOB_TYPE_STORE; ++id) Enable(page, id, false);
-    Dialogs().CheckRadio(page, IDC_JOB_TYPE_NORMAL, IDC_JOB_TYPE_STORE, IDC_JOB_TYPE_NORMAL + static_cast<INT>(jobType));
+    Dialogs().CheckRadio(page, IDC_JOB_TYPE_NORMAL, IDC_JOB_TYPE_STORE,
+                         IDC_JOB_TYPE_NORMAL + static_cast<INT>(jobType));
   }
   Enable(page, IDC_JOB_PIN_BUTTON, jobType != 0);
   if (features.Present(Feature::Copies))

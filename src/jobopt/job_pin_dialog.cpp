@@ -145,7 +145,8 @@ INT_PTR ZL_STDCALL JobPinProcedure(HWND dialog, UINT message, WPARAM wParam, LPA
 
 INT_PTR RunJobPinDialog(HWND owner, DocumentContext& context) {
   JobPinDialog state{context};
-  return Dialogs().RunModalDialog(Module().module, IDD_JOB_PIN, owner, JobPinProcedure, reinterpret_cast<LPARAM>(&state));
+  return Dialogs().RunModalDialog(Module().module, IDD_JOB_PIN, owner, JobPinProcedure,
+                                  reinterpret_cast<LPARAM>(&state));
 }
 
 }  // namespace zl

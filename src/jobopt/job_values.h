@@ -16,8 +16,8 @@ FilteredText FilterJobName(WStringView text);
 // A PIN, the copies and the zoom keep decimal digits only.
 FilteredText FilterDigits(WStringView text);
 
-bool IsValidPin(WStringView pin);          // exactly four digits
-bool IsValidJobName(WStringView name);     // one to sixteen characters a job name keeps
+bool IsValidPin(WStringView pin);       // exactly four digits
+bool IsValidJobName(WStringView name);  // one to sixteen characters a job name keeps
 
 // A text field of the private DEVMODE read up to its terminator, but never past its last
 // unit but one, whatever a stored record holds.

@@ -15,7 +15,6 @@
 namespace zl {
 namespace {
 
-
 std::optional<EditedOverlay> EditedOf(HWND dialog) {
   auto* context = reinterpret_cast<DocumentContext*>(Dialogs().WindowData(dialog, DWLP_USER));
   if (context == nullptr || context->overlayCatalog == nullptr || context->editedOverlay >= kMaxOverlayDefinitions)
@@ -73,10 +72,12 @@ void Prepare(HWND dialog, const EditedOverlay& edited) {
   }
   FillFormHistory(dialog, edited.catalog);
   OverlayDefinition& definition = edited.definition;
-  Dialogs().SetItemText(dialog, IDC_OVERLAY_NAME, WString(definition.name, BoundedLength(definition.name, kOverlayNameUnits)).c_str());
+  Dialogs().SetItemText(dialog, IDC_OVERLAY_NAME,
+                        WString(definition.name, BoundedLength(definition.name, kOverlayNameUnits)).c_str());
   SelectPageMode(dialog, definition.pageMode < kPageModeCount ? definition.pageMode : WORD{kAllPages});
-  Dialogs().SetItemText(dialog, IDC_CUSTOM_PAGES,
-                        WString(definition.customPages, BoundedLength(definition.customPages, kCustomPagesUnits)).c_str());
+  Dialogs().SetItemText(
+      dialog, IDC_CUSTOM_PAGES,
+      WString(definition.customPages, BoundedLength(definition.customPages, kCustomPagesUnits)).c_str());
   FillFormList(dialog, definition);
   for (const INT id : {IDC_FORM_ADD, IDC_FORM_RENAME, IDC_FORM_DELETE})
     Dialogs().Enable(Dialogs().DialogItem(dialog, id), false);
@@ -86,7 +87,8 @@ bool NameTakenElsewhere(const DocumentContext& context, const OverlayDefinition&
   const WString name = StoredName(definition.name, kOverlayNameUnits);
   for (std::size_t j = 0; j < context.overlayCatalog->definedCount; ++j) {
     const OverlayDefinition* other = context.overlayDefinitions[j];
-    if (j != context.editedOverlay && other != nullptr && StoredName(other->name, kOverlayNameUnits) == name) return true;
+    if (j != context.editedOverlay && other != nullptr && StoredName(other->name, kOverlayNameUnits) == name)
+      return true;
   }
   return false;
 }

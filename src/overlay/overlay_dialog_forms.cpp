@@ -13,7 +13,6 @@
 namespace zl {
 namespace {
 
-
 void EnableButton(HWND dialog, INT id, bool enable) { Dialogs().Enable(Dialogs().DialogItem(dialog, id), enable); }
 
 bool IsListed(const OverlayDefinition& definition, const WString& name) {
@@ -101,10 +100,13 @@ void FormNameTyped(HWND dialog, const EditedOverlay& edited) {
 
 void FormNamePicked(HWND dialog, const EditedOverlay& edited) {
   const LRESULT picked = Dialogs().SendToItem(dialog, IDC_FORM_NAME, CB_GETCURSEL, 0, 0);
-  const LRESULT length = picked >= 0 ? Dialogs().SendToItem(dialog, IDC_FORM_NAME, CB_GETLBTEXTLEN, static_cast<WPARAM>(picked), 0) : CB_ERR;
+  const LRESULT length =
+      picked >= 0 ? Dialogs().SendToItem(dialog, IDC_FORM_NAME, CB_GETLBTEXTLEN, static_cast<WPARAM>(picked), 0)
+                  : CB_ERR;
   if (length < 0) return;
   std::vector<WCHAR> entry(static_cast<std::size_t>(length) + 1, u'\0');
-  Dialogs().SendToItem(dialog, IDC_FORM_NAME, CB_GETLBTEXT, static_cast<WPARAM>(picked), reinterpret_cast<LPARAM>(entry.data()));
+  Dialogs().SendToItem(dialog, IDC_FORM_NAME, CB_GETLBTEXT, static_cast<WPARAM>(picked),
+                       reinterpret_cast<LPARAM>(entry.data()));
   EnableAddAndRename(dialog, edited, FormName(entry.data()));
 }
 
@@ -114,7 +116,8 @@ void AddForm(HWND dialog, const EditedOverlay& edited) {
   if (AddAllowed(edited, name)) {
     CopyTruncated(definition.formNames[definition.formCount], kOverlayNameUnits, name);
     Remember(dialog, edited.catalog, name);
-    const LRESULT row = Dialogs().SendToItem(dialog, IDC_FORMS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
+    const LRESULT row =
+        Dialogs().SendToItem(dialog, IDC_FORMS, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(name.c_str()));
     if (row >= 0) Dialogs().SendToItem(dialog, IDC_FORMS, LB_SETCURSEL, static_cast<WPARAM>(row), 0);
     ++definition.formCount;
     EnableButton(dialog, IDC_FORM_DELETE, true);

@@ -65,7 +65,8 @@ void DeleteOverlayDefinitions(DocumentContext& context, const std::vector<INT>& 
   WORD current = 0;
   for (WORD k = 0; k < catalog->currentCount; ++k) {
     const WORD old = catalog->current[k];
-    if (old < newPosition.size() && newPosition[old] != kDeleted) catalog->current[current++] = static_cast<WORD>(newPosition[old]);
+    if (old < newPosition.size() && newPosition[old] != kDeleted)
+      catalog->current[current++] = static_cast<WORD>(newPosition[old]);
   }
   catalog->currentCount = current;
 }

@@ -14,9 +14,9 @@ bool IsFormNameCharacter(WCHAR c) {
 
 FilteredText FilterCustomPages(WStringView text) {
   FilteredText result;
-  std::size_t digits = 0;        // of the current number
-  bool afterDigit = false;       // the last kept character was a digit
-  bool itemHasRange = false;     // the current comma-separated item has its '-'
+  std::size_t digits = 0;     // of the current number
+  bool afterDigit = false;    // the last kept character was a digit
+  bool itemHasRange = false;  // the current comma-separated item has its '-'
   for (const WCHAR c : text) {
     bool keep = false;
     if (c >= u'1' && c <= u'9') {

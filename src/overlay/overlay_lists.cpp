@@ -67,7 +67,8 @@ void FillDefinedList(HWND page, const DocumentContext& context) {
   Dialogs().Send(list, LVM_DELETEALLITEMS, 0, 0);
   const std::size_t count = context.overlayCatalog != nullptr ? context.overlayCatalog->definedCount : 0;
   for (std::size_t j = 0; j < count; ++j)
-    if (const OverlayDefinition* definition = DefinitionAt(context, j)) AppendRow(list, static_cast<INT>(j), *definition);
+    if (const OverlayDefinition* definition = DefinitionAt(context, j))
+      AppendRow(list, static_cast<INT>(j), *definition);
 }
 
 void FillCurrentList(HWND page, const DocumentContext& context) {
@@ -78,7 +79,8 @@ void FillCurrentList(HWND page, const DocumentContext& context) {
   if (catalog == nullptr) return;
   INT row = 0;
   for (std::size_t k = 0; k < catalog->currentCount; ++k)
-    if (const OverlayDefinition* definition = DefinitionAt(context, catalog->current[k])) AppendRow(list, row++, *definition);
+    if (const OverlayDefinition* definition = DefinitionAt(context, catalog->current[k]))
+      AppendRow(list, row++, *definition);
 }
 
 std::vector<INT> SelectedRows(HWND page, INT listId) {

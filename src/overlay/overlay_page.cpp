@@ -84,18 +84,10 @@ void ApplyOverlayPage(DocumentContext& context, bool closing) {
 
 INT_PTR OverlayPageNotify(HWND page, DocumentContext& context, const NMHDR& header, LPARAM lParam) {
   switch (header.code) {
-    case PSN_KILLACTIVE:
-      LeaveOverlayPage(page, context);
-      return FALSE;
-    case PSN_APPLY:
-      ApplyOverlayPage(context, reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam != 0);
-      return FALSE;
-    case PSN_RESET:
-      ReleaseOverlayCatalog(context);
-      return FALSE;
-    case LVN_ITEMCHANGED:
-      UpdateOverlayButtons(page, context);
-      return FALSE;
+    case PSN_KILLACTIVE: LeaveOverlayPage(page, context); return FALSE;
+    case PSN_APPLY: ApplyOverlayPage(context, reinterpret_cast<const PSHNOTIFY*>(lParam)->lParam != 0); return FALSE;
+    case PSN_RESET: ReleaseOverlayCatalog(context); return FALSE;
+    case LVN_ITEMCHANGED: UpdateOverlayButtons(page, context); return FALSE;
     case NM_SETFOCUS:
       if (header.idFrom == IDC_CURRENT_OVERLAYS) DeselectRows(page, IDC_DEFINED_OVERLAYS);
       if (header.idFrom == IDC_DEFINED_OVERLAYS) DeselectRows(page, IDC_CURRENT_OVERLAYS);
@@ -106,8 +98,7 @@ INT_PTR OverlayPageNotify(HWND page, DocumentContext& context, const NMHDR& head
           !SelectedRows(page, IDC_DEFINED_OVERLAYS).empty())
         Dialogs().Post(page, WM_COMMAND, MakeWParam(IDC_OVERLAY_EDIT, BN_CLICKED), 0);
       return FALSE;
-    default:
-      return FALSE;
+    default: return FALSE;
   }
 }
 
@@ -132,21 +123,18 @@ INT_PTR ZL_STDCALL OverlayPageProcedure(HWND page, UINT message, WPARAM wParam, 
     switch (message) {
       case WM_NOTIFY:
         return lParam != 0 ? OverlayPageNotify(page, *context, *reinterpret_cast<const NMHDR*>(lParam), lParam) : FALSE;
-      case WM_COMMAND:
-        return OverlayPageCommand(page, *context, LowWord(wParam), HighWord(wParam));
+      case WM_COMMAND: return OverlayPageCommand(page, *context, LowWord(wParam), HighWord(wParam));
       case WM_DRAWITEM:
         if (wParam != IDC_PAGE_LOGO) return FALSE;
         DrawPageLogo(page, Module().module, IDC_PAGE_LOGO, IDB_PAGE_LOGO);
         return TRUE;
       case WM_HELP:
-      case WM_CONTEXTMENU:
-        return AnswerContextHelp(HelpFileOf(context), message, wParam, lParam) ? TRUE : FALSE;
+      case WM_CONTEXTMENU: return AnswerContextHelp(HelpFileOf(context), message, wParam, lParam) ? TRUE : FALSE;
       case WM_DESTROY:
         // A sheet can go without a Cancel or a closing apply reaching this page first.
         ReleaseOverlayCatalog(*context);
         return FALSE;
-      default:
-        return FALSE;
+      default: return FALSE;
     }
   });
 }

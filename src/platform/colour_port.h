@@ -66,8 +66,7 @@ class ColourPort {
   // binary is in/out: whether binary data is allowed, then whether it was given.
   virtual bool ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD csaType, BYTE* buffer, DWORD* size,
                                BOOL* binary) = 0;
-  virtual bool ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size,
-                                        BOOL* binary) = 0;
+  virtual bool ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) = 0;
 
  protected:
   ~ColourPort() = default;

@@ -16,8 +16,7 @@ class DialogPort {
 
   // DialogBoxParamW: runs a modal dialog over owner and answers what the dialog ended
   // with (EndDialog), or -1 when it cannot be created.
-  virtual INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure,
-                                 LPARAM param) = 0;
+  virtual INT_PTR RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) = 0;
   // EndDialog.
   virtual bool EndDialog(HWND dialog, INT_PTR result) = 0;
 
@@ -78,8 +77,7 @@ class DialogPort {
   // ---- Subclassing ----------------------------------------------------------------------
 
   // CallWindowProcW: hands a message to a window procedure that a subclass replaced.
-  virtual LRESULT CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                                      LPARAM lParam) = 0;
+  virtual LRESULT CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) = 0;
 
  protected:
   ~DialogPort() = default;

@@ -21,7 +21,7 @@ struct UiPaletteEntry {
 struct UiPaint {
   HDC dc = nullptr;
   BOOL erase = 0;  // the background still needs erasing
-  UiRect area;         // the part of the client area to draw
+  UiRect area;     // the part of the client area to draw
   BOOL restore = 0;
   BOOL incrementalUpdate = 0;
   BYTE reserved[32] = {};
@@ -52,8 +52,7 @@ class DrawingPort {
   // pixel of colour `transparent` leaving the device as it was: a monochrome mask with
   // that colour as background ANDed on, then a copy with the masked pixels black ORed on
   // (LoadBitmapW, memory DCs and BitBlt with SRCAND and SRCPAINT).
-  virtual bool DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId,
-                                     COLORREF transparent) = 0;
+  virtual bool DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, UINT bitmapId, COLORREF transparent) = 0;
   // A one-pixel solid pen of colour, MoveToEx to the first point and LineTo each further
   // point (the last point is not drawn); the DC's pen is restored and the pen deleted.
   virtual bool DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) = 0;

@@ -11,8 +11,8 @@ class ProfilePort {
   // including the terminator), or the default when the file, section or key is missing.
   // A value longer than capacity - 1 is cut. Returns the number of units copied, without
   // the terminator. A capacity of 0 copies nothing and returns 0.
-  virtual DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out,
-                           DWORD capacity, const WCHAR* file) = 0;
+  virtual DWORD ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out, DWORD capacity,
+                           const WCHAR* file) = 0;
 
   // Reads [section] key as an integer: leading blanks, an optional sign, then decimal digits
   // or a 0x (hexadecimal), 0o (octal) or 0b (binary) prefix; reading stops at the first

@@ -69,15 +69,9 @@ HRESULT UiPlugin::GetInfo(DWORD dwMode, void* pBuffer, DWORD cbSize, DWORD* pcbN
   *pcbNeeded = sizeof(DWORD);
   if (cbSize < sizeof(DWORD) || pBuffer == nullptr) return Fail(ERROR_INSUFFICIENT_BUFFER);
   switch (dwMode) {
-    case OEMGI_GETSIGNATURE:
-      std::memcpy(pBuffer, &kPluginSignature, sizeof(DWORD));
-      return S_OK;
-    case OEMGI_GETVERSION:
-      std::memcpy(pBuffer, &kPluginVersion, sizeof(DWORD));
-      return S_OK;
-    default:
-      *pcbNeeded = 0;
-      return Fail(ERROR_NOT_SUPPORTED);
+    case OEMGI_GETSIGNATURE: std::memcpy(pBuffer, &kPluginSignature, sizeof(DWORD)); return S_OK;
+    case OEMGI_GETVERSION: std::memcpy(pBuffer, &kPluginVersion, sizeof(DWORD)); return S_OK;
+    default: *pcbNeeded = 0; return Fail(ERROR_NOT_SUPPORTED);
   }
 }
 

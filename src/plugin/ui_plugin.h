@@ -25,11 +25,10 @@ class UiPlugin final : public IPrintOemUI, public IZlDocumentScan, public IZlCol
   HRESULT ZL_STDCALL CommonUIProp(DWORD dwMode, OEMCUIPPARAM* pOemCUIPParam) override;
   HRESULT ZL_STDCALL DocumentPropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) override;
   HRESULT ZL_STDCALL DevicePropertySheets(PROPSHEETUI_INFO* pPSUIInfo, LPARAM lParam) override;
-  HRESULT ZL_STDCALL DevQueryPrintEx(OEMUIOBJ* poemuiobj, void* pDQPInfo, DEVMODEW* pPublicDM,
-                                     void* pOEMDM) override;
-  HRESULT ZL_STDCALL DeviceCapabilities(OEMUIOBJ* poemuiobj, HANDLE hPrinter, WCHAR* pDeviceName,
-                                        WORD wCapability, void* pOutput, DEVMODEW* pPublicDM, void* pOEMDM,
-                                        DWORD dwOld, DWORD* dwResult) override;
+  HRESULT ZL_STDCALL DevQueryPrintEx(OEMUIOBJ* poemuiobj, void* pDQPInfo, DEVMODEW* pPublicDM, void* pOEMDM) override;
+  HRESULT ZL_STDCALL DeviceCapabilities(OEMUIOBJ* poemuiobj, HANDLE hPrinter, WCHAR* pDeviceName, WORD wCapability,
+                                        void* pOutput, DEVMODEW* pPublicDM, void* pOEMDM, DWORD dwOld,
+                                        DWORD* dwResult) override;
   HRESULT ZL_STDCALL UpgradePrinter(DWORD dwLevel, BYTE* pDriverUpgradeInfo) override;
   HRESULT ZL_STDCALL PrinterEvent(WCHAR* pPrinterName, INT iDriverEvent, DWORD dwFlags, LPARAM lParam) override;
   HRESULT ZL_STDCALL DriverEvent(DWORD dwDriverEvent, DWORD dwLevel, BYTE* pDriverInfo, LPARAM lParam) override;

@@ -4,9 +4,9 @@
 // per access-allowed entry. A file without a record is owned by the administrators, has
 // the archive attribute and the folder's inherited access (no entries of its own).
 //
-// The process plays an administrator unless told otherwise (ProcessUser): it may change a file's access entries when the
-// administrators own the file or have full control of it, and take its ownership when it
-// may change its entries or has enabled the take-ownership privilege.
+// The process plays an administrator unless told otherwise (ProcessUser): it may change a file's access entries when
+// the administrators own the file or have full control of it, and take its ownership when it may change its entries or
+// has enabled the take-ownership privilege.
 #pragma once
 
 #include <string>

@@ -80,10 +80,10 @@ struct IniText::Line {
   WString text;
   std::size_t contentEnd = 0;
   LineKind kind = LineKind::kOther;
-  std::size_t nameBegin = 0;   // the section name or the key, without blanks
+  std::size_t nameBegin = 0;  // the section name or the key, without blanks
   std::size_t nameSize = 0;
   std::size_t valueBegin = 0;  // entries: the first unit after '=' and the blanks after it
-  std::string bytes;  // the line in the file's encoding, once asked for
+  std::string bytes;           // the line in the file's encoding, once asked for
   bool encoded = false;
 
  private:

@@ -12,7 +12,7 @@ namespace zl::posix {
 namespace {
 
 bool Exists(const std::string& path) {
-  struct stat status{};
+  struct stat status {};
   return lstat(path.c_str(), &status) == 0;
 }
 

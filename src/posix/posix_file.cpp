@@ -23,7 +23,7 @@ std::string ExistingFile(const WCHAR* path) {
     return {};
   }
   std::string native = NativePath(path);
-  struct stat status{};
+  struct stat status {};
   if (stat(native.c_str(), &status) != 0) {
     SetLastError(WindowsErrorFromErrno(errno));
     return {};
@@ -34,7 +34,7 @@ std::string ExistingFile(const WCHAR* path) {
 // False, with ERROR_ACCESS_DENIED, when the file at the native path exists and the process
 // may not replace it (a read-only file, or one it may not write).
 bool MayReplaceIfPresent(const std::string& native) {
-  struct stat status{};
+  struct stat status {};
   if (stat(native.c_str(), &status) != 0 || ProcessMayReplace(ReadFileSecurity(native))) return true;
   SetLastError(ERROR_ACCESS_DENIED);
   return false;

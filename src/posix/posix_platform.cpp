@@ -3,15 +3,15 @@
 #include <filesystem>
 #include <system_error>
 
-#include "platform/platform.h"
 #include "install/installation.h"
+#include "platform/platform.h"
 #include "posix/colour/posix_colour.h"
-#include "posix/posix_library.h"
 #include "posix/posix_file.h"
 #include "posix/posix_heap.h"
-#include "posix/posix_system.h"
-#include "posix/posix_spooler.h"
+#include "posix/posix_library.h"
 #include "posix/posix_profile.h"
+#include "posix/posix_spooler.h"
+#include "posix/posix_system.h"
 #include "posix/ui/headless_ui.h"
 
 namespace zl {

@@ -63,7 +63,7 @@ bool Fail(DWORD error) {
 }  // namespace
 
 DWORD PosixProfile::ReadString(const WCHAR* section, const WCHAR* key, const WCHAR* fallback, WCHAR* out,
-                                 DWORD capacity, const WCHAR* file) {
+                               DWORD capacity, const WCHAR* file) {
   if (capacity == 0) return 0;
   if (out == nullptr) {
     SetLastError(ERROR_INVALID_PARAMETER);

@@ -15,14 +15,10 @@ unsigned DigitValue(char16_t unit) {
 
 unsigned BaseOfPrefix(char16_t letter) {
   switch (letter) {
-    case u'x':
-      return 16;
-    case u'o':
-      return 8;
-    case u'b':
-      return 2;
-    default:
-      return 10;
+    case u'x': return 16;
+    case u'o': return 8;
+    case u'b': return 2;
+    default: return 10;
   }
 }
 

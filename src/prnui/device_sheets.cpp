@@ -23,18 +23,12 @@ HRESULT DevicePropertySheets(PROPSHEETUI_INFO* info, LPARAM lParam) {
       if (lParam != 0) reinterpret_cast<PROPSHEETUI_INFO_HEADER*>(lParam)->pTitle = const_cast<WCHAR*>(u"OEM UI Page");
       info->Result = 1;
       break;
-    case PROPSHEETUI_REASON_DESTROY:
-      info->Result = 1;
-      break;
+    case PROPSHEETUI_REASON_DESTROY: info->Result = 1; break;
     case PROPSHEETUI_REASON_SET_RESULT:
       info->Result = lParam == 0 ? 0 : static_cast<ULONG_PTR>(reinterpret_cast<const SETRESULT_INFO*>(lParam)->Result);
       break;
-    case PROPSHEETUI_REASON_GET_ICON:
-      info->Result = 0;
-      break;
-    default:
-      info->Result = static_cast<ULONG_PTR>(lParam);
-      break;
+    case PROPSHEETUI_REASON_GET_ICON: info->Result = 0; break;
+    default: info->Result = static_cast<ULONG_PTR>(lParam); break;
   }
   return S_OK;
 }

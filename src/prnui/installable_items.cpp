@@ -19,8 +19,9 @@ struct InstallableItem {
 
 // In the order the keywords are compared; an item takes the first that matches.
 constexpr InstallableItem kInstallableItems[] = {
-    {"ZLHDD", 3, 2205},       {"ZLOptionDuplex", 5, 2204}, {"ZLOptionTray", 6, 2203},
-    {"InstalledMemory", kMemoryItemTag, 2207}, {"ZLFinisher", 8, 2206}, {"ZLOptionMPF", 9, 2209},
+    {"ZLHDD", 3, 2205},        {"ZLOptionDuplex", 5, 2204},
+    {"ZLOptionTray", 6, 2203}, {"InstalledMemory", kMemoryItemTag, 2207},
+    {"ZLFinisher", 8, 2206},   {"ZLOptionMPF", 9, 2209},
 };
 
 const char* KeywordOf(const OPTITEM& item) {

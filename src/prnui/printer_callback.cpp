@@ -51,11 +51,8 @@ LONG HandleCallback(CPSUICBPARAM* callback, OEMCUIPPARAM* param) {
     case CPSUICB_REASON_OPTITEM_SETFOCUS:
       if (IsDetectItem(callback->pCurItem)) FollowPortState(*param);
       break;
-    case CPSUICB_REASON_APPLYNOW:
-      KeepDetectItemValue(*param);
-      break;
-    default:
-      break;
+    case CPSUICB_REASON_APPLYNOW: KeepDetectItemValue(*param); break;
+    default: break;
   }
   return CPSUICB_ACTION_NONE;
 }

@@ -82,12 +82,9 @@ std::optional<PrinterReport> ReadPrinterReport(const WCHAR* path, const WCHAR* p
 
 InstalledOptionValues SelectionsFromReport(const PrinterReport& report, const OEMCUIPPARAM& param) {
   return {
-      report.hardDisk == 0 ? 1u : 0u,
-      (report.installed & 0x20) == 0 ? 1u : 0u,
-      HighestTray(report.installed),
-      MemorySelection(report.memoryMegabytes, param),
-      (report.installed >> 6) & 1u,
-      (report.installed >> 4) & 1u,
+      report.hardDisk == 0 ? 1u : 0u,  (report.installed & 0x20) == 0 ? 1u : 0u,
+      HighestTray(report.installed),   MemorySelection(report.memoryMegabytes, param),
+      (report.installed >> 6) & 1u,    (report.installed >> 4) & 1u,
       report.punchType != 0 ? 1u : 0u,
   };
 }

@@ -4,12 +4,8 @@
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE instance, DWORD reason, LPVOID reserved) {
   switch (reason) {
-    case DLL_PROCESS_ATTACH:
-      zl::OnProcessAttach(instance);
-      break;
-    case DLL_PROCESS_DETACH:
-      zl::OnProcessDetach(reserved != nullptr);
-      break;
+    case DLL_PROCESS_ATTACH: zl::OnProcessAttach(instance); break;
+    case DLL_PROCESS_DETACH: zl::OnProcessDetach(reserved != nullptr); break;
     default:  // threads starting and ending need nothing
       break;
   }

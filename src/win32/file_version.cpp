@@ -18,7 +18,8 @@ struct Translation {
 std::wstring Hex4(WORD value) {
   static const wchar_t digits[] = L"0123456789abcdef";
   std::wstring text(4, L'0');
-  for (int i = 3; i >= 0; --i, value = static_cast<WORD>(value >> 4)) text[static_cast<std::size_t>(i)] = digits[value & 0xF];
+  for (int i = 3; i >= 0; --i, value = static_cast<WORD>(value >> 4))
+    text[static_cast<std::size_t>(i)] = digits[value & 0xF];
   return text;
 }
 

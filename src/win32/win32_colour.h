@@ -12,8 +12,7 @@ class Win32Colour final : public ColourPort {
   HPROFILE OpenProfile(const WCHAR* nameOrPath) override;
   bool CloseProfile(HPROFILE profile) override;
   bool ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* size, void* buffer) override;
-  bool ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD csaType, BYTE* buffer, DWORD* size,
-                       BOOL* binary) override;
+  bool ColorSpaceArray(HPROFILE profile, DWORD intent, DWORD csaType, BYTE* buffer, DWORD* size, BOOL* binary) override;
   bool ColorRenderingDictionary(HPROFILE profile, DWORD intent, BYTE* buffer, DWORD* size, BOOL* binary) override;
 };
 

@@ -24,7 +24,8 @@ struct Win32Platform {
   win32::Win32Notices notices;
   win32::Win32Resources resources;
   win32::Win32Drawing drawing;
-  Platform ports{&profile, &spooler, &library, &system, &heap, &dialogs, &notices, &resources, &drawing, &colour, &files};
+  Platform ports{&profile, &spooler,   &library, &system, &heap, &dialogs,
+                 &notices, &resources, &drawing, &colour, &files};
 };
 
 }  // namespace

@@ -35,7 +35,7 @@ bool Win32Notices::ShowHelp(HWND window, const WCHAR* helpFile, UINT command, UL
 }
 
 INT_PTR Win32Notices::OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* file, const WCHAR* parameters,
-                               const WCHAR* directory, INT show) {
+                                    const WCHAR* directory, INT show) {
   // The answer is an HINSTANCE only for compatibility; it holds a number.
   return reinterpret_cast<INT_PTR>(
       ShellExecuteW(As<::HWND>(owner), Api(verb), Api(file), Api(parameters), Api(directory), show));

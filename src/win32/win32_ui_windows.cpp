@@ -16,8 +16,8 @@ namespace {
 }  // namespace
 
 INT_PTR Win32Dialogs::RunModalDialog(HMODULE module, UINT templateId, HWND owner, DLGPROC procedure, LPARAM param) {
-  return DialogBoxParamW(As<::HINSTANCE>(module), ResourceName(templateId), As<::HWND>(owner),
-                         ApiProcedure(procedure), param);
+  return DialogBoxParamW(As<::HINSTANCE>(module), ResourceName(templateId), As<::HWND>(owner), ApiProcedure(procedure),
+                         param);
 }
 
 bool Win32Dialogs::EndDialog(HWND dialog, INT_PTR result) { return ::EndDialog(As<::HWND>(dialog), result) != FALSE; }
@@ -107,8 +107,7 @@ bool Win32Dialogs::ToClient(HWND window, UiPoint* point) {
 
 void Win32Dialogs::DetachInputMethod(HWND window) { ImmAssociateContext(As<::HWND>(window), nullptr); }
 
-LRESULT Win32Dialogs::CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                                          LPARAM lParam) {
+LRESULT Win32Dialogs::CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return CallWindowProcW(reinterpret_cast<::WNDPROC>(procedure), As<::HWND>(window), message, wParam, lParam);
 }
 

@@ -76,8 +76,8 @@ TEST(SampledColourSpace, AnXyzProfileFollowsItsColoursAsTheReferenceInterpolates
   std::vector<cmsCIEXYZ> inputs;
   for (double level : {0.002, 0.006, 0.015, 0.04, 0.1, 0.25, 0.5, 0.9})
     inputs.push_back({0.9642 * level, level, 0.8249 * level});
-  for (const cmsCIEXYZ colour : {cmsCIEXYZ{0.012, 0.008, 0.003}, cmsCIEXYZ{0.02, 0.03, 0.06},
-                                 cmsCIEXYZ{0.3, 0.2, 0.1}, cmsCIEXYZ{0.1, 0.2, 0.4}})
+  for (const cmsCIEXYZ colour : {cmsCIEXYZ{0.012, 0.008, 0.003}, cmsCIEXYZ{0.02, 0.03, 0.06}, cmsCIEXYZ{0.3, 0.2, 0.1},
+                                 cmsCIEXYZ{0.1, 0.2, 0.4}})
     inputs.push_back(colour);
 
   std::ofstream program(folder / "evaluate.ps");
@@ -102,8 +102,8 @@ TEST(SampledColourSpace, AnXyzProfileFollowsItsColoursAsTheReferenceInterpolates
     cmsCIELab read{};
     ASSERT_TRUE(printed >> read.L >> read.a >> read.b) << printed.str();
     EXPECT_LT(cmsDeltaE(&exact, &read), kDeltaE)
-        << "XYZ " << xyz.X << " " << xyz.Y << " " << xyz.Z << ": L*a*b* " << exact.L << " " << exact.a << " "
-        << exact.b << ", the array gives " << read.L << " " << read.a << " " << read.b;
+        << "XYZ " << xyz.X << " " << xyz.Y << " " << xyz.Z << ": L*a*b* " << exact.L << " " << exact.a << " " << exact.b
+        << ", the array gives " << read.L << " " << read.a << " " << read.b;
   }
   cmsDeleteTransform(transform);
   cmsCloseProfile(lab);

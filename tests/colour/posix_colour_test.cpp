@@ -7,8 +7,8 @@
 #include <iterator>
 
 #include "colour/crd_file.h"
-#include "interface/com.h"
 #include "install/installation.h"
+#include "interface/com.h"
 #include "platform/platform.h"
 #include "test_printer.h"
 
@@ -30,9 +30,7 @@ std::string ReadBytes(const fs::path& file) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-void WriteBytes(const fs::path& file, const std::string& bytes) {
-  std::ofstream(file, std::ios::binary) << bytes;
-}
+void WriteBytes(const fs::path& file, const std::string& bytes) { std::ofstream(file, std::ios::binary) << bytes; }
 
 class ColourDirectory : public ::testing::Test {
  protected:

@@ -56,8 +56,8 @@ Capability CapabilityOf(const fs::path& file) {
   const cmsProfileClassSignature profileClass = cmsGetDeviceClass(profile);
   capability.space = cmsGetColorSpace(profile);
   capability.channels = static_cast<int>(cmsChannelsOf(capability.space));
-  const bool device = profileClass != cmsSigLinkClass && profileClass != cmsSigAbstractClass &&
-                      profileClass != cmsSigNamedColorClass;
+  const bool device =
+      profileClass != cmsSigLinkClass && profileClass != cmsSigAbstractClass && profileClass != cmsSigNamedColorClass;
   capability.colourSpace = device && (capability.channels == 1 || capability.channels == 3 || capability.channels == 4);
   capability.rendering =
       device && (capability.channels == 3 || capability.channels == 4) && capability.space != cmsSigXYZData;
@@ -73,8 +73,7 @@ const char* IntentName(int intentIndex) {
 class RealProfile : public ::testing::TestWithParam<fs::path> {
  protected:
   void SetUp() override {
-    folder_ = fs::temp_directory_path() / ("zl-colour-" + std::to_string(getpid()) + "-" +
-                                           GetParam().stem().string());
+    folder_ = fs::temp_directory_path() / ("zl-colour-" + std::to_string(getpid()) + "-" + GetParam().stem().string());
     fs::create_directories(folder_);
     heap_ = Heap().Create();
   }
@@ -137,7 +136,9 @@ TEST_P(RealProfile, DataFilesRunCleanlyAndTheirResourcesWork) {
         {profile, {}, true, false, capability.colourSpace ? kCrdWritten : kCrdNoCsaSize},
         {{}, profile, false, true, capability.rendering ? kCrdWritten : kCrdNoCrdSize},
         {profile, profile, true, true,
-         !capability.colourSpace ? kCrdNoCsaSize : !capability.rendering ? kCrdNoCrdSize : kCrdWritten},
+         !capability.colourSpace ? kCrdNoCsaSize
+         : !capability.rendering ? kCrdNoCrdSize
+                                 : kCrdWritten},
     };
     for (const Pairing& pairing : pairings) {
       const std::string name = std::to_string(expected.size());

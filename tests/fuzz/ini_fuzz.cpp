@@ -48,8 +48,8 @@ bool Ascii(WStringView name) {
 void ReadAtCapacity(const WString& section, const WString& key, DWORD capacity, const WString& file) {
   // Exactly capacity units, so that AddressSanitizer sees a write past them.
   const auto out = std::make_unique<WCHAR[]>(capacity);
-  const DWORD copied = Profile().ReadString(section.c_str(), key.c_str(), u"fallback", out.get(), capacity,
-                                            file.c_str());
+  const DWORD copied =
+      Profile().ReadString(section.c_str(), key.c_str(), u"fallback", out.get(), capacity, file.c_str());
   if (capacity == 0) {
     Require(copied == 0, "a read into no room copies nothing");
     return;
@@ -94,7 +94,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   // A delete removes the first of duplicate keys, as the Windows functions do, so deleting
   // once more than the file has line breaks leaves none.
   const std::string now = ReadBytes(path);
-  const auto breaks = static_cast<std::size_t>(std::count(now.begin(), now.end(), '\n') + std::count(now.begin(), now.end(), '\r'));
+  const auto breaks =
+      static_cast<std::size_t>(std::count(now.begin(), now.end(), '\n') + std::count(now.begin(), now.end(), '\r'));
   bool deleted = false;
   for (std::size_t attempt = 0; attempt <= breaks && ReadBack(section, key, file); ++attempt)
     deleted = Profile().WriteString(section.c_str(), key.c_str(), nullptr, file.c_str());

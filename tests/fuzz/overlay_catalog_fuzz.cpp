@@ -2,10 +2,10 @@
 // private DEVMODE's current overlays and then the file's bytes. The target loads the
 // catalog, checks that every count, position and text stays within its table, saves it
 // with one change and checks that the next load sees what was saved.
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 #include "common/utf8.h"

@@ -86,8 +86,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   using namespace zl::fuzz;
   static SamplePrinter sample;
   const std::filesystem::path file = ScratchFolder() / "fuzz.ppd";
-  std::ofstream(file, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data),
-                                                                static_cast<std::streamsize>(size));
+  std::ofstream(file, std::ios::binary | std::ios::trunc)
+      .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
   zl::host::PpdModel model;
   try {
     model = zl::host::ReadPpd(file);

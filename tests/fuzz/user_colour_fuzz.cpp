@@ -1,9 +1,9 @@
 // The colour-settings file (the model's user colour settings): the input gives a setting
 // to choose and then the file's bytes. The target lists the named settings, stores each
 // one's byte tables into a private DEVMODE, and checks names, ids and table sizes.
+#include <fuzzer/FuzzedDataProvider.h>
 #include <cstdint>
 #include <cstring>
-#include <fuzzer/FuzzedDataProvider.h>
 #include <string>
 
 #include "colour/user_colour.h"

@@ -15,9 +15,9 @@ namespace {
 using testing::PluginModule;
 
 struct Selections {
-  DWORD halftone;     // ZLAlwaysPrnHT: 0 on
-  DWORD overprint;    // ZLOverPrint: 1 on
-  DWORD separation;   // ZLSeparationorder: list position
+  DWORD halftone;    // ZLAlwaysPrnHT: 0 on
+  DWORD overprint;   // ZLOverPrint: 1 on
+  DWORD separation;  // ZLSeparationorder: list position
   bool operator==(const Selections&) const = default;
 };
 
@@ -74,11 +74,17 @@ TEST_F(ColourOtherDialogTest, StoresOnlyAtOkAndKeepsASeparationTheListLacks) {
     Selections after;
   } cases[] = {
       {"OK with nothing changed", {0, 0, 1}, {A::PressingEnter()}, 1, {0, 0, 1}},
-      {"both boxes toggled and a separation chosen", {0, 0, 0},
-       {A::Clicking(IDC_ALWAYS_PRINTER_HT), A::Clicking(IDC_OVERPRINT), A::Choosing(IDC_SEPARATION, 2), A::PressingEnter()},
-       1, {1, 1, 2}},
-      {"Cancel keeps everything", {1, 1, 2},
-       {A::Clicking(IDC_ALWAYS_PRINTER_HT), A::Choosing(IDC_SEPARATION, 0), A::PressingEscape()}, 0, {1, 1, 2}},
+      {"both boxes toggled and a separation chosen",
+       {0, 0, 0},
+       {A::Clicking(IDC_ALWAYS_PRINTER_HT), A::Clicking(IDC_OVERPRINT), A::Choosing(IDC_SEPARATION, 2),
+        A::PressingEnter()},
+       1,
+       {1, 1, 2}},
+      {"Cancel keeps everything",
+       {1, 1, 2},
+       {A::Clicking(IDC_ALWAYS_PRINTER_HT), A::Choosing(IDC_SEPARATION, 0), A::PressingEscape()},
+       0,
+       {1, 1, 2}},
       {"a separation the list does not offer stays", {0, 1, 7}, {A::PressingEnter()}, 1, {0, 1, 7}},
   };
   for (const auto& c : cases) {

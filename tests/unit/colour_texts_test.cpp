@@ -50,8 +50,8 @@ std::vector<BYTE> MultiLanguageElement(const std::vector<Record>& records, DWORD
     for (int k = 0; k < 4; ++k) element[at + k] = static_cast<BYTE>(records[i].language[k]);
     const auto length = static_cast<DWORD>(records[i].text.size() * 2);
     Put32(element, at + 4, records[i].lengthOverride != 0 ? records[i].lengthOverride : length);
-    Put32(element, at + 8, records[i].offsetOverride != 0 ? records[i].offsetOverride
-                                                          : static_cast<DWORD>(textAt + texts.size()));
+    Put32(element, at + 8,
+          records[i].offsetOverride != 0 ? records[i].offsetOverride : static_cast<DWORD>(textAt + texts.size()));
     for (const char16_t unit : records[i].text) {
       texts.push_back(static_cast<BYTE>(unit >> 8));
       texts.push_back(static_cast<BYTE>(unit & 0xFF));
@@ -96,9 +96,9 @@ TEST(DecodeHexBytes, DecodesDigitPairsByTheirRules) {
     const char16_t* text;
     std::vector<BYTE> bytes;
   } cases[] = {
-      {u"0a1B2", {0x0A, 0x1B}},       // a lone high digit at the end is dropped
-      {u"0G12", {0x00, 0x12}},        // a pair with no low digit gives its high digit alone
-      {u"G0", {}},                    // no digit where a pair starts ends decoding
+      {u"0a1B2", {0x0A, 0x1B}},  // a lone high digit at the end is dropped
+      {u"0G12", {0x00, 0x12}},   // a pair with no low digit gives its high digit alone
+      {u"G0", {}},               // no digit where a pair starts ends decoding
       {u"", {}},
       {u"ff00Ff", {0xFF, 0x00, 0xFF}},
       {u"12 34", {0x12}},

@@ -59,7 +59,9 @@ class CountingDriver final : public IPrintOemDriverUI {
   }
   ULONG ZL_STDCALL AddRef() override { return static_cast<ULONG>(++references); }
   ULONG ZL_STDCALL Release() override { return static_cast<ULONG>(--references); }
-  HRESULT ZL_STDCALL DrvGetDriverSetting(void*, const char*, void*, DWORD, DWORD*, DWORD*) override { return E_NOTIMPL; }
+  HRESULT ZL_STDCALL DrvGetDriverSetting(void*, const char*, void*, DWORD, DWORD*, DWORD*) override {
+    return E_NOTIMPL;
+  }
   HRESULT ZL_STDCALL DrvUpgradeRegistrySetting(HANDLE, const char*, const char*) override { return E_NOTIMPL; }
   HRESULT ZL_STDCALL DrvUpdateUISetting(void*, void*, DWORD, DWORD) override { return E_NOTIMPL; }
 

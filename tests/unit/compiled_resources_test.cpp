@@ -168,10 +168,10 @@ TEST(CompiledResourceFile, ReadsPlainTemplatesStringsIconsAndBitmaps) {
   // The icon comes back as the .ico file: directory, one 16-byte entry, the image.
   const std::span<const BYTE> icon = resources->IconFile(9);
   ASSERT_EQ(icon.size(), 6u + 16u + kIconImage.size());
-  EXPECT_EQ(icon[4], 1);    // one image
-  EXPECT_EQ(icon[6], 16);   // 16 pixels wide
+  EXPECT_EQ(icon[4], 1);                   // one image
+  EXPECT_EQ(icon[6], 16);                  // 16 pixels wide
   EXPECT_EQ(icon[14], kIconImage.size());  // the image's real size
-  EXPECT_EQ(icon[18], 22);  // at offset 22
+  EXPECT_EQ(icon[18], 22);                 // at offset 22
   EXPECT_TRUE(std::equal(kIconImage.begin(), kIconImage.end(), icon.begin() + 22));
 }
 
@@ -189,9 +189,11 @@ TEST(CompiledResourceFile, TruncatedOrLyingResourcesAreRefusedWithWhatWasRead) {
       {"an extended template of another version", [](Parts& p) { p.dialog = Bytes().Word(2).Word(0xFFFF).Dword(0); },
        "an extended template of version 2"},
       {"a dialog defined twice", [](Parts& p) { p.dialogTwice = true; }, "dialog 7 is defined twice"},
-      {"a string longer than its block", [](Parts& p) { p.strings.resize(12); }, "string block 1: a string needs 10 bytes"},
+      {"a string longer than its block", [](Parts& p) { p.strings.resize(12); },
+       "string block 1: a string needs 10 bytes"},
       {"string block 0", [](Parts& p) { p.stringBlockNumber = 0; }, "numbered from 1 to 4096"},
-      {"a group that is no icon directory", [](Parts& p) { p.group = IconGroup(2, 1); }, "icon 9: the group is not an icon directory"},
+      {"a group that is no icon directory", [](Parts& p) { p.group = IconGroup(2, 1); },
+       "icon 9: the group is not an icon directory"},
       {"a group naming a missing image", [](Parts& p) { p.group = IconGroup(1, 2); }, "icon 9: image 2 is missing"},
       {"a truncated group", [](Parts& p) { p.group.resize(10); }, "icon 9: an image's size and colours needs 8 bytes"},
       {"a bitmap header larger than the bitmap", [](Parts& p) { p.bitmap = Bitmap(400); },

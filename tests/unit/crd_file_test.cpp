@@ -8,10 +8,10 @@
 
 #include "colour/crd_file.h"
 #include "forwarding_ports.h"
-#include "interface/com.h"
-#include "platform/platform.h"
 #include "headless/headless_user.h"
 #include "headless/user_actions.h"
+#include "interface/com.h"
+#include "platform/platform.h"
 #include "test_printer.h"
 
 namespace zl {
@@ -31,10 +31,18 @@ struct NameCase {
 
 TEST(CrdFileName, IsTheDriverAndTwoDigitsForSafeNamesAndPositions) {
   const NameCase cases[] = {
-      {"Model A", 3, "Model A_crd03.dat"}, {"M", 0, "M_crd00.dat"},   {"M", 15, "M_crd15.dat"},
-      {"M", 16, nullptr},                  {"M", -1, nullptr},        {"", 0, nullptr},
-      {"../M", 0, nullptr},                {"a/b", 0, nullptr},       {"a\\b", 0, nullptr},
-      {"C:M", 0, nullptr},                 {"..", 1, nullptr},        {"M..", 2, nullptr},
+      {"Model A", 3, "Model A_crd03.dat"},
+      {"M", 0, "M_crd00.dat"},
+      {"M", 15, "M_crd15.dat"},
+      {"M", 16, nullptr},
+      {"M", -1, nullptr},
+      {"", 0, nullptr},
+      {"../M", 0, nullptr},
+      {"a/b", 0, nullptr},
+      {"a\\b", 0, nullptr},
+      {"C:M", 0, nullptr},
+      {"..", 1, nullptr},
+      {"M..", 2, nullptr},
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(std::string(c.driver) + " " + std::to_string(c.position));
@@ -189,20 +197,19 @@ TEST_P(GenerateCrdFileTest, AnswersTheCodeAndKeepsTheLastGoodFileOnFailure) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, GenerateCrdFileTest,
-    ::testing::Values(
-        GenerateCase{"both profiles", "in", "out", {}, 0, kCrdWritten, kCsaBlock + kCrdBlock},
-        GenerateCase{"only the input profile", "in", nullptr, {}, 0, kCrdWritten, kCsaBlock},
-        GenerateCase{"only the output profile opens", "missing", "out", {}, 0, kCrdWritten, kCrdBlock},
-        GenerateCase{"neither profile opens", "missing", "", {}, 0, kCrdNoProfile, kOldFile},
-        GenerateCase{"no size for the array", "in", "out", ScriptedColour::kCsaSize, ERROR_ACCESS_DENIED,
-                     kCrdNoCsaSize, kOldFile, "拒绝访问。\r\n"},
-        GenerateCase{"no size for the array and no reason", "in", "out", ScriptedColour::kCsaSize, 0,
-                     kCrdNoCsaSize, kOldFile, kErrorTextOf50.c_str()},
-        GenerateCase{"no array", "in", "out", ScriptedColour::kCsa, 0, kCrdNoCsa, kOldFile},
-        GenerateCase{"no size for the dictionary after the array", "in", "out", ScriptedColour::kCrdSize, 0,
-                     kCrdNoCrdSize, kOldFile, kErrorTextOf50.c_str()},
-        GenerateCase{"no dictionary", "in", "out", ScriptedColour::kCrd, ERROR_INVALID_PARAMETER, kCrdNoCrd,
-                     kOldFile}),
+    ::testing::Values(GenerateCase{"both profiles", "in", "out", {}, 0, kCrdWritten, kCsaBlock + kCrdBlock},
+                      GenerateCase{"only the input profile", "in", nullptr, {}, 0, kCrdWritten, kCsaBlock},
+                      GenerateCase{"only the output profile opens", "missing", "out", {}, 0, kCrdWritten, kCrdBlock},
+                      GenerateCase{"neither profile opens", "missing", "", {}, 0, kCrdNoProfile, kOldFile},
+                      GenerateCase{"no size for the array", "in", "out", ScriptedColour::kCsaSize, ERROR_ACCESS_DENIED,
+                                   kCrdNoCsaSize, kOldFile, "拒绝访问。\r\n"},
+                      GenerateCase{"no size for the array and no reason", "in", "out", ScriptedColour::kCsaSize, 0,
+                                   kCrdNoCsaSize, kOldFile, kErrorTextOf50.c_str()},
+                      GenerateCase{"no array", "in", "out", ScriptedColour::kCsa, 0, kCrdNoCsa, kOldFile},
+                      GenerateCase{"no size for the dictionary after the array", "in", "out", ScriptedColour::kCrdSize,
+                                   0, kCrdNoCrdSize, kOldFile, kErrorTextOf50.c_str()},
+                      GenerateCase{"no dictionary", "in", "out", ScriptedColour::kCrd, ERROR_INVALID_PARAMETER,
+                                   kCrdNoCrd, kOldFile}),
     [](const auto& test) { return testing::CaseName(test.param.description); });
 
 TEST_F(GenerateCrdFileTest, RefusesAPositionOutsideTheListWithoutTouchingAnyFile) {

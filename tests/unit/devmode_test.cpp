@@ -198,14 +198,13 @@ TEST_P(ConvertOwnBlock, CopiesTheShorterLengthAndResetsBeyondIt) {
   if (c.copied < 2572) {
     EXPECT_EQ(out.orientation, 0);  // a reset value beyond the copy
     EXPECT_EQ(out.reserved604, 1u);
-    EXPECT_EQ(bytes[2571], 0xAB);   // not in the reset group, not copied
+    EXPECT_EQ(bytes[2571], 0xAB);  // not in the reset group, not copied
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, ConvertOwnBlock,
-                         ::testing::Values(CopyCase{2572, 2572, 2572}, CopyCase{100, 2572, 100},
-                                           CopyCase{2572, 50, 50}, CopyCase{5000, 5000, 2572},
-                                           CopyCase{4, 2572, 4}));
+                         ::testing::Values(CopyCase{2572, 2572, 2572}, CopyCase{100, 2572, 100}, CopyCase{2572, 50, 50},
+                                           CopyCase{5000, 5000, 2572}, CopyCase{4, 2572, 4}));
 
 TEST(Merge, ValidatesTheOptionItemValue) {
   const std::pair<LONG, LONG> cases[] = {{101, 0}, {100, 100}, {-1, -1}, {0x7FFFFFFF, 0}};
@@ -223,8 +222,8 @@ TEST(Merge, ValidatesTheOptionItemValue) {
 
 TEST(ConvertAndMerge, EndEveryTextAndTakeThePathsOfThePrintersDriver) {
   TestStore store;
-  HANDLE printer = store.AddPrinter("P", "Model A",
-                                    {{"A.INI", "[OEMFiles]\nOEMConfigFile1=x\n"}, {"A.CAP", "[Capability]\n"}});
+  HANDLE printer =
+      store.AddPrinter("P", "Model A", {{"A.INI", "[OEMFiles]\nOEMConfigFile1=x\n"}, {"A.CAP", "[Capability]\n"}});
   for (DWORD mode : {OEMDM_CONVERT, OEMDM_MERGE}) {
     for (HANDLE handle : {printer, static_cast<HANDLE>(nullptr)}) {
       // A record from a document made elsewhere: every text runs to its field's end.

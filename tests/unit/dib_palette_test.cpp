@@ -11,7 +11,9 @@ namespace {
 
 std::vector<BYTE> Dib(LONG width, LONG height, WORD bitCount, DWORD coloursUsed, std::size_t tableBytes) {
   std::vector<BYTE> bytes(40 + tableBytes + 4, 0);
-  const auto put = [&bytes](std::size_t offset, auto value) { std::memcpy(bytes.data() + offset, &value, sizeof value); };
+  const auto put = [&bytes](std::size_t offset, auto value) {
+    std::memcpy(bytes.data() + offset, &value, sizeof value);
+  };
   put(0, DWORD{40});
   put(4, width);
   put(8, height);

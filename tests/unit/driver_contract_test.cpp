@@ -3,8 +3,8 @@
 // must agree, row for row.
 #include "driver_contract.h"
 
-#include <fstream>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <map>
 #include <set>
 #include <sstream>

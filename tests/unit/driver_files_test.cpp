@@ -47,13 +47,16 @@ TEST_P(FindDriverFilesTest, FindsTheFilesByExtensionAndMarker) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, FindDriverFilesTest,
     ::testing::Values(
-        FindCase{"upper-case INI and mixed-case Cap", {{"A.INI", kConfig}, {"A.Cap", kCapability}}, TRUE, "A.INI",
-                 "A.Cap"},
+        FindCase{
+            "upper-case INI and mixed-case Cap", {{"A.INI", kConfig}, {"A.Cap", kCapability}}, TRUE, "A.INI", "A.Cap"},
         FindCase{"INI without the marker key", {{"colour.ini", "[Color]\nx=1\n"}}, TRUE, "", ""},
-        FindCase{"the later of two capability files", {{"one.cap", kCapability}, {"two.CAP", kCapability}}, TRUE,
-                 "", "two.CAP"},
-        FindCase{"the later of two marked INIs", {{"first.ini", kConfig}, {"second.ini", kConfig}}, TRUE,
-                 "second.ini", ""},
+        FindCase{"the later of two capability files",
+                 {{"one.cap", kCapability}, {"two.CAP", kCapability}},
+                 TRUE,
+                 "",
+                 "two.CAP"},
+        FindCase{
+            "the later of two marked INIs", {{"first.ini", kConfig}, {"second.ini", kConfig}}, TRUE, "second.ini", ""},
         FindCase{"no matching extension", {{"readme.txt", "x"}, {"data.capx", "x"}, {"ini", "x"}}, FALSE, "", ""},
         FindCase{"no dependent files", {}, FALSE, "", ""}),
     [](const auto& test) { return testing::CaseName(test.param.description); });
@@ -116,15 +119,14 @@ const std::string kLongSectionCapability = "[Capability]\nModel A=" + std::strin
 INSTANTIATE_TEST_SUITE_P(
     Cases, ModelKeysTest,
     ::testing::Values(
-        ModelKeyCase{"known model", "Model A", kCapability.c_str(), "AskZelURL", "https://example.com/a",
-                     "Compression", 0x0501},
+        ModelKeyCase{"known model", "Model A", kCapability.c_str(), "AskZelURL", "https://example.com/a", "Compression",
+                     0x0501},
         ModelKeyCase{"model names compare without case", "MODEL a", kCapability.c_str(), "AskZelURL",
                      "https://example.com/a", "Compression", 0x0501},
-        ModelKeyCase{"model missing from the table", "Model Z", kCapability.c_str(), "AskZelURL", "", "Compression",
-                     0},
+        ModelKeyCase{"model missing from the table", "Model Z", kCapability.c_str(), "AskZelURL", "", "Compression", 0},
         ModelKeyCase{"missing key", "Model A", kCapability.c_str(), "NetExtDLL", "", "DefaultResolution", 0},
-        ModelKeyCase{"section name longer than 63 characters", "Model A", kLongSectionCapability.c_str(),
-                     "AskZelURL", "", "Compression", 0}),
+        ModelKeyCase{"section name longer than 63 characters", "Model A", kLongSectionCapability.c_str(), "AskZelURL",
+                     "", "Compression", 0}),
     [](const auto& test) { return testing::CaseName(test.param.description); });
 
 TEST(ModelKeys, AreEmptyWithoutACapabilityFile) {

@@ -16,7 +16,7 @@ struct ItemSpec {
   const char* keyword = nullptr;  // USERDATA pKeyWordName
   ULONG_PTR itemId = 0;           // USERDATA dwItemID
   bool userData = true;
-  ULONG_PTR nameId = 0;           // pName as a string identifier, 0 for a text name
+  ULONG_PTR nameId = 0;  // pName as a string identifier, 0 for a text name
   LONG sel = 0;
   DWORD flags = 0;
   std::vector<std::u16string> options;  // OPTPARAM pData

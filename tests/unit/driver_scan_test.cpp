@@ -2,10 +2,10 @@
 #include <gtest/gtest.h>
 
 #include "core/driver_files.h"
-#include "plugin/property_sheets.h"
 #include "docui/driver_scan.h"
 #include "driver_items_fixture.h"
 #include "platform/platform.h"
+#include "plugin/property_sheets.h"
 #include "test_printer.h"
 
 namespace zl {
@@ -96,32 +96,53 @@ INSTANTIATE_TEST_SUITE_P(
         ItemCase{"pages per sheet", {DMPUB_NUP, nullptr, 0, false, 0, 7}, Feature::PagesPerSheet, false, false, 0, 0},
         ItemCase{"scaling", {DMPUB_SCALE, nullptr, 0, false, 0, 7}, Feature::Scale, true, true, 0, 0},
         ItemCase{"copies", {DMPUB_COPIES_COLLATE, nullptr, 0, false, 0, 7}, Feature::Copies, true, true, 0, 0},
-        ItemCase{"print quality", {DMPUB_PRINTQUALITY, nullptr, 0, false, 0, 7}, Feature::PrintQuality, true, true, 0,
-                 0},
-        ItemCase{"PostScript output item", {DMPUB_NONE, nullptr, 25, true, 0, 7}, Feature::PostScriptOutput, false,
-                 false, 0, 3},
+        ItemCase{
+            "print quality", {DMPUB_PRINTQUALITY, nullptr, 0, false, 0, 7}, Feature::PrintQuality, true, true, 0, 0},
+        ItemCase{"PostScript output item",
+                 {DMPUB_NONE, nullptr, 25, true, 0, 7},
+                 Feature::PostScriptOutput,
+                 false,
+                 false,
+                 0,
+                 3},
         ItemCase{"driver string 423", {DMPUB_NONE, nullptr, 0, true, 423, 7}, Feature::String423Item, true, true, 0, 0},
         ItemCase{"output mode", {DMPUB_NONE, "ZLOutputMode", 0, true, 0, 7}, Feature::ZLOutputMode, true, true, 802, 0},
         ItemCase{"collate", {DMPUB_NONE, "ZLCollate", 0, true, 0, 7}, Feature::ZLCollate, true, true, 807, 0},
-        ItemCase{"output bin as an output-bin item", {DMPUB_OUTPUTBIN, "OutputBin", 0, true, 0, 7}, Feature::OutputBin,
-                 true, true, 808, 0},
+        ItemCase{"output bin as an output-bin item",
+                 {DMPUB_OUTPUTBIN, "OutputBin", 0, true, 0, 7},
+                 Feature::OutputBin,
+                 true,
+                 true,
+                 808,
+                 0},
         ItemCase{"staple", {DMPUB_NONE, "ZLStaple", 0, true, 0, 7}, Feature::ZLStaple, true, true, 809, 200},
-        ItemCase{"hard-disk spooling", {DMPUB_QUALITY, "ZLHDDSpool", 0, true, 0, 7}, Feature::ZLHDDSpool, true, true,
-                 1204, 0},
-        ItemCase{"drum cleaning", {DMPUB_NONE, "ZLDrumClean", 0, true, 0, 7}, Feature::ZLDrumClean, true, true, 1203, 0},
+        ItemCase{"hard-disk spooling",
+                 {DMPUB_QUALITY, "ZLHDDSpool", 0, true, 0, 7},
+                 Feature::ZLHDDSpool,
+                 true,
+                 true,
+                 1204,
+                 0},
+        ItemCase{
+            "drum cleaning", {DMPUB_NONE, "ZLDrumClean", 0, true, 0, 7}, Feature::ZLDrumClean, true, true, 1203, 0},
         ItemCase{"media type: help only", {DMPUB_NONE, "ZLMediaType", 0, true, 0, 7}, None, false, false, 404, 0},
         ItemCase{"manual feed: help only", {DMPUB_NONE, "ZLManualFeed", 0, true, 0, 7}, None, false, false, 603, 0},
         ItemCase{"tray switch: help only", {DMPUB_NONE, "TraySwitch", 0, true, 0, 7}, None, false, false, 601, 0},
-        ItemCase{"page size check: help only", {DMPUB_NONE, "ZLPageSizeCheck", 0, true, 0, 7}, None, false, false, 602,
-                 0},
+        ItemCase{
+            "page size check: help only", {DMPUB_NONE, "ZLPageSizeCheck", 0, true, 0, 7}, None, false, false, 602, 0},
         ItemCase{"envelope rotation: help only", {30, "ZLEnvRotate", 0, true, 0, 7}, None, false, false, 2201, 0},
         ItemCase{"job type", {DMPUB_NONE, "ZLJobType", 0, true, 0, 7}, Feature::ZLJobType, true, true, 0, 0},
         ItemCase{"overlay", {DMPUB_NONE, "ZLOverlay", 0, true, 0, 7}, Feature::ZLOverlay, true, true, 0, 0},
         ItemCase{"hair line", {DMPUB_NONE, "ZLHairLine", 0, true, 0, 7}, Feature::ZLHairLine, true, true, 0, 0},
         ItemCase{"keywords compare with case", {DMPUB_NONE, "zljobtype", 0, true, 0, 7}, None, false, false, 0, 0},
         ItemCase{"no user data", {DMPUB_NONE, nullptr, 25, false, 423, 7}, None, false, false, 0, 0},
-        ItemCase{"a keyword on a standard item is not read", {DMPUB_TTOPTION, "ZLJobType", 0, true, 0, 7}, None,
-                 false, false, 0, 0}),
+        ItemCase{"a keyword on a standard item is not read",
+                 {DMPUB_TTOPTION, "ZLJobType", 0, true, 0, 7},
+                 None,
+                 false,
+                 false,
+                 0,
+                 0}),
     [](const auto& test) { return testing::CaseName(test.param.description); });
 
 TEST_F(ScanTest, APpdWithoutKeywordsLeavesOnlyTheStandardItems) {

@@ -20,8 +20,7 @@ namespace {
 
 class DriverServicesTest : public ::testing::Test {
  protected:
-  DriverServicesTest()
-      : items_(BuildDocumentItems(ReadPpd(std::filesystem::path(ZL_SAMPLE_DIR) / "ZLSAMPLE.PPD"))) {
+  DriverServicesTest() : items_(BuildDocumentItems(ReadPpd(std::filesystem::path(ZL_SAMPLE_DIR) / "ZLSAMPLE.PPD"))) {
     services_.UseItems(&items_);
     services_.UseInstalledOptions(InstalledOptions::Parse("ZLHDD=True;ZLFinisher=False;InstalledMemory=128Meg"));
   }
@@ -65,8 +64,7 @@ TEST_F(DriverServicesTest, AddressThatIsNoDriverItemIsRefused) {
   const void* cases[] = {&stranger, reinterpret_cast<const char*>(&Item("ZLStaple")) + 4, nullptr};
   for (const void* address : cases) {
     System().SetLastError(kLastErrorSentinel);
-    EXPECT_EQ(Procs().DrvUpdateUISetting(services_.UiObject(), const_cast<void*>(address), 0, OEMCUIP_DOCPROP),
-              FALSE);
+    EXPECT_EQ(Procs().DrvUpdateUISetting(services_.UiObject(), const_cast<void*>(address), 0, OEMCUIP_DOCPROP), FALSE);
     EXPECT_EQ(System().LastError(), ERROR_INVALID_PARAMETER);
     EXPECT_FALSE(services_.Updates().back().item);
   }
@@ -144,8 +142,8 @@ TEST_F(DriverServicesTest, DriverSettingAnswersTheInstalledChoiceOrWhyNot) {
 TEST_F(DriverServicesTest, DriverSettingConstantsAreNotSupported) {
   char buffer[64] = {};
   DWORD needed = 0;
-  EXPECT_EQ(Procs().DrvGetDriverSetting(services_.UiObject(), reinterpret_cast<const char*>(1), buffer,
-                                        sizeof buffer, &needed, nullptr),
+  EXPECT_EQ(Procs().DrvGetDriverSetting(services_.UiObject(), reinterpret_cast<const char*>(1), buffer, sizeof buffer,
+                                        &needed, nullptr),
             FALSE);
   EXPECT_EQ(System().LastError(), ERROR_NOT_SUPPORTED);
 }

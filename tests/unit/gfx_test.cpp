@@ -188,8 +188,8 @@ TEST(GfxPicture, FillRectAndFrameRectKeepToTheirBounds) {
   EXPECT_EQ(PixelsNot(framed, kPaper), border);
 
   Picture nothing(10, 10, kPaper);
-  nothing.FillRect(5, 5, 5, 9, kInk);   // empty
-  nothing.FillRect(6, 5, 4, 9, kInk);   // inverted
+  nothing.FillRect(5, 5, 5, 9, kInk);  // empty
+  nothing.FillRect(6, 5, 4, 9, kInk);  // inverted
   nothing.FrameRect(3, 3, 3, 3, kInk);
   nothing.FillRect(-100, -100, -1, 100, kInk);
   EXPECT_TRUE(PixelsNot(nothing, kPaper).empty());
@@ -267,8 +267,8 @@ TEST(GfxPicture, MaskedBlitOfThePageLogoShowsTheBackgroundWhereItIsMagenta) {
   for (int y = 0; y < 40; ++y) {
     for (int x = 0; x < 160; ++x) {
       const bool inside = x >= left && x < left + 140 && y >= top && y < top + 23;
-      const Rgb expected = inside && logo.At(x - left, y - top) != kMagenta ? logo.At(x - left, y - top)
-                                                                              : before.At(x, y);
+      const Rgb expected =
+          inside && logo.At(x - left, y - top) != kMagenta ? logo.At(x - left, y - top) : before.At(x, y);
       ASSERT_EQ(screen.At(x, y), expected) << "at " << x << ", " << y;
     }
   }
@@ -334,9 +334,10 @@ TEST(GfxDib, ReadsTheRealArtwork) {
     int width;
     int height;
   };
-  for (const Expected& e : {Expected{"6050_preview_colour.bmp", 190, 155}, Expected{"6051_preview_grey.bmp", 190, 155},
-                            Expected{"6052_page_logo.bmp", 140, 23}, Expected{"6053_quality_fine.bmp", 180, 117},
-                            Expected{"6054_quality_normal.bmp", 180, 117}, Expected{"6055_quality_fast.bmp", 180, 117}}) {
+  for (const Expected& e :
+       {Expected{"6050_preview_colour.bmp", 190, 155}, Expected{"6051_preview_grey.bmp", 190, 155},
+        Expected{"6052_page_logo.bmp", 140, 23}, Expected{"6053_quality_fine.bmp", 180, 117},
+        Expected{"6054_quality_normal.bmp", 180, 117}, Expected{"6055_quality_fast.bmp", 180, 117}}) {
     SCOPED_TRACE(e.name);
     std::string error;
     const std::optional<Dib> dib = Dib::Parse(ReadResource(e.name), &error);
@@ -413,8 +414,8 @@ TEST(GfxDib, ReadsHandMadeBitmapsOfEveryDepthAndOrder) {
       for (int y = 0; y < 2; ++y) {
         for (int x = 0; x < 3; ++x) {
           const uint32_t v = colour(x, y);
-          ASSERT_EQ(rgb->At(x, y), (Rgb{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8),
-                                        static_cast<uint8_t>(v)}));
+          ASSERT_EQ(rgb->At(x, y),
+                    (Rgb{static_cast<uint8_t>(v >> 16), static_cast<uint8_t>(v >> 8), static_cast<uint8_t>(v)}));
         }
       }
     }
@@ -578,11 +579,11 @@ TEST(GfxIcon, ReadsBothSizesOfTheNoticeIcon) {
   ASSERT_TRUE(large) << error;
   EXPECT_EQ(large->Width(), 32);
   EXPECT_EQ(large->Height(), 32);
-  EXPECT_TRUE(large->mask.At(0, 0));        // a transparent corner
+  EXPECT_TRUE(large->mask.At(0, 0));  // a transparent corner
   EXPECT_TRUE(large->mask.At(31, 31));
-  EXPECT_FALSE(large->mask.At(16, 8));      // inside the triangle: yellow
+  EXPECT_FALSE(large->mask.At(16, 8));  // inside the triangle: yellow
   EXPECT_EQ(large->picture.At(16, 8), (Rgb{255, 255, 0}));
-  EXPECT_FALSE(large->mask.At(16, 24));     // the exclamation mark's dot
+  EXPECT_FALSE(large->mask.At(16, 24));  // the exclamation mark's dot
   EXPECT_EQ(large->picture.At(16, 24), kBlack);
   EXPECT_GT(large->mask.Count(), 200);
   EXPECT_LT(large->mask.Count(), 32 * 32 - 200);
@@ -731,7 +732,7 @@ TEST(GfxEdges, GroupFrameCheckBoxRadioAndFocus) {
   DrawCheckBox(boxes, 0, 0, false);
   DrawCheckBox(boxes, 15, 0, true);
   EXPECT_EQ(boxes.At(6, 6), SysColor(COLOR_WINDOW));
-  EXPECT_EQ(boxes.At(15 + 9, 3), kBlack);   // the check mark's top right
+  EXPECT_EQ(boxes.At(15 + 9, 3), kBlack);  // the check mark's top right
   EXPECT_EQ(boxes.At(15 + 3, 5), kBlack);
   EXPECT_EQ(boxes.At(15 + 3, 3), SysColor(COLOR_WINDOW));
   EXPECT_EQ(boxes.At(15, 0), SysColor(COLOR_BTNSHADOW));
@@ -938,8 +939,7 @@ TEST_F(GfxText, AlignsHorizontallyAndCentresASingleLineVertically) {
   EXPECT_EQ(text_->Layout(rect, u"OK", DT_SINGLELINE | DT_CENTER).lines[0].x, (10 + 110 - width) / 2);
   EXPECT_EQ(text_->Layout(rect, u"OK", DT_SINGLELINE | DT_RIGHT).lines[0].x, 110 - width);
   EXPECT_EQ(text_->Layout(rect, u"OK", DT_SINGLELINE).lines[0].y, 20);
-  EXPECT_EQ(text_->Layout(rect, u"OK", DT_SINGLELINE | DT_VCENTER).lines[0].y,
-            20 + (40 - text_->LineHeight()) / 2);
+  EXPECT_EQ(text_->Layout(rect, u"OK", DT_SINGLELINE | DT_VCENTER).lines[0].y, 20 + (40 - text_->LineHeight()) / 2);
   EXPECT_EQ(text_->Layout(rect, u"OK", DT_SINGLELINE | DT_BOTTOM).lines[0].y, 60 - text_->LineHeight());
   EXPECT_EQ(text_->Layout(rect, u"OK", DT_VCENTER).lines[0].y, 20);  // multi-line: the top
   EXPECT_EQ(text_->CalcRect(rect, u"OK", DT_SINGLELINE), (Rect{10, 20, 10 + width, 20 + text_->LineHeight()}));
@@ -1031,8 +1031,7 @@ TEST_F(GfxText, DrawsAClassicDialogPage) {
   ASSERT_TRUE(logo && preview && notice) << error;
 
   page.BlitMasked(logo->ToPicture(), 8, 8);
-  DrawGroupFrame(page, {8, 36, 392, 190}, text_->LineHeight(), 14,
-                 16 + text_->Measure(u"质量(Q)").width + 2);
+  DrawGroupFrame(page, {8, 36, 392, 190}, text_->LineHeight(), 14, 16 + text_->Measure(u"质量(Q)").width + 2);
   text_->DrawInRect(page, {16, 36, 200, 36 + text_->LineHeight()}, u"质量(&Q)", DT_SINGLELINE);
   // The framed preview of DrawPreviewBitmap.
   const int x = 200;

@@ -58,8 +58,8 @@ class IccSettingsTest : public ::testing::Test {
 std::string Stored(const std::string& count, int n) {
   std::string text = "[ICCReadSetting]\r\nICCRead_Num=" + count + "\r\n";
   for (int i = 0; i < n; ++i)
-    text += "[ICCRead_Info " + std::to_string(i) + "]\r\nDataName=S" + std::to_string(i) + "\r\nIntent=" +
-            std::to_string(i % 4) + "\r\n";
+    text += "[ICCRead_Info " + std::to_string(i) + "]\r\nDataName=S" + std::to_string(i) +
+            "\r\nIntent=" + std::to_string(i % 4) + "\r\n";
   return text;
 }
 
@@ -181,9 +181,8 @@ TEST_F(IccSettingsTest, RefusesADriverNameThatCouldLeaveTheFolder) {
   const struct {
     const char* driver;
     const char* file;  // nullptr: refused
-  } cases[] = {{"Model A", "Model A.ini"}, {"", nullptr},        {"..", nullptr},
-               {"a/b", nullptr},           {"a\\b", nullptr},    {"C:x", nullptr},
-               {"x..y", nullptr}};
+  } cases[] = {{"Model A", "Model A.ini"}, {"", nullptr},    {"..", nullptr},  {"a/b", nullptr},
+               {"a\\b", nullptr},          {"C:x", nullptr}, {"x..y", nullptr}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.driver);
     const auto name = IccSettingsFileName(W(c.driver));
@@ -196,7 +195,7 @@ TEST_F(IccSettingsTest, DeletingKeepsEverySettingWithItsOwnDataFile) {
   const struct {
     const char* description;
     WORD deleted;
-    std::vector<int> filesPresent;  // positions with a data file before
+    std::vector<int> filesPresent;        // positions with a data file before
     std::vector<std::string> filesAfter;  // contents at positions 0.., "" = no file
   } cases[] = {
       {"the first of three", 0, {0, 1, 2}, {"B", "C", ""}},

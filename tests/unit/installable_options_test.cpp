@@ -48,7 +48,8 @@ TEST_P(SelectionsFromReportTest, GivesEachTaggedItemItsValue) {
 INSTANTIATE_TEST_SUITE_P(
     Reports, SelectionsFromReportTest,
     ::testing::Values(
-        ReportCase{"trays in bits 1 and 3, duplex bit clear", {.installed = 0x0A, .hardDisk = 1}, {0, 1, 4, 0, 0, 0, 0}},
+        ReportCase{
+            "trays in bits 1 and 3, duplex bit clear", {.installed = 0x0A, .hardDisk = 1}, {0, 1, 4, 0, 0, 0, 0}},
         ReportCase{"duplex bit set, no tray", {.installed = 0x20, .hardDisk = 1}, {0, 0, 0, 0, 0, 0, 0}},
         ReportCase{"finisher and feeder", {.installed = 0x50, .hardDisk = 1}, {0, 1, 0, 0, 1, 1, 0}},
         ReportCase{"one tray only", {.installed = 0x01, .hardDisk = 1}, {0, 1, 1, 0, 0, 0, 0}},
@@ -66,9 +67,8 @@ TEST(SelectionsFromReport, MemoryWithoutAMatchingOptionSelectsTheFirst) {
 TEST(SelectionsFromReport, MemoryOptionsWithoutAReadableNameNeverMatch) {
   // Before the last option: a name too short to carry a unit, and one whose number starts
   // only after the first 63 characters, which are all that is compared.
-  DriverItems items({{.keyword = "InstalledMemory",
-                      .sel = 1,
-                      .options = {u"MB", std::u16string(63, u'x') + u"128 MB", u"128 MB"}}});
+  DriverItems items(
+      {{.keyword = "InstalledMemory", .sel = 1, .options = {u"MB", std::u16string(63, u'x') + u"128 MB", u"128 MB"}}});
   items[0].UserItemID = kMemoryItemTag;
   OEMCUIPPARAM param = items.Parameters(nullptr, nullptr);
   EXPECT_EQ(SelectionsFromReport({.memoryMegabytes = 128}, param)[3], 2u);
@@ -98,8 +98,9 @@ class ReadPrinterReportTest : public ::testing::Test {
 };
 
 TEST_F(ReadPrinterReportTest, ReadsThePrinterSection) {
-  const WString file = Write("[Other]\nInstalled=1\n[Office Printer]\nInstalled=0x4A\nRandom Access Memory=256\n"
-                             "Hard Disk=1\nPunchType=2\n");
+  const WString file = Write(
+      "[Other]\nInstalled=1\n[Office Printer]\nInstalled=0x4A\nRandom Access Memory=256\n"
+      "Hard Disk=1\nPunchType=2\n");
   const auto report = ReadPrinterReport(file.c_str(), u"Office Printer");
   ASSERT_TRUE(report);
   EXPECT_EQ(report->installed, 0x4Au);
@@ -119,7 +120,7 @@ TEST_F(ReadPrinterReportTest, AReportThatNeverCameIsNoReport) {
 TEST(NetExtPrinterName, PassesOnlyTheWholeNameInTheAnsiCodePage) {
   EXPECT_EQ(NetExtPrinterName(u"Office Printer"), std::string("Office Printer"));
   EXPECT_EQ(NetExtPrinterName(u"\u529E\u516C"), std::string("\xB0\xEC\xB9\xAB"));  // 办公 in GBK
-  EXPECT_FALSE(NetExtPrinterName(u"Printer \u0E01"));  // a Thai letter the code page lacks
+  EXPECT_FALSE(NetExtPrinterName(u"Printer \u0E01"));                              // a Thai letter the code page lacks
   EXPECT_TRUE(NetExtPrinterName(WString(220, u'P').c_str()));
   EXPECT_FALSE(NetExtPrinterName(WString(221, u'P').c_str()));
   EXPECT_FALSE(NetExtPrinterName(nullptr));

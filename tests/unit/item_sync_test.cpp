@@ -52,13 +52,33 @@ TEST(PushFeatureSelections, CallsTheDriverNotAtAllWhenEveryEntryIsAbsent) {
 TEST(PushFeatureSelections, UpdatesInTheFixedOrder) {
   // Registered in an order unlike the driver's, so the order of calls is the push's own.
   const std::vector<Feature> features = {
-      Feature::ZLOverlay,     Feature::ZLStaple,       Feature::OutputBin,     Feature::ZLHairLine,
-      Feature::ZLDrumClean,   Feature::ZLHDDSpool,     Feature::String423Item, Feature::ZLCollate,
-      Feature::Copies,        Feature::ZLJobType,      Feature::Scale,         Feature::ZLOutputMode,
-      Feature::PrintQuality,  Feature::ZLTone,         Feature::ZLTargetColor, Feature::ZLColorRenderDict,
-      Feature::ZLColorRenderStyle, Feature::ZLAlwaysPrnHT, Feature::ZLBlackSubstitution, Feature::ZLProcessMode,
-      Feature::ZLOverPrint,   Feature::ZLSeparationorder, Feature::ZLControl,  Feature::ZLHalftoneMode,
-      Feature::Colour,        Feature::Orientation,    Feature::PostScriptOutput,
+      Feature::ZLOverlay,
+      Feature::ZLStaple,
+      Feature::OutputBin,
+      Feature::ZLHairLine,
+      Feature::ZLDrumClean,
+      Feature::ZLHDDSpool,
+      Feature::String423Item,
+      Feature::ZLCollate,
+      Feature::Copies,
+      Feature::ZLJobType,
+      Feature::Scale,
+      Feature::ZLOutputMode,
+      Feature::PrintQuality,
+      Feature::ZLTone,
+      Feature::ZLTargetColor,
+      Feature::ZLColorRenderDict,
+      Feature::ZLColorRenderStyle,
+      Feature::ZLAlwaysPrnHT,
+      Feature::ZLBlackSubstitution,
+      Feature::ZLProcessMode,
+      Feature::ZLOverPrint,
+      Feature::ZLSeparationorder,
+      Feature::ZLControl,
+      Feature::ZLHalftoneMode,
+      Feature::Colour,
+      Feature::Orientation,
+      Feature::PostScriptOutput,
   };
   PushFixture fixture(features);
   PushFeatureSelections(fixture.context);
@@ -124,8 +144,8 @@ TEST(SetDriverItemSelection, NeverHandsTheDriverAnOptionTheItemLacks) {
     bool handed;
   };
   const Case cases[] = {
-      {TVOT_LISTBOX, 2, 1, true},  {TVOT_LISTBOX, 2, 2, false},  {TVOT_COMBOBOX, 3, 3, false},
-      {TVOT_2STATES, 2, 2, false}, {TVOT_3STATES, 3, 2, true},   {TVOT_LISTBOX, 0, 0, false},
+      {TVOT_LISTBOX, 2, 1, true},   {TVOT_LISTBOX, 2, 2, false}, {TVOT_COMBOBOX, 3, 3, false},
+      {TVOT_2STATES, 2, 2, false},  {TVOT_3STATES, 3, 2, true},  {TVOT_LISTBOX, 0, 0, false},
       {TVOT_UDARROW, 2, 250, true},  // a value, not an option index
   };
   for (const Case& c : cases) {
@@ -170,8 +190,7 @@ TEST(SelectInstalledOptions, SetsOnlyTaggedItemsInItemOrder) {
     calls.emplace_back(call.index, call.sel);
     EXPECT_EQ(call.mode, OEMCUIP_PRNPROP);
   }
-  const std::vector<std::pair<DWORD, LONG>> expected = {{0, 100}, {2, 30}, {3, 90}, {5, 50},
-                                                        {6, 70},  {7, 60}, {8, 80}};
+  const std::vector<std::pair<DWORD, LONG>> expected = {{0, 100}, {2, 30}, {3, 90}, {5, 50}, {6, 70}, {7, 60}, {8, 80}};
   EXPECT_EQ(calls, expected);
   EXPECT_EQ(values[5], 1u);  // refused: replaced by the item's previous selection
 }

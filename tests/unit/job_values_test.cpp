@@ -15,14 +15,16 @@ using testing::U8;
 
 TEST(JobValues, JobNamesKeepPrintableAsciiWithoutTheDoubleQuote) {
   ExpectFiltered(FilterJobName, {
-      {"Q4 report", "Q4 report", 0},
-      {"say \"hi\"", "say hi", 2},
-      {"tab\there\r\n", "tabhere", 3},
-      {"\xe8\xa1\xa8" "A", "A", 1},  // a Chinese character
-      {"~!@#$%^&*()-_=+[]{};:',.<>/?\\|`", "~!@#$%^&*()-_=+[]{};:',.<>/?\\|`", 0},
-      {"\x7F", "", 1},
-      {"", "", 0},
-  });
+                                    {"Q4 report", "Q4 report", 0},
+                                    {"say \"hi\"", "say hi", 2},
+                                    {"tab\there\r\n", "tabhere", 3},
+                                    {"\xe8\xa1\xa8"
+                                     "A",
+                                     "A", 1},  // a Chinese character
+                                    {"~!@#$%^&*()-_=+[]{};:',.<>/?\\|`", "~!@#$%^&*()-_=+[]{};:',.<>/?\\|`", 0},
+                                    {"\x7F", "", 1},
+                                    {"", "", 0},
+                                });
 }
 
 TEST(JobValues, DigitsKeepOnlyDigits) {
@@ -49,8 +51,8 @@ TEST(JobValues, AHeldJobNeedsAValidPinAndANameOrTheRequest) {
     bool ready;
   };
   const Case cases[] = {
-      {u"report", u"1234", 0, true},  {u"", u"1234", 1, true},     {u"", u"1234", 0, false},
-      {u"report", u"", 0, false},     {u"report", u"12", 1, false}, {u"report", u"12ab", 0, false},
+      {u"report", u"1234", 0, true}, {u"", u"1234", 1, true},      {u"", u"1234", 0, false},
+      {u"report", u"", 0, false},    {u"report", u"12", 1, false}, {u"report", u"12ab", 0, false},
       {u"a\"b", u"1234", 0, false},
   };
   for (const Case& c : cases) {

@@ -24,8 +24,8 @@ TEST(NativePathTest, FindsNamesIgnoringCase) {
   namespace fs = std::filesystem;
   const fs::path root = fs::temp_directory_path() / ("zl-case-" + std::to_string(std::random_device()()));
   fs::create_directories(root / "Driver" / "3");
-  for (const char* file : {"Driver/3/ZLMODEL.PPD", "Driver/3/zlmodel.ini", "Driver/3/Both.ini", "Driver/3/both.INI",
-                           "Driver/3/叠加.INI"})
+  for (const char* file :
+       {"Driver/3/ZLMODEL.PPD", "Driver/3/zlmodel.ini", "Driver/3/Both.ini", "Driver/3/both.INI", "Driver/3/叠加.INI"})
     std::ofstream(root / file) << "x";
   const std::string base = root.string();
   const WString folder = FromUtf8(base) + u"\\driver\\3\\";
@@ -58,7 +58,9 @@ const Utf16ToUtf8Case kToUtf8Cases[] = {
     {"TwoBytes", u"é", "\xC3\xA9"},
     {"ThreeBytes", u"€叠", "\xE2\x82\xAC\xE5\x8F\xA0"},
     {"SurrogatePair", u"\U0001F600", "\xF0\x9F\x98\x80"},
-    {"LoneHighSurrogate", u"a\xD83D"s + u"b", "a\xEF\xBF\xBD" "b"},
+    {"LoneHighSurrogate", u"a\xD83D"s + u"b",
+     "a\xEF\xBF\xBD"
+     "b"},
     {"LoneLowSurrogate", u"\xDE00"s, "\xEF\xBF\xBD"},
     {"ReversedPair", u"\xDE00\xD83D"s, "\xEF\xBF\xBD\xEF\xBF\xBD"},
     {"Nul", u"a\0b"s, "a\0b"s},
@@ -79,14 +81,23 @@ const Utf8ToUtf16Case kFromUtf8Cases[] = {
     {"Ascii", "abc", u"abc", true},
     {"AllLengths", "\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", u"é€\U0001F600", true},
     {"Largest", "\xF4\x8F\xBF\xBF", u"\U0010FFFF", true},
-    {"StrayContinuation", "a\x80" "b", u"a\uFFFDb", false},
+    {"StrayContinuation",
+     "a\x80"
+     "b",
+     u"a\uFFFDb", false},
     {"OverlongTwoBytes", "\xC0\x80", u"\uFFFD\uFFFD", false},
     {"OverlongThreeBytes", "\xE0\x80\x80", u"\uFFFD\uFFFD\uFFFD", false},
     {"EncodedSurrogate", "\xED\xA0\x80", u"\uFFFD\uFFFD\uFFFD", false},
     {"PastLargest", "\xF4\x90\x80\x80", u"\uFFFD\uFFFD\uFFFD\uFFFD", false},
-    {"InvalidLead", "\xF5" "a", u"\uFFFDa", false},
+    {"InvalidLead",
+     "\xF5"
+     "a",
+     u"\uFFFDa", false},
     {"TruncatedAtEnd", "a\xE2\x82", u"a\uFFFD", false},
-    {"TruncatedBeforeAscii", "\xE2\x82" "A", u"\uFFFDA", false},
+    {"TruncatedBeforeAscii",
+     "\xE2\x82"
+     "A",
+     u"\uFFFDA", false},
     {"Latin1Byte", "caf\xE9", u"caf\uFFFD", false},
     {"Nul", "a\0b"s, u"a\0b"s, true},
 };

@@ -105,10 +105,12 @@ TEST_F(OverlayCatalogTest, LoadsWhatIsValidFromDamagedOrMissingFiles) {
 }
 
 TEST_F(OverlayCatalogTest, ReadsEachFieldBoundedByItsTable) {
-  WriteIni("[OverlaySetting]\nOverlay_Num=2\nHistory_Num=2\nHistory 0=Recent\nHistory 1=Older\n"
-           "[Overlay_Info 0]\nOverlay_Name=Letterhead\nPageMode=4\nCustomPage=1,3-5\nForm_Num=9\n"
-           "Form_Name 0=A\nForm_Name 1=B\nForm_Name 2=C\nForm_Name 3=D\n"
-           "[Overlay_Info 1]\nOverlay_Name=" + std::string(80, 'n') + "\nPageMode=7\nForm_Num=-2\n");
+  WriteIni(
+      "[OverlaySetting]\nOverlay_Num=2\nHistory_Num=2\nHistory 0=Recent\nHistory 1=Older\n"
+      "[Overlay_Info 0]\nOverlay_Name=Letterhead\nPageMode=4\nCustomPage=1,3-5\nForm_Num=9\n"
+      "Form_Name 0=A\nForm_Name 1=B\nForm_Name 2=C\nForm_Name 3=D\n"
+      "[Overlay_Info 1]\nOverlay_Name=" +
+      std::string(80, 'n') + "\nPageMode=7\nForm_Num=-2\n");
   ASSERT_TRUE(LoadOverlayCatalog(context_));
   const OverlayDefinition& first = *context_.overlayDefinitions[0];
   EXPECT_EQ(U8(first.name), "Letterhead");
@@ -189,8 +191,8 @@ TEST_F(OverlayCatalogTest, AnUnchangedCatalogWritesNothing) {
   } cases[] = {
       {"no ConfigIni", "", false},
       {"a read-only ConfigIni", Defined(2, "", "History_Num=1\nHistory 0=F9\n"), true},
-      {"damaged values that load as defaults", "[OverlaySetting]\nOverlay_Num=1\n[Overlay_Info 0]\nPageMode=9\nForm_Num=7\n",
-       false},
+      {"damaged values that load as defaults",
+       "[OverlaySetting]\nOverlay_Num=1\n[Overlay_Info 0]\nPageMode=9\nForm_Num=7\n", false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.description);

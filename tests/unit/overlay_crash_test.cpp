@@ -3,16 +3,16 @@
 // random moments until 1,000 saves have completed. After each kill the ConfigIni must load
 // whole, every key holding the one generation or the other, never a mix, and the next save
 // leaves no temporary file of the killed ones beside it.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <chrono>
 #include <filesystem>
-#include <gtest/gtest.h>
 #include <random>
 #include <stdexcept>
-#include <signal.h>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "core/private_devmode.h"
 #include "core/wide_text.h"

@@ -29,7 +29,8 @@ class OverlayEditsTest : public ::testing::Test {
   std::vector<WORD> Current() const { return {catalog_.current, catalog_.current + catalog_.currentCount}; }
   std::string Names() const {
     std::string names;
-    for (WORD j = 0; j < catalog_.definedCount; ++j) names += static_cast<char>(context_.overlayDefinitions[j]->name[0]);
+    for (WORD j = 0; j < catalog_.definedCount; ++j)
+      names += static_cast<char>(context_.overlayDefinitions[j]->name[0]);
     return names;
   }
 
@@ -46,12 +47,9 @@ struct AddCase {
 
 TEST_F(OverlayEditsTest, AddsOnlyWhatFitsAndIsNotCurrentYet) {
   const std::vector<AddCase> cases = {
-      {"two to two", {0, 1}, {2, 3}, true},
-      {"three to two", {0, 1}, {2, 3, 4}, false},
-      {"one already current", {0, 1}, {1, 2}, false},
-      {"nothing selected", {}, {}, false},
-      {"a row past the definitions", {}, {5}, false},
-      {"no row", {}, {-1}, false},
+      {"two to two", {0, 1}, {2, 3}, true},           {"three to two", {0, 1}, {2, 3, 4}, false},
+      {"one already current", {0, 1}, {1, 2}, false}, {"nothing selected", {}, {}, false},
+      {"a row past the definitions", {}, {5}, false}, {"no row", {}, {-1}, false},
       {"the same row twice", {}, {2, 2}, false},
   };
   for (const AddCase& test : cases) {

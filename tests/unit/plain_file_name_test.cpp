@@ -16,11 +16,38 @@ TEST(IsPlainFileName, AcceptsOnlyANameInTheFolderItself) {
   for (const char16_t* name : {u"zlnetext.dll", u"ZLCCM.INI", u"a b.hlp", u"CONFIG.SYS", u"COM10.dll", u"console.dll"})
     EXPECT_TRUE(IsPlainFileName(name)) << U8(name);
   const char16_t* refused[] = {
-      u"", u".", u"..", u"..\\evil.dll", u"..\\..\\..\\SOMEWHERE\\evil.dll", u"sub/lib.dll", u"sub\\lib.dll",
-      u"C:lib.dll", u"C:\\lib.dll", u"\\\\server\\share\\lib.dll", u"\\\\?\\C:\\lib.dll", u"lib..dll",
-      u"lib.dll:stream", u"lib.dll::$DATA", u"CON", u"nul", u"NUL.hlp", u"nul .txt", u"COM1", u"com9.dll",
-      u"LPT1.dll", u"LPT\u00B9", u"AUX.ini", u"PRN", u"CONIN$", u"lib.dll.", u"lib.dll ", u"li*b.dll", u"lib?.dll",
-      u"a\u0001b.dll", u"a<b.dll", u"a|b.dll",
+      u"",
+      u".",
+      u"..",
+      u"..\\evil.dll",
+      u"..\\..\\..\\SOMEWHERE\\evil.dll",
+      u"sub/lib.dll",
+      u"sub\\lib.dll",
+      u"C:lib.dll",
+      u"C:\\lib.dll",
+      u"\\\\server\\share\\lib.dll",
+      u"\\\\?\\C:\\lib.dll",
+      u"lib..dll",
+      u"lib.dll:stream",
+      u"lib.dll::$DATA",
+      u"CON",
+      u"nul",
+      u"NUL.hlp",
+      u"nul .txt",
+      u"COM1",
+      u"com9.dll",
+      u"LPT1.dll",
+      u"LPT\u00B9",
+      u"AUX.ini",
+      u"PRN",
+      u"CONIN$",
+      u"lib.dll.",
+      u"lib.dll ",
+      u"li*b.dll",
+      u"lib?.dll",
+      u"a\u0001b.dll",
+      u"a<b.dll",
+      u"a|b.dll",
   };
   for (const char16_t* name : refused) EXPECT_FALSE(IsPlainFileName(name)) << U8(name);
 }
@@ -61,7 +88,8 @@ TEST(HelpFilePath, ANameThatIsNotAHelpFileInTheDriverFolderReadsAsMissing) {
     TestStore store;
     const std::string directory = (store.Root() / "store" / "drivers" / "W32X86").string();
     HANDLE printer = store.AddPrinter(
-        "P", "Model A", {{"A.INI", std::string("[OEMFiles]\nOEMConfigFile1=x\n[DependentFiles]\nHELP=") + c.help + "\n"}});
+        "P", "Model A",
+        {{"A.INI", std::string("[OEMFiles]\nOEMConfigFile1=x\n[DependentFiles]\nHELP=") + c.help + "\n"}});
     WCHAR configIni[kConfigIniUnits] = {};
     ASSERT_TRUE(FindDriverFiles(printer, configIni));
     BuildHelpFilePath(configIni);

@@ -26,8 +26,7 @@ TEST(PngWriter, WritesPixelsThatLibpngReadsBack) {
         for (int channel = 0; channel < 3; ++channel) rgb.push_back(Channel(x, y, channel));
     const std::string png = EncodePng(size.width, size.height, rgb);
     std::string error;
-    const auto picture = posix::gfx::DecodePng(
-        {reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, &error);
+    const auto picture = posix::gfx::DecodePng({reinterpret_cast<const std::uint8_t*>(png.data()), png.size()}, &error);
     ASSERT_TRUE(picture.has_value()) << error;
     ASSERT_EQ(picture->Width(), size.width);
     ASSERT_EQ(picture->Height(), size.height);

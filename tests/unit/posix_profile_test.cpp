@@ -219,10 +219,8 @@ TEST_F(ProfileFileTest, ReadReportsWhyTheDefaultCame) {
     std::string file;
     DWORD error;
   } const cases[] = {
-      {u"S", u"K", "missing.ini", ERROR_FILE_NOT_FOUND},
-      {u"T", u"K", "test.ini", ERROR_FILE_NOT_FOUND},
-      {u"S", u"X", "test.ini", ERROR_FILE_NOT_FOUND},
-      {u"T", nullptr, "test.ini", ERROR_FILE_NOT_FOUND},
+      {u"S", u"K", "missing.ini", ERROR_FILE_NOT_FOUND},        {u"T", u"K", "test.ini", ERROR_FILE_NOT_FOUND},
+      {u"S", u"X", "test.ini", ERROR_FILE_NOT_FOUND},           {u"T", nullptr, "test.ini", ERROR_FILE_NOT_FOUND},
       {u"S", u"K", "no-folder/test.ini", ERROR_FILE_NOT_FOUND},
   };
   for (const auto& c : cases) {
@@ -516,11 +514,11 @@ const ChangeCase kChangeCases[] = {
        Replace(path, "[A]\r\nx=2\r\n");
      },
      u"A", u"x", u"2"},
-    {"Appended", [](const std::string& path) { std::ofstream(path, std::ios::app) << "[B]\r\ny=1\r\n"; }, u"B",
-     u"y", u"1"},
+    {"Appended", [](const std::string& path) { std::ofstream(path, std::ios::app) << "[B]\r\ny=1\r\n"; }, u"B", u"y",
+     u"1"},
     {"Removed", [](const std::string& path) { ASSERT_EQ(unlink(path.c_str()), 0); }, u"A", u"x", u"<default>"},
-    {"Emptied", [](const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::trunc); }, u"A",
-     u"x", u"<default>"},
+    {"Emptied", [](const std::string& path) { std::ofstream(path, std::ios::binary | std::ios::trunc); }, u"A", u"x",
+     u"<default>"},
 };
 
 class FileChangeTest : public ProfileFileTest, public testing::WithParamInterface<ChangeCase> {};
@@ -627,7 +625,7 @@ void AsOrdinaryUser(Body body) {
 // The file's own rights decide, as the read-only attribute does on Windows.
 struct RightsCase {
   const char* name;
-  mode_t fileMode;    // 0: no file
+  mode_t fileMode;  // 0: no file
   mode_t folderMode;
   bool asOrdinaryUser;
   bool written;

@@ -6,8 +6,8 @@
 #include <fstream>
 
 #include "core/driver_files.h"
-#include "interface/com.h"
 #include "install/installation.h"
+#include "interface/com.h"
 #include "last_error_sentinel.h"
 #include "platform/platform.h"
 #include "posix/file_security.h"
@@ -130,8 +130,9 @@ TEST(PosixSpooler, KeepsNamesExactlyAsGiven) {
 // still found under that name.
 TEST(PosixSpooler, DriverNameEndingInABlankFindsItsFilesAndModel) {
   TestStore store;
-  HANDLE printer = store.AddPrinter("P", "Model A ", {{"a.ini", "[OEMFiles]\nOEMConfigFile1=zlui.dll\n"},
-                                                     {"a.cap", "[Capability]\nModel A=SectionA\n[SectionA]\nCompression=5\n"}});
+  HANDLE printer = store.AddPrinter("P", "Model A ",
+                                    {{"a.ini", "[OEMFiles]\nOEMConfigFile1=zlui.dll\n"},
+                                     {"a.cap", "[Capability]\nModel A=SectionA\n[SectionA]\nCompression=5\n"}});
   WCHAR configIni[kConfigIniUnits] = {};
   ASSERT_TRUE(FindDriverFiles(printer, configIni));
   EXPECT_EQ(U8(configIni), store.InstalledFile("a.ini").string());

@@ -39,7 +39,8 @@ void ExpectSameModel(const PpdModel& actual, const PpdModel& expected) {
 TEST(PpdModelText, PpdsReadBackAsTheReaderGaveThem) {
   for (const std::filesystem::path& file :
        {std::filesystem::path(ZL_SAMPLE_DIR) / "ZLSAMPLE.PPD", kFixtures / "latin1_mono.ppd",
-        kFixtures / "mislabelled_utf8.ppd", kFixtures / "mono_colour_controlled.ppd", kFixtures / "no_zl_keywords.ppd"}) {
+        kFixtures / "mislabelled_utf8.ppd", kFixtures / "mono_colour_controlled.ppd",
+        kFixtures / "no_zl_keywords.ppd"}) {
     SCOPED_TRACE(file.string());
     const PpdModel model = ReadPpd(file);
     ExpectSameModel(ParsePpdModelText(PpdModelText(model), "model"), model);

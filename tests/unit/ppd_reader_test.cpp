@@ -75,8 +75,8 @@ TEST(PpdReader, FileThatIsNoPpdIsOneLineNamingFileFaultAndLine) {
     std::filesystem::path file;
     std::string expected;
   } cases[] = {
-      {kFixtures / "malformed.ppd",
-       (kFixtures / "malformed.ppd").string() + " is not a valid PPD file: OpenGroup without a CloseGroup first on line 5"},
+      {kFixtures / "malformed.ppd", (kFixtures / "malformed.ppd").string() +
+                                        " is not a valid PPD file: OpenGroup without a CloseGroup first on line 5"},
       {empty, empty.string() + " is not a valid PPD file: Missing PPD-Adobe-4.x header on line 0"},
       {kFixtures / "missing.ppd", "cannot read PPD file " + (kFixtures / "missing.ppd").string()},
       {kFixtures, "cannot read PPD file " + kFixtures.string()},
@@ -97,10 +97,10 @@ TEST(PpdText, DecodesUtf8AndFallsBackToLatin1) {
     std::u16string expected;
   } cases[] = {
       {"Qualit\xc3\xa9", 80, u"Qualit\u00e9"},
-      {"Qualit\xe9", 80, u"Qualit\u00e9"},                       // ISO-8859-1 bytes
-      {full + "\xc3", 80, std::u16string(79, u'a')},             // é cut in two by the limit
-      {"Qualit\xc3", 80, u"Qualit\u00c3"},                       // short of the limit: not cut
-      {"\xe6\x97\xa5\xe6\x9c", 5, u"\u65e5"},                    // a three-byte character cut
+      {"Qualit\xe9", 80, u"Qualit\u00e9"},            // ISO-8859-1 bytes
+      {full + "\xc3", 80, std::u16string(79, u'a')},  // é cut in two by the limit
+      {"Qualit\xc3", 80, u"Qualit\u00c3"},            // short of the limit: not cut
+      {"\xe6\x97\xa5\xe6\x9c", 5, u"\u65e5"},         // a three-byte character cut
       {"", 80, u""},
   };
   for (const auto& c : cases) EXPECT_EQ(PpdText(c.text, c.capacity), c.expected) << c.text;

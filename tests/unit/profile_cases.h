@@ -15,7 +15,7 @@
 namespace zl::testing {
 
 struct ProfileStep {
-  std::string call;                                // what is called, for the failure message
+  std::string call;                                 // what is called, for the failure message
   std::function<std::string(const WCHAR*)> answer;  // calls it on the file, answers as text
   std::string expected;
 };

@@ -214,7 +214,9 @@ TEST_F(SheetTest, AddsPagesByFeature) {
     std::vector<testing::ItemSpec> items;
     std::vector<WORD> pages;
   } cases[] = {
-      {"colour and overlay", {{DMPUB_COLOR}, {DMPUB_NONE, "ZLOverlay"}}, {IDD_JOB_OPTIONS, IDD_COLOR_PAGE, IDD_OVERLAY_PAGE}},
+      {"colour and overlay",
+       {{DMPUB_COLOR}, {DMPUB_NONE, "ZLOverlay"}},
+       {IDD_JOB_OPTIONS, IDD_COLOR_PAGE, IDD_OVERLAY_PAGE}},
       {"no colour item", {{DMPUB_NONE, "ZLOverlay"}}, {IDD_JOB_OPTIONS, IDD_OVERLAY_PAGE}},
       {"no overlay keyword", {{DMPUB_COLOR}}, {IDD_JOB_OPTIONS, IDD_COLOR_PAGE}},
       {"neither", {}, {IDD_JOB_OPTIONS}},
@@ -283,10 +285,11 @@ TEST_F(SheetTest, TheSupportLibraryIsAPlainNameInTheDriverFolder) {
 TEST_F(SheetTest, EachDriversSheetShowsItsOwnSupportLibrary) {
   const std::string library = SupportLibraryBytes();
   const std::string url = "AskZelURL=https://example.com/\n";
-  HANDLE first = store_.AddPrinter("P1", "Model A",
-                                   {{"A.INI", kConfig}, {"A.CAP", Capability("AskZelRES=S1.dll\n" + url)}, {"S1.so", library}});
+  HANDLE first = store_.AddPrinter(
+      "P1", "Model A", {{"A.INI", kConfig}, {"A.CAP", Capability("AskZelRES=S1.dll\n" + url)}, {"S1.so", library}});
   HANDLE second = store_.AddPrinter(
-      "P2", "Model B", {{"B.INI", kConfig}, {"B.CAP", "[Capability]\nModel B=B\n[B]\nAskZelRES=S2.dll\n" + url}, {"S2.so", library}});
+      "P2", "Model B",
+      {{"B.INI", kConfig}, {"B.CAP", "[Capability]\nModel B=B\n[B]\nAskZelRES=S2.dll\n" + url}, {"S2.so", library}});
   std::vector<HMODULE> shown;
   for (const auto& [printer, name] : {std::pair{first, "P1"}, std::pair{second, "P2"}, std::pair{first, "P1"}}) {
     DriverItems items({});

@@ -25,10 +25,10 @@ using zl::UINT;
 
 // One control of a dialog template: its kind (derived from class and style) and its text.
 struct ControlRow {
-    long dialog;
-    long control;
-    const char* kind;
-    const char* text;
+  long dialog;
+  long control;
+  const char* kind;
+  const char* text;
 };
 
 // clang-format off
@@ -191,18 +191,18 @@ constexpr ControlRow kControls[] = {
 // clang-format on
 
 struct CaptionRow {
-    long dialog;
-    const char* caption;
+  long dialog;
+  const char* caption;
 };
 
 constexpr CaptionRow kCaptions[] = {
-    {109, "叠加打印"}, {111, "颜色"}, {113, "作业选项"},   {200, "其他"},  {201, "ICC 配置文件设置"},
-    {202, "作业 PIN"}, {203, "定义叠加打印"}, {204, "高级"}, {300, "警告:"}, {301, "警告:"},
+    {109, "叠加打印"}, {111, "颜色"},         {113, "作业选项"}, {200, "其他"},  {201, "ICC 配置文件设置"},
+    {202, "作业 PIN"}, {203, "定义叠加打印"}, {204, "高级"},     {300, "警告:"}, {301, "警告:"},
 };
 
 struct StringRow {
-    long id;
-    const char* text;
+  long id;
+  const char* text;
 };
 
 constexpr StringRow kStrings[] = {
@@ -224,8 +224,9 @@ constexpr StringRow kStrings[] = {
     {9104, "颜色配置文件 (*.icm;*.icc)"},
     {10020, "已存在同名的组。\n请更改为其他名称。"},
     {10021, "请输入叠加打印名称，并将其添加到已定义的叠加打印列表中。"},
-    {10022, "如果选择了“创建叠加打印”，将会在 EPS 的准备阶段自动设置“PostScript 输出选项”。\n "
-            "当取消“创建叠加打印”时，请同时更改 PostScript 输出选项。"},
+    {10022,
+     "如果选择了“创建叠加打印”，将会在 EPS 的准备阶段自动设置“PostScript 输出选项”。\n "
+     "当取消“创建叠加打印”时，请同时更改 PostScript 输出选项。"},
     {10023, "叠加打印名称中含有系统代码页无法保存的字符。\n请更改为其他名称。"},
     {10050, "一项或多项设置无效。"},
     {20002, "选择输入配置文件"},
@@ -240,179 +241,178 @@ constexpr long kIcons[] = {7000, 7001, 7002};
 // ---- What a control is, by its class and style -------------------------------------------
 
 bool IsClass(const zl::WString& name, const char* wanted) {
-    const std::string text = zl::ToUtf8(name);
-    if (text.size() != std::string(wanted).size()) return false;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(wanted[i]))) {
-            return false;
-        }
+  const std::string text = zl::ToUtf8(name);
+  if (text.size() != std::string(wanted).size()) return false;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    if (std::tolower(static_cast<unsigned char>(text[i])) != std::tolower(static_cast<unsigned char>(wanted[i]))) {
+      return false;
     }
-    return true;
+  }
+  return true;
 }
 
 std::string KindOf(const zl::posix::ui::ControlTemplate& c) {
-    if (IsClass(c.className, "Button")) {
-        switch (c.style & zl::BS_TYPEMASK) {
-            case zl::BS_GROUPBOX: return "group box";
-            case zl::BS_AUTOCHECKBOX: return "check box";
-            case zl::BS_AUTORADIOBUTTON: return "radio button";
-            case zl::BS_OWNERDRAW: return "owner-drawn";
-            case zl::BS_DEFPUSHBUTTON: return "default push button";
-            case zl::BS_PUSHBUTTON: return "push button";
-        }
-    } else if (IsClass(c.className, "Static")) {
-        if ((c.style & zl::SS_TYPEMASK) == zl::SS_ICON) return "icon";
-        return "label";
-    } else if (IsClass(c.className, "Edit")) {
-        if (c.style & zl::ES_PASSWORD) return "password edit";
-        if (c.style & zl::ES_MULTILINE) return "multi-line edit";
-        return "edit";
-    } else if (IsClass(c.className, "ComboBox")) {
-        if ((c.style & zl::CBS_TYPEMASK) == zl::CBS_DROPDOWNLIST) return "drop-down list";
-        if ((c.style & zl::CBS_TYPEMASK) == zl::CBS_DROPDOWN) return "combo box";
-    } else if (IsClass(c.className, "ListBox")) {
-        return "list box";
-    } else if (IsClass(c.className, "SysListView32")) {
-        return "list view";
-    } else if (IsClass(c.className, "msctls_updown32")) {
-        return "up-down";
+  if (IsClass(c.className, "Button")) {
+    switch (c.style & zl::BS_TYPEMASK) {
+      case zl::BS_GROUPBOX: return "group box";
+      case zl::BS_AUTOCHECKBOX: return "check box";
+      case zl::BS_AUTORADIOBUTTON: return "radio button";
+      case zl::BS_OWNERDRAW: return "owner-drawn";
+      case zl::BS_DEFPUSHBUTTON: return "default push button";
+      case zl::BS_PUSHBUTTON: return "push button";
     }
-    return "unknown (" + zl::ToUtf8(c.className) + ")";
+  } else if (IsClass(c.className, "Static")) {
+    if ((c.style & zl::SS_TYPEMASK) == zl::SS_ICON) return "icon";
+    return "label";
+  } else if (IsClass(c.className, "Edit")) {
+    if (c.style & zl::ES_PASSWORD) return "password edit";
+    if (c.style & zl::ES_MULTILINE) return "multi-line edit";
+    return "edit";
+  } else if (IsClass(c.className, "ComboBox")) {
+    if ((c.style & zl::CBS_TYPEMASK) == zl::CBS_DROPDOWNLIST) return "drop-down list";
+    if ((c.style & zl::CBS_TYPEMASK) == zl::CBS_DROPDOWN) return "combo box";
+  } else if (IsClass(c.className, "ListBox")) {
+    return "list box";
+  } else if (IsClass(c.className, "SysListView32")) {
+    return "list view";
+  } else if (IsClass(c.className, "msctls_updown32")) {
+    return "up-down";
+  }
+  return "unknown (" + zl::ToUtf8(c.className) + ")";
 }
 
 // The plug-in module's resources as the headless toolkit reads them.
 class CompiledResources : public ::testing::Test {
  protected:
-    void SetUp() override {
-        std::string error;
-        resources_ = zl::posix::ui::ModuleResources::Of(zl::testing::PluginModule(), &error);
-        ASSERT_NE(resources_, nullptr) << error;
-    }
-    const zl::posix::ui::ModuleResources& Resources() const { return *resources_; }
+  void SetUp() override {
+    std::string error;
+    resources_ = zl::posix::ui::ModuleResources::Of(zl::testing::PluginModule(), &error);
+    ASSERT_NE(resources_, nullptr) << error;
+  }
+  const zl::posix::ui::ModuleResources& Resources() const { return *resources_; }
 
  private:
-    const zl::posix::ui::ModuleResources* resources_ = nullptr;
+  const zl::posix::ui::ModuleResources* resources_ = nullptr;
 };
 
 // ---- Compiled resources ----------------------------------------------------------------
 
 TEST_F(CompiledResources, DialogsHaveTheirCaptionsAndTheDialogFont) {
-    for (const CaptionRow& row : kCaptions) {
-        SCOPED_TRACE("dialog " + std::to_string(row.dialog));
-        const auto* dialog = Resources().Dialog(static_cast<UINT>(row.dialog));
-        ASSERT_NE(dialog, nullptr);
-        EXPECT_EQ(zl::ToUtf8(dialog->caption), row.caption);
-        EXPECT_EQ(zl::ToUtf8(dialog->fontName), "宋体");
-        EXPECT_EQ(dialog->fontSize, 9);
-    }
-    EXPECT_EQ(Resources().Dialogs().size(), sizeof(kCaptions) / sizeof(kCaptions[0]));
+  for (const CaptionRow& row : kCaptions) {
+    SCOPED_TRACE("dialog " + std::to_string(row.dialog));
+    const auto* dialog = Resources().Dialog(static_cast<UINT>(row.dialog));
+    ASSERT_NE(dialog, nullptr);
+    EXPECT_EQ(zl::ToUtf8(dialog->caption), row.caption);
+    EXPECT_EQ(zl::ToUtf8(dialog->fontName), "宋体");
+    EXPECT_EQ(dialog->fontSize, 9);
+  }
+  EXPECT_EQ(Resources().Dialogs().size(), sizeof(kCaptions) / sizeof(kCaptions[0]));
 }
 
 TEST_F(CompiledResources, EachControlStandsOnceWithItsKindAndText) {
-    for (const ControlRow& row : kControls) {
-        SCOPED_TRACE("dialog " + std::to_string(row.dialog) + ", control " +
-                     std::to_string(row.control));
-        const auto* dialog = Resources().Dialog(static_cast<UINT>(row.dialog));
-        ASSERT_NE(dialog, nullptr);
-        int found = 0;
-        for (const auto& control : dialog->controls) {
-            if (control.id != row.control) continue;
-            ++found;
-            EXPECT_EQ(KindOf(control), row.kind);
-            EXPECT_EQ(zl::ToUtf8(control.text), row.text);
-            // The resource compiler makes every control a visible child.
-            EXPECT_EQ(control.style & (zl::WS_CHILD | zl::WS_VISIBLE), zl::WS_CHILD | zl::WS_VISIBLE);
-        }
-        EXPECT_EQ(found, 1);
+  for (const ControlRow& row : kControls) {
+    SCOPED_TRACE("dialog " + std::to_string(row.dialog) + ", control " + std::to_string(row.control));
+    const auto* dialog = Resources().Dialog(static_cast<UINT>(row.dialog));
+    ASSERT_NE(dialog, nullptr);
+    int found = 0;
+    for (const auto& control : dialog->controls) {
+      if (control.id != row.control) continue;
+      ++found;
+      EXPECT_EQ(KindOf(control), row.kind);
+      EXPECT_EQ(zl::ToUtf8(control.text), row.text);
+      // The resource compiler makes every control a visible child.
+      EXPECT_EQ(control.style & (zl::WS_CHILD | zl::WS_VISIBLE), zl::WS_CHILD | zl::WS_VISIBLE);
     }
+    EXPECT_EQ(found, 1);
+  }
 }
 
 TEST_F(CompiledResources, DialogsHoldNoOtherControls) {
-    for (const auto& [dialogId, dialog] : Resources().Dialogs()) {
-        for (const auto& control : dialog.controls) {
-            bool listed = false;
-            for (const ControlRow& row : kControls) {
-                listed = listed || (row.dialog == dialogId && row.control == control.id);
-            }
-            EXPECT_TRUE(listed) << "dialog " << dialogId << " has control " << control.id
-                                << " \"" << zl::ToUtf8(control.text) << "\"";
-        }
+  for (const auto& [dialogId, dialog] : Resources().Dialogs()) {
+    for (const auto& control : dialog.controls) {
+      bool listed = false;
+      for (const ControlRow& row : kControls) {
+        listed = listed || (row.dialog == dialogId && row.control == control.id);
+      }
+      EXPECT_TRUE(listed) << "dialog " << dialogId << " has control " << control.id << " \"" << zl::ToUtf8(control.text)
+                          << "\"";
     }
+  }
 }
 
 TEST_F(CompiledResources, StringTableHoldsItsTexts) {
-    for (const StringRow& row : kStrings) {
-        SCOPED_TRACE("string " + std::to_string(row.id));
-        const zl::WString* text = Resources().String(static_cast<UINT>(row.id));
-        ASSERT_NE(text, nullptr);
-        EXPECT_EQ(zl::ToUtf8(*text), row.text);
-    }
-    int strings = 0;
-    for (UINT id = 0; id <= 0xFFFF; ++id) strings += Resources().String(id) != nullptr;
-    EXPECT_EQ(strings, static_cast<int>(sizeof(kStrings) / sizeof(kStrings[0])));
+  for (const StringRow& row : kStrings) {
+    SCOPED_TRACE("string " + std::to_string(row.id));
+    const zl::WString* text = Resources().String(static_cast<UINT>(row.id));
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(zl::ToUtf8(*text), row.text);
+  }
+  int strings = 0;
+  for (UINT id = 0; id <= 0xFFFF; ++id) strings += Resources().String(id) != nullptr;
+  EXPECT_EQ(strings, static_cast<int>(sizeof(kStrings) / sizeof(kStrings[0])));
 }
 
 TEST_F(CompiledResources, BitmapsAndIconsAreThere) {
-    for (const long id : kBitmaps) {
-        SCOPED_TRACE("bitmap " + std::to_string(id));
-        EXPECT_FALSE(Resources().Bitmap(static_cast<UINT>(id)).empty());
-        EXPECT_TRUE(Resources().IconFile(static_cast<UINT>(id)).empty());
-    }
-    for (const long id : kIcons) {
-        SCOPED_TRACE("icon " + std::to_string(id));
-        EXPECT_FALSE(Resources().IconFile(static_cast<UINT>(id)).empty());
-        EXPECT_TRUE(Resources().Bitmap(static_cast<UINT>(id)).empty());
-    }
+  for (const long id : kBitmaps) {
+    SCOPED_TRACE("bitmap " + std::to_string(id));
+    EXPECT_FALSE(Resources().Bitmap(static_cast<UINT>(id)).empty());
+    EXPECT_TRUE(Resources().IconFile(static_cast<UINT>(id)).empty());
+  }
+  for (const long id : kIcons) {
+    SCOPED_TRACE("icon " + std::to_string(id));
+    EXPECT_FALSE(Resources().IconFile(static_cast<UINT>(id)).empty());
+    EXPECT_TRUE(Resources().Bitmap(static_cast<UINT>(id)).empty());
+  }
 }
 
 // A label with an accelerator names the control after it: it shows whole on one line in
 // its own width, as the dialog font draws it (a wrapped line would be cut at its height).
 TEST_F(CompiledResources, LabelsThatNameAControlFitOnOneLine) {
-    std::string error;
-    const auto text = zl::posix::gfx::TextRenderer::Open(&error);
-    ASSERT_TRUE(text.has_value()) << error;
-    for (const auto& [dialogId, dialog] : Resources().Dialogs()) {
-        const zl::posix::ui::DialogUnits units(dialog);
-        for (const auto& control : dialog.controls) {
-            if (KindOf(control) != "label" || control.text.find(u'&') == zl::WString::npos) continue;
-            SCOPED_TRACE("dialog " + std::to_string(dialogId) + ", label " + std::to_string(control.id) + " \"" +
-                         zl::ToUtf8(control.text) + "\"");
-            const auto rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
-            const auto layout = text->Layout(rect, control.text, zl::posix::gfx::DT_WORDBREAK);
-            EXPECT_EQ(layout.lines.size(), 1u);
-            EXPECT_LE(layout.bounds.right, rect.right);
-        }
+  std::string error;
+  const auto text = zl::posix::gfx::TextRenderer::Open(&error);
+  ASSERT_TRUE(text.has_value()) << error;
+  for (const auto& [dialogId, dialog] : Resources().Dialogs()) {
+    const zl::posix::ui::DialogUnits units(dialog);
+    for (const auto& control : dialog.controls) {
+      if (KindOf(control) != "label" || control.text.find(u'&') == zl::WString::npos) continue;
+      SCOPED_TRACE("dialog " + std::to_string(dialogId) + ", label " + std::to_string(control.id) + " \"" +
+                   zl::ToUtf8(control.text) + "\"");
+      const auto rect = units.ToPixels(control.x, control.y, control.cx, control.cy);
+      const auto layout = text->Layout(rect, control.text, zl::posix::gfx::DT_WORDBREAK);
+      EXPECT_EQ(layout.lines.size(), 1u);
+      EXPECT_LE(layout.bounds.right, rect.right);
     }
+  }
 }
 
 // ---- Help table ------------------------------------------------------------------------
 
 TEST(HelpTable, StartsWithOkAndCancelAndEndsWithTheTerminator) {
-    EXPECT_EQ(zl::kHelpTable[0].controlId, 1u);
-    EXPECT_EQ(zl::kHelpTable[0].helpContextId, 3u);
-    EXPECT_EQ(zl::kHelpTable[1].controlId, 2u);
-    EXPECT_EQ(zl::kHelpTable[1].helpContextId, 4u);
-    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount - 1].controlId, 1458u);
-    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount - 1].helpContextId, 1053u);
-    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount].controlId, 0u);
-    EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount].helpContextId, 0u);
+  EXPECT_EQ(zl::kHelpTable[0].controlId, 1u);
+  EXPECT_EQ(zl::kHelpTable[0].helpContextId, 3u);
+  EXPECT_EQ(zl::kHelpTable[1].controlId, 2u);
+  EXPECT_EQ(zl::kHelpTable[1].helpContextId, 4u);
+  EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount - 1].controlId, 1458u);
+  EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount - 1].helpContextId, 1053u);
+  EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount].controlId, 0u);
+  EXPECT_EQ(zl::kHelpTable[zl::kHelpPairCount].helpContextId, 0u);
 }
 
 TEST(HelpTable, Control1249StandsTwiceFirstWith1301ThenWith1400) {
-    std::vector<std::uint32_t> contexts;
-    for (const zl::HelpPair& pair : zl::kHelpTable) {
-        if (pair.controlId == 1249) contexts.push_back(pair.helpContextId);
-    }
-    EXPECT_EQ(contexts, (std::vector<std::uint32_t>{1301, 1400}));
+  std::vector<std::uint32_t> contexts;
+  for (const zl::HelpPair& pair : zl::kHelpTable) {
+    if (pair.controlId == 1249) contexts.push_back(pair.helpContextId);
+  }
+  EXPECT_EQ(contexts, (std::vector<std::uint32_t>{1301, 1400}));
 }
 
 TEST(HelpTable, WordsAreThePairsInOrder) {
-    const std::uint32_t* words = zl::HelpTableWords();
-    EXPECT_EQ(words[0], 1u);
-    EXPECT_EQ(words[1], 3u);
-    EXPECT_EQ(words[2 * 4], zl::kHelpTable[4].controlId);
-    EXPECT_EQ(words[2 * 4 + 1], zl::kHelpTable[4].helpContextId);
-    EXPECT_EQ(words[2 * zl::kHelpPairCount], 0u);
+  const std::uint32_t* words = zl::HelpTableWords();
+  EXPECT_EQ(words[0], 1u);
+  EXPECT_EQ(words[1], 3u);
+  EXPECT_EQ(words[2 * 4], zl::kHelpTable[4].controlId);
+  EXPECT_EQ(words[2 * 4 + 1], zl::kHelpTable[4].helpContextId);
+  EXPECT_EQ(words[2 * zl::kHelpPairCount], 0u);
 }
 
 }  // namespace

@@ -3,10 +3,10 @@
 // folder it cannot write.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <unistd.h>
 
 #include "host_error.h"
 #include "report_page.h"
@@ -64,8 +64,8 @@ TEST_F(ScenarioReportTest, EachSnapshotIsCopiedAsItIsSavedSoALaterOneOfTheSameNa
                                      {"pictures/003-\xE4\xBD\x9C\xE4\xB8\x9A&1.png", "third page"}};
   for (std::size_t i = 0; i < 3; ++i) {
     EXPECT_EQ(pictures[i].taken.path, expected[i][0]);
-    EXPECT_EQ(Contents(folder_ / "report" / fs::path(std::u8string(pictures[i].taken.path.begin(),
-                                                                   pictures[i].taken.path.end()))),
+    EXPECT_EQ(Contents(folder_ / "report" /
+                       fs::path(std::u8string(pictures[i].taken.path.begin(), pictures[i].taken.path.end()))),
               expected[i][1]);
   }
   // The other run's picture of the same name is copied beside it, or the page says there is none.
@@ -118,13 +118,15 @@ TEST(ReportPage, PicturesGoToTheSnapshotStepsInTheOrderTheyWereSaved) {
   const std::string page = ReportPage("linux", {first, skipped, second}, pictures);
 
   EXPECT_TRUE(Contains(page, "<h1>Scenarios on linux: 3, passed 1, failed 1, skipped 1</h1>"));
-  EXPECT_TRUE(Contains(page, "<code>snapshot a.png</code></td><td></td><td class=\"pictures\"><div class=\"figures\">"
-                             "<figure><img src=\"pictures/001-a.png\""));
+  EXPECT_TRUE(Contains(page,
+                       "<code>snapshot a.png</code></td><td></td><td class=\"pictures\"><div class=\"figures\">"
+                       "<figure><img src=\"pictures/001-a.png\""));
   EXPECT_TRUE(Contains(page, "<p class=\"reason\">skipped on wine x64: no data file</p>"));
   EXPECT_TRUE(Contains(page, "<td class=\"step\"><code>click 1510</code></td><td><pre>-&gt; dialog 202 shown</pre>"));
   EXPECT_TRUE(Contains(page, "<tr class=\"in-dialog failed\"><td class=\"line\">4</td>"));
-  EXPECT_TRUE(Contains(page, "<pre class=\"failure\">expected text, found none</pre></td><td class=\"pictures\">"
-                             "<div class=\"figures\"><figure><img src=\"pictures/002-a.png\""));
+  EXPECT_TRUE(Contains(page,
+                       "<pre class=\"failure\">expected text, found none</pre></td><td class=\"pictures\">"
+                       "<div class=\"figures\"><figure><img src=\"pictures/002-a.png\""));
   EXPECT_TRUE(Contains(page, "<p class=\"failure\">line 4: expected text, found none</p>"));
   EXPECT_TRUE(Contains(page, "<p class=\"no-beside\">no picture a.png</p>"));
 }

@@ -4,8 +4,8 @@
 #include <random>
 #include <stdexcept>
 
-#include "platform/platform.h"
 #include "install/installation.h"
+#include "platform/platform.h"
 
 namespace zl::testing {
 namespace fs = std::filesystem;

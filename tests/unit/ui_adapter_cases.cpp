@@ -43,24 +43,30 @@ const std::vector<ControlRangeCase>& ControlRangeCases() {
   constexpr ControlState kHidden{true, false, false};
   constexpr ControlState kGone{false, false, false};
   static const std::vector<ControlRangeCase> cases = {
-      {"enabling never enables a disabled control", [](HWND d) { EnableControlRange(d, 1004, 1010, TRUE); },
+      {"enabling never enables a disabled control",
+       [](HWND d) { EnableControlRange(d, 1004, 1010, TRUE); },
        {{1006, kOn}, {1007, kDisabled}, {1008, kOn}}},
       {"disabling takes the whole run and nothing beside it",
        [](HWND d) { EnableControlRange(d, 1005, 1008, FALSE); },
        {{1004, kOn}, {1005, kDisabled}, {1006, kDisabled}, {1008, kDisabled}, {1009, kOn}, {IDOK, kOn}}},
-      {"an inverted run does nothing", [](HWND d) { EnableControlRange(d, 1010, 1004, FALSE); },
+      {"an inverted run does nothing",
+       [](HWND d) { EnableControlRange(d, 1010, 1004, FALSE); },
        {{1004, kOn}, {1006, kOn}, {1010, kOn}}},
-      {"a run up to the last id ends", [](HWND d) { EnableControlRange(d, 0xFFFE, 0xFFFF, FALSE); },
-       {{1006, kOn}}},
-      {"hiding disables", [](HWND d) { ShowControlRange(d, 1006, 1008, FALSE); },
+      {"a run up to the last id ends", [](HWND d) { EnableControlRange(d, 0xFFFE, 0xFFFF, FALSE); }, {{1006, kOn}}},
+      {"hiding disables",
+       [](HWND d) { ShowControlRange(d, 1006, 1008, FALSE); },
        {{1005, kOn}, {1006, kHidden}, {1007, kHidden}, {1008, kHidden}, {1009, kOn}}},
-      {"showing enables, also what was disabled", [](HWND d) { ShowControlRange(d, 1004, 1010, TRUE); },
+      {"showing enables, also what was disabled",
+       [](HWND d) { ShowControlRange(d, 1004, 1010, TRUE); },
        {{1007, kOn}, {1009, kOn}}},
-      {"an inverted run shows nothing", [](HWND d) { ShowControlRange(d, 1008, 1006, FALSE); },
+      {"an inverted run shows nothing",
+       [](HWND d) { ShowControlRange(d, 1008, 1006, FALSE); },
        {{1006, kOn}, {1007, kDisabled}, {1008, kOn}}},
-      {"destroying", [](HWND d) { DestroyControlRange(d, 1005, 1007); },
+      {"destroying",
+       [](HWND d) { DestroyControlRange(d, 1005, 1007); },
        {{1004, kOn}, {1005, kGone}, {1006, kGone}, {1007, kGone}, {1008, kOn}}},
-      {"an inverted run destroys nothing", [](HWND d) { DestroyControlRange(d, 1007, 1005); },
+      {"an inverted run destroys nothing",
+       [](HWND d) { DestroyControlRange(d, 1007, 1005); },
        {{1005, kOn}, {1006, kOn}}},
   };
   return cases;
@@ -68,13 +74,16 @@ const std::vector<ControlRangeCase>& ControlRangeCases() {
 
 const std::vector<ArtworkCase>& PreviewCases() {
   static const std::vector<ArtworkCase> cases = {
-      {IDD_JOB_OPTIONS, PluginModule, IDB_QUALITY_NORMAL, IDC_QUALITY_PREVIEW}, {IDD_COLOR_PAGE, PluginModule, IDB_GRAY_PREVIEW, IDC_COLOR_PREVIEW}, {IDD_SUPPORT_PAGE, SupportModule, IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE}};
+      {IDD_JOB_OPTIONS, PluginModule, IDB_QUALITY_NORMAL, IDC_QUALITY_PREVIEW},
+      {IDD_COLOR_PAGE, PluginModule, IDB_GRAY_PREVIEW, IDC_COLOR_PREVIEW},
+      {IDD_SUPPORT_PAGE, SupportModule, IDB_SUPPORT_PICTURE, IDC_SUPPORT_PICTURE}};
   return cases;
 }
 
 const std::vector<ArtworkCase>& LogoCases() {
-  static const std::vector<ArtworkCase> cases = {
-      {IDD_JOB_OPTIONS, PluginModule, IDB_PAGE_LOGO, IDC_PAGE_LOGO}, {IDD_OVERLAY_PAGE, PluginModule, IDB_PAGE_LOGO, IDC_PAGE_LOGO}, {IDD_SUPPORT_PAGE, SupportModule, IDB_SUPPORT_LOGO, IDC_SUPPORT_LOGO}};
+  static const std::vector<ArtworkCase> cases = {{IDD_JOB_OPTIONS, PluginModule, IDB_PAGE_LOGO, IDC_PAGE_LOGO},
+                                                 {IDD_OVERLAY_PAGE, PluginModule, IDB_PAGE_LOGO, IDC_PAGE_LOGO},
+                                                 {IDD_SUPPORT_PAGE, SupportModule, IDB_SUPPORT_LOGO, IDC_SUPPORT_LOGO}};
   return cases;
 }
 

@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/ui_helpers.h"
+#include "host_sheet.h"
 #include "posix/ui/bitmap_cache.h"
 #include "posix/ui/gfx/dib.h"
 #include "posix/ui/gfx/sys_colors.h"
-#include "host_sheet.h"
 #include "posix/ui/painter.h"
 #include "ui_adapter_cases.h"
 #include "ui_test_support.h"

@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "host_sheet.h"
 #include "headless/user_actions.h"
-#include "posix/ui/window_geometry.h"
+#include "host_sheet.h"
 #include "notification_orders.h"
+#include "posix/ui/window_geometry.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 
@@ -112,7 +112,8 @@ TEST_F(Edits, AFilterSeesEachKeyAndItsOwnRewriteNests) {
 TEST_F(Edits, AnEditDestroyedByItsOwnNotificationSendsNothingMore) {
   const HWND dialog = OpenDialog(202);
   Recorded().react = [](HWND owner, UINT message, WPARAM wParam, LPARAM) -> INT_PTR {
-    if (message == WM_COMMAND && HighWord(wParam) == EN_UPDATE) Dialogs().Destroy(Dialogs().DialogItem(owner, LowWord(wParam)));
+    if (message == WM_COMMAND && HighWord(wParam) == EN_UPDATE)
+      Dialogs().Destroy(Dialogs().DialogItem(owner, LowWord(wParam)));
     return 0;
   };
   EXPECT_TRUE(Dialogs().SetItemText(dialog, 1006, u"x"));
@@ -129,10 +130,15 @@ TEST_F(Edits, ItemIntReadsLeadingDigits) {
     bool translated;
     UINT value;
   } cases[] = {
-      {u"12", false, true, 12},          {u"  7x", false, true, 7},  {u"", false, false, 0},
-      {u"abc", false, false, 0},         {u"-5", true, true, static_cast<UINT>(-5)},
-      {u"-5", false, false, 0},          {u"4294967295", false, true, 4294967295u},
-      {u"4294967296", false, false, 0},  {u"2147483648", true, false, 0},
+      {u"12", false, true, 12},
+      {u"  7x", false, true, 7},
+      {u"", false, false, 0},
+      {u"abc", false, false, 0},
+      {u"-5", true, true, static_cast<UINT>(-5)},
+      {u"-5", false, false, 0},
+      {u"4294967295", false, true, 4294967295u},
+      {u"4294967296", false, false, 0},
+      {u"2147483648", true, false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(U8(c.text));
@@ -182,7 +188,10 @@ TEST_F(Buttons, ARadioButtonClearsTheOthersOfItsGroupOnly) {
   struct Expected {
     INT id;
     UINT state;
-  } states[] = {{1508, BST_UNCHECKED}, {1509, BST_UNCHECKED}, {1510, BST_CHECKED}, {1511, BST_UNCHECKED},
+  } states[] = {{1508, BST_UNCHECKED},
+                {1509, BST_UNCHECKED},
+                {1510, BST_CHECKED},
+                {1511, BST_UNCHECKED},
                 {1502, BST_CHECKED}};  // another group
   for (const Expected& e : states) EXPECT_EQ(Dialogs().ButtonState(page, e.id), e.state) << e.id;
   // The program's check does not touch the group.
@@ -209,7 +218,8 @@ class UpDowns : public UiTest {
 };
 
 TEST_F(UpDowns, ThePositionRewritesTheBuddyOnlyWhenItsTextDiffers) {
-  EXPECT_EQ(Dialogs().SendToItem(page_, 1515, UDM_GETBUDDY, 0, 0), reinterpret_cast<LRESULT>(Dialogs().DialogItem(page_, 1514)));
+  EXPECT_EQ(Dialogs().SendToItem(page_, 1515, UDM_GETBUDDY, 0, 0),
+            reinterpret_cast<LRESULT>(Dialogs().DialogItem(page_, 1514)));
   Dialogs().SendToItem(page_, 1515, UDM_SETPOS, 0, MakeLong(12, 0));
   EXPECT_EQ(TextOf(page_, 1514), "12");
   EXPECT_EQ(Recorded().Take(), OneEditChange(1514));
@@ -301,8 +311,8 @@ TEST_F(Lists, AComboBoxFieldNotifiesTypingButShowsAChoiceOnlyAfterSelChange) {
   const HWND dialog = OpenDialog(203);  // 1109 has an edit field
   for (const char* entry : {"FORM1", "FORM2"}) AddEntry(dialog, 1109, CB_ADDSTRING, entry);
   ASSERT_TRUE(host::headless::TypeText(dialog, 1109, u"ab"));
-  EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1101", "CBN_SETFOCUS 1109", "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109",
-                                      "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109"}));
+  EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1101", "CBN_SETFOCUS 1109", "CBN_EDITUPDATE 1109",
+                                      "CBN_EDITCHANGE 1109", "CBN_EDITUPDATE 1109", "CBN_EDITCHANGE 1109"}));
   Dialogs().SetItemText(dialog, 1109, u"typed");
   EXPECT_EQ(Recorded().Take(), Lines{});
   EXPECT_EQ(TextOf(dialog, 1109), "typed");
@@ -324,8 +334,8 @@ TEST_F(Lists, AListBoxWithNotifyReportsClicks) {
   for (const char* entry : {"A", "B"}) AddEntry(dialog, 1113, LB_ADDSTRING, entry);
   ASSERT_TRUE(host::headless::ChooseEntry(dialog, 1113, 1));
   ASSERT_TRUE(host::headless::DoubleClickEntry(dialog, 1113, 1));
-  EXPECT_EQ(Recorded().Take(),
-            (Lines{"EN_KILLFOCUS 1101", "LBN_SETFOCUS 1113", "LBN_SELCHANGE 1113", "LBN_SELCHANGE 1113", "LBN_DBLCLK 1113"}));
+  EXPECT_EQ(Recorded().Take(), (Lines{"EN_KILLFOCUS 1101", "LBN_SETFOCUS 1113", "LBN_SELCHANGE 1113",
+                                      "LBN_SELCHANGE 1113", "LBN_DBLCLK 1113"}));
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1113, LB_DELETESTRING, 1, 0), 1);
   EXPECT_EQ(Dialogs().SendToItem(dialog, 1113, LB_GETCURSEL, 0, 0), LB_ERR);
 }
@@ -351,7 +361,9 @@ class ListViews : public UiTest {
     Recorded().Take();
   }
 
-  UINT State(INT row) { return static_cast<UINT>(Dialogs().SendToItem(page_, 1057, LVM_GETITEMSTATE, row, LVIS_SELECTED | LVIS_FOCUSED)); }
+  UINT State(INT row) {
+    return static_cast<UINT>(Dialogs().SendToItem(page_, 1057, LVM_GETITEMSTATE, row, LVIS_SELECTED | LVIS_FOCUSED));
+  }
 
   HostSheet sheet_;
   HWND page_ = nullptr;
@@ -360,9 +372,10 @@ class ListViews : public UiTest {
 TEST_F(ListViews, SelectingSeveralRowsAnnouncesEachChangeInOrder) {
   ASSERT_TRUE(host::headless::SelectListRows(page_, 1057, {1, 3}));
   EXPECT_EQ(Recorded().Take(),
-            (Lines{"CBN_KILLFOCUS 1050", "NM_SETFOCUS 1057", "LVN_ITEMCHANGING 1057 row 1 +S+F", "LVN_ITEMCHANGED 1057 row 1 +S+F",
-                   "NM_CLICK 1057", "LVN_ITEMCHANGING 1057 row 1 -F", "LVN_ITEMCHANGED 1057 row 1 -F",
-                   "LVN_ITEMCHANGING 1057 row 3 +S+F", "LVN_ITEMCHANGED 1057 row 3 +S+F", "NM_CLICK 1057"}));
+            (Lines{"CBN_KILLFOCUS 1050", "NM_SETFOCUS 1057", "LVN_ITEMCHANGING 1057 row 1 +S+F",
+                   "LVN_ITEMCHANGED 1057 row 1 +S+F", "NM_CLICK 1057", "LVN_ITEMCHANGING 1057 row 1 -F",
+                   "LVN_ITEMCHANGED 1057 row 1 -F", "LVN_ITEMCHANGING 1057 row 3 +S+F",
+                   "LVN_ITEMCHANGED 1057 row 3 +S+F", "NM_CLICK 1057"}));
   EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETSELECTEDCOUNT, 0, 0), 2);
   EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_SELECTED), 1);
   EXPECT_EQ(Dialogs().SendToItem(page_, 1057, LVM_GETNEXTITEM, 1, LVNI_SELECTED), 3);
@@ -412,7 +425,8 @@ TEST_F(ListViews, FocusMovingBetweenListsAndDoubleClicks) {
   // A message posted from a notification arrives after the user's action.
   Recorded().react = [](HWND dialog, UINT message, WPARAM, LPARAM lParam) -> INT_PTR {
     if (message == WM_NOTIFY && reinterpret_cast<const NMHDR*>(lParam)->code == NM_DBLCLK)
-      Dialogs().Post(dialog, WM_COMMAND, MakeWParam(1060, BN_CLICKED), reinterpret_cast<LPARAM>(Dialogs().DialogItem(dialog, 1060)));
+      Dialogs().Post(dialog, WM_COMMAND, MakeWParam(1060, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(Dialogs().DialogItem(dialog, 1060)));
     return 0;
   };
   ASSERT_TRUE(host::headless::DoubleClickListRow(page_, 1057, 2));
@@ -428,7 +442,8 @@ class DialogManager : public UiTest {};
 
 TEST_F(DialogManager, InitialFocusAnswersAndTheCloseBox) {
   const HWND dialog = OpenDialog(202);
-  EXPECT_EQ(posix::ui::Headless().Focus(), Dialogs().DialogItem(dialog, 1006));  // the first tab stop, as WM_INITDIALOG answered TRUE
+  EXPECT_EQ(posix::ui::Headless().Focus(),
+            Dialogs().DialogItem(dialog, 1006));  // the first tab stop, as WM_INITDIALOG answered TRUE
   // A WM_NOTIFY answer is DWLP_MSGRESULT when the procedure answers TRUE.
   Recorded().react = [](HWND owner, UINT message, WPARAM, LPARAM) -> INT_PTR {
     if (message != WM_NOTIFY) return 0;

@@ -21,7 +21,6 @@
 namespace zl::testing {
 namespace {
 
-
 // ---- Control runs -------------------------------------------------------------------------
 
 class ControlRanges : public UiTest {};
@@ -120,7 +119,8 @@ class ContextHelp : public UiTest {
     } cases[] = {
         {"F1 on an edit", [&] { return host::headless::AskHelp(dialog, 1006); }, HELP_WM_HELP, 1006},
         {"F1 on a label", [&] { return host::headless::AskHelp(dialog, 1009); }, HELP_WM_HELP, 1009},
-        {"right click on a check box", [&] { return host::headless::RightClick(dialog, 1007); }, HELP_CONTEXTMENU, 1007},
+        {"right click on a check box", [&] { return host::headless::RightClick(dialog, 1007); }, HELP_CONTEXTMENU,
+         1007},
         {"right click on a label", [&] { return host::headless::RightClick(dialog, 1010); }, HELP_CONTEXTMENU, 0},
     };
     for (const Case& c : cases) {
@@ -193,7 +193,7 @@ TEST(SystemTest, OnlyVersionsFivePointOneAndFivePointTwo) {
     std::optional<OsVersion> version;
     BOOL expected;
   } cases[] = {
-      {OsVersion{4, 0}, FALSE}, {OsVersion{5, 0}, FALSE}, {OsVersion{5, 1}, TRUE}, {OsVersion{5, 2}, TRUE},
+      {OsVersion{4, 0}, FALSE}, {OsVersion{5, 0}, FALSE}, {OsVersion{5, 1}, TRUE},   {OsVersion{5, 2}, TRUE},
       {OsVersion{6, 0}, FALSE}, {OsVersion{6, 1}, FALSE}, {OsVersion{10, 0}, FALSE}, {std::nullopt, FALSE},
   };
   for (const Case& c : cases) {

@@ -105,7 +105,8 @@ TEST_F(ModalDialogs, WhatNobodyAnsweredIsReportedWhenAnswersAreRequired) {
   EXPECT_EQ(Notices().ShowMessageBox(owner_, u"密码无效", nullptr, MB_OKCANCEL | MB_DEFBUTTON2), IDCANCEL);
   user_.Scripts().RequireAnswers(false);
   ASSERT_EQ(user_.Scripts().Errors().size(), 2u);
-  EXPECT_EQ(user_.Scripts().Errors()[0], "dialog 202 \"作业 PIN\" opened with no answer for it; it was closed with Esc");
+  EXPECT_EQ(user_.Scripts().Errors()[0],
+            "dialog 202 \"作业 PIN\" opened with no answer for it; it was closed with Esc");
   EXPECT_EQ(user_.Scripts().Errors()[1],
             "message box \"密码无效\" was shown with no answer for it; it was answered with Enter");
   user_.Scripts().Clear();
@@ -157,8 +158,8 @@ TEST_F(ModalDialogs, NestedDialogsTakeTheNextScripts) {
       return Dialogs().RunModalDialog(PluginModule(), 301, dialog, RecordingProcedure, 0) == 0;
     return PinDialog(dialog, message, wParam, lParam);
   };
-  host::headless::QueueDialog(202,
-                         {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"), UserAction::Clicking(IDOK)});
+  host::headless::QueueDialog(
+      202, {UserAction::Clicking(1007), UserAction::Typing(1008, u"1234"), UserAction::Clicking(IDOK)});
   host::headless::QueueDialog(301, {UserAction::Clicking(6005), UserAction::PressingEscape()});
   EXPECT_EQ(RunPinDialog(), 1);
   const auto runs = user_.Shown().All<DialogRun>();

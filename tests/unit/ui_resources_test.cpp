@@ -6,8 +6,8 @@
 #include <cstring>
 #include <string>
 
-#include "interface/window_styles.h"
 #include "host_sheet.h"
+#include "interface/window_styles.h"
 #include "posix/ui/module_resources.h"
 #include "test_text.h"
 #include "ui_adapter_cases.h"
@@ -16,8 +16,8 @@
 namespace zl::testing {
 namespace {
 
-using posix::ui::DialogTemplate;
 using host::HostSheet;
+using posix::ui::DialogTemplate;
 using posix::ui::ModuleResources;
 
 const ModuleResources* ResourcesOf(HMODULE module) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "posix/ui/dialog_window.h"
 #include "host_sheet.h"
 #include "notification_orders.h"
+#include "posix/ui/dialog_window.h"
 #include "test_text.h"
 #include "ui_test_support.h"
 
@@ -64,9 +64,7 @@ TEST_F(Sheets, TellTheirPagesInTheSystemsOrder) {
     EXPECT_EQ(Notifications(), c.toldOnOpening);
     for (const SheetStep& step : c.steps) {
       switch (step.action) {
-        case SheetAction::kSelect:
-          ASSERT_TRUE(sheet.SelectPage(step.page));
-          break;
+        case SheetAction::kSelect: ASSERT_TRUE(sheet.SelectPage(step.page)); break;
         case SheetAction::kOk:
           ASSERT_TRUE(sheet.PressOk());
           EXPECT_FALSE(sheet.IsOpen());
@@ -146,8 +144,8 @@ TEST_F(Sheets, CancelAsksTheCurrentPageThenResetsEveryPage) {
   EXPECT_FALSE(sheet_.PressCancel());
   Recorded().react = nullptr;
   EXPECT_TRUE(sheet_.PressCancel());
-  EXPECT_EQ(Notifications(), (Lines{"PSN_QUERYCANCEL @800", "PSN_QUERYCANCEL @800", "PSN_RESET @113",
-                                    "PSN_RESET @800"}));
+  EXPECT_EQ(Notifications(),
+            (Lines{"PSN_QUERYCANCEL @800", "PSN_QUERYCANCEL @800", "PSN_RESET @113", "PSN_RESET @800"}));
   EXPECT_FALSE(sheet_.IsOpen());
 }
 

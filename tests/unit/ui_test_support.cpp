@@ -29,16 +29,28 @@ std::string CommandName(WORD code, HWND sender) {
   const Window* control = Headless().Windows().Find(sender);
   if (control == nullptr) return "code " + std::to_string(code);
   if (control->IsClass(u"Edit"))
-    return Name({{EN_SETFOCUS, "EN_SETFOCUS"}, {EN_KILLFOCUS, "EN_KILLFOCUS"}, {EN_CHANGE, "EN_CHANGE"},
-                 {EN_UPDATE, "EN_UPDATE"}, {EN_MAXTEXT, "EN_MAXTEXT"}}, code);
+    return Name({{EN_SETFOCUS, "EN_SETFOCUS"},
+                 {EN_KILLFOCUS, "EN_KILLFOCUS"},
+                 {EN_CHANGE, "EN_CHANGE"},
+                 {EN_UPDATE, "EN_UPDATE"},
+                 {EN_MAXTEXT, "EN_MAXTEXT"}},
+                code);
   if (control->IsClass(u"ComboBox"))
-    return Name({{CBN_SELCHANGE, "CBN_SELCHANGE"}, {CBN_SETFOCUS, "CBN_SETFOCUS"}, {CBN_KILLFOCUS, "CBN_KILLFOCUS"},
-                 {CBN_EDITCHANGE, "CBN_EDITCHANGE"}, {CBN_EDITUPDATE, "CBN_EDITUPDATE"},
-                 {CBN_DROPDOWN, "CBN_DROPDOWN"}, {CBN_CLOSEUP, "CBN_CLOSEUP"}, {CBN_SELENDOK, "CBN_SELENDOK"}},
+    return Name({{CBN_SELCHANGE, "CBN_SELCHANGE"},
+                 {CBN_SETFOCUS, "CBN_SETFOCUS"},
+                 {CBN_KILLFOCUS, "CBN_KILLFOCUS"},
+                 {CBN_EDITCHANGE, "CBN_EDITCHANGE"},
+                 {CBN_EDITUPDATE, "CBN_EDITUPDATE"},
+                 {CBN_DROPDOWN, "CBN_DROPDOWN"},
+                 {CBN_CLOSEUP, "CBN_CLOSEUP"},
+                 {CBN_SELENDOK, "CBN_SELENDOK"}},
                 code);
   if (control->IsClass(u"ListBox"))
-    return Name({{LBN_SELCHANGE, "LBN_SELCHANGE"}, {LBN_DBLCLK, "LBN_DBLCLK"}, {LBN_SETFOCUS, "LBN_SETFOCUS"},
-                 {LBN_KILLFOCUS, "LBN_KILLFOCUS"}}, code);
+    return Name({{LBN_SELCHANGE, "LBN_SELCHANGE"},
+                 {LBN_DBLCLK, "LBN_DBLCLK"},
+                 {LBN_SETFOCUS, "LBN_SETFOCUS"},
+                 {LBN_KILLFOCUS, "LBN_KILLFOCUS"}},
+                code);
   return Name({{BN_CLICKED, "BN_CLICKED"}}, code);
 }
 
@@ -48,18 +60,27 @@ std::string TemplateOf(HWND dialog) {
 }
 
 std::string NotifyLine(HWND dialog, const NMHDR& header) {
-  static const std::map<UINT, const char*> kNames = {
-      {NM_CLICK, "NM_CLICK"}, {NM_DBLCLK, "NM_DBLCLK"}, {NM_SETFOCUS, "NM_SETFOCUS"},
-      {NM_KILLFOCUS, "NM_KILLFOCUS"}, {LVN_ITEMCHANGING, "LVN_ITEMCHANGING"}, {LVN_ITEMCHANGED, "LVN_ITEMCHANGED"},
-      {LVN_INSERTITEM, "LVN_INSERTITEM"}, {LVN_DELETEITEM, "LVN_DELETEITEM"},
-      {LVN_DELETEALLITEMS, "LVN_DELETEALLITEMS"}, {UDN_DELTAPOS, "UDN_DELTAPOS"}, {PSN_SETACTIVE, "PSN_SETACTIVE"},
-      {PSN_KILLACTIVE, "PSN_KILLACTIVE"}, {PSN_APPLY, "PSN_APPLY"}, {PSN_RESET, "PSN_RESET"},
-      {PSN_QUERYCANCEL, "PSN_QUERYCANCEL"}};
+  static const std::map<UINT, const char*> kNames = {{NM_CLICK, "NM_CLICK"},
+                                                     {NM_DBLCLK, "NM_DBLCLK"},
+                                                     {NM_SETFOCUS, "NM_SETFOCUS"},
+                                                     {NM_KILLFOCUS, "NM_KILLFOCUS"},
+                                                     {LVN_ITEMCHANGING, "LVN_ITEMCHANGING"},
+                                                     {LVN_ITEMCHANGED, "LVN_ITEMCHANGED"},
+                                                     {LVN_INSERTITEM, "LVN_INSERTITEM"},
+                                                     {LVN_DELETEITEM, "LVN_DELETEITEM"},
+                                                     {LVN_DELETEALLITEMS, "LVN_DELETEALLITEMS"},
+                                                     {UDN_DELTAPOS, "UDN_DELTAPOS"},
+                                                     {PSN_SETACTIVE, "PSN_SETACTIVE"},
+                                                     {PSN_KILLACTIVE, "PSN_KILLACTIVE"},
+                                                     {PSN_APPLY, "PSN_APPLY"},
+                                                     {PSN_RESET, "PSN_RESET"},
+                                                     {PSN_QUERYCANCEL, "PSN_QUERYCANCEL"}};
   std::string line = Name(kNames, header.code);
   const bool fromSheet = header.code >= PSN_QUERYCANCEL && header.code <= PSN_SETACTIVE;
   if (fromSheet) {
     line += " " + TemplateOf(dialog);
-    if (header.code == PSN_APPLY) line += reinterpret_cast<const PSHNOTIFY&>(header).lParam != 0 ? " closing" : " staying";
+    if (header.code == PSN_APPLY)
+      line += reinterpret_cast<const PSHNOTIFY&>(header).lParam != 0 ? " closing" : " staying";
     return line;
   }
   line += " " + std::to_string(header.idFrom);
@@ -104,22 +125,17 @@ Recorder& Recorded() {
 INT_PTR ZL_STDCALL RecordingProcedure(HWND dialog, UINT message, WPARAM wParam, LPARAM lParam) {
   Recorder& recorder = Recorded();
   switch (message) {
-    case WM_INITDIALOG:
-      recorder.lines.push_back("WM_INITDIALOG " + TemplateOf(dialog));
-      break;
+    case WM_INITDIALOG: recorder.lines.push_back("WM_INITDIALOG " + TemplateOf(dialog)); break;
     case WM_COMMAND:
       recorder.lines.push_back(CommandName(HighWord(wParam), reinterpret_cast<HWND>(lParam)) + " " +
                                std::to_string(LowWord(wParam)));
       break;
-    case WM_NOTIFY:
-      recorder.lines.push_back(NotifyLine(dialog, *reinterpret_cast<const NMHDR*>(lParam)));
-      break;
+    case WM_NOTIFY: recorder.lines.push_back(NotifyLine(dialog, *reinterpret_cast<const NMHDR*>(lParam))); break;
     case WM_VSCROLL:
       if (const Window* control = Headless().Windows().Find(reinterpret_cast<HWND>(lParam)))
         recorder.lines.push_back("WM_VSCROLL " + std::to_string(control->Id()));
       break;
-    default:
-      break;
+    default: break;
   }
   if (recorder.react) return recorder.react(dialog, message, wParam, lParam);
   return message == WM_INITDIALOG ? TRUE : 0;

@@ -20,7 +20,8 @@ namespace {
 std::string Switches() {
   std::string joined;
   for (const std::string& line : Recorded().Take())
-    if (line.rfind("PSN_", 0) == 0 || line.rfind("WM_INITDIALOG", 0) == 0) joined += (joined.empty() ? "" : ", ") + line;
+    if (line.rfind("PSN_", 0) == 0 || line.rfind("WM_INITDIALOG", 0) == 0)
+      joined += (joined.empty() ? "" : ", ") + line;
   return joined;
 }
 

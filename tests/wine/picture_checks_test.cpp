@@ -128,8 +128,8 @@ TEST(PictureChecks, ADialogsSnapshotHoldsItsCaptionAndFrame) {
 
   const int width = window.right - window.left;
   const int height = window.bottom - window.top;
-  EXPECT_EQ(line, "snapshot: " + path.string() + " (" + std::to_string(width) + " x " + std::to_string(height) +
-                      " pixels)");
+  EXPECT_EQ(line,
+            "snapshot: " + path.string() + " (" + std::to_string(width) + " x " + std::to_string(height) + " pixels)");
   const StoredPng png(path);
   ASSERT_EQ(png.width, width);
   ASSERT_EQ(png.height, height);
@@ -177,7 +177,8 @@ TEST(PictureChecks, ThePreviewShowsTheBitmapOfTheChosenQuality) {
   };
   const Case before[] = {
       {kQualityPreview, kNormalQualityBitmap, "control 1501 shows bitmap 6054"},
-      {kQualityPreview, kFineQualityBitmap, "expected control 1501 showing bitmap 6053, found as a preview inside the frame pixel ("},
+      {kQualityPreview, kFineQualityBitmap,
+       "expected control 1501 showing bitmap 6053, found as a preview inside the frame pixel ("},
       {9999, kNormalQualityBitmap, "expected control 9999 showing bitmap 6054, found no control 9999"},
       {kQualityPreview, 1, "expected control 1501 showing bitmap 1, found no readable bitmap 1 in its library"},
   };

@@ -4,8 +4,8 @@
 
 #include "common/utf8.h"
 #include "common_ui_build.h"
-#include "driver_session.h"
 #include "driver_items.h"
+#include "driver_session.h"
 #include "real_sheet.h"
 
 #include "win32/win32_handles.h"
@@ -145,8 +145,8 @@ namespace {
 
 constexpr ::UINT_PTR kRecorderId = 0x5A18;
 
-::LRESULT CALLBACK RecordEditNotification(::HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam,
-                                          ::UINT_PTR, ::DWORD_PTR data) {
+::LRESULT CALLBACK RecordEditNotification(::HWND window, ::UINT message, ::WPARAM wParam, ::LPARAM lParam, ::UINT_PTR,
+                                          ::DWORD_PTR data) {
   if (message == WM_COMMAND && (HIWORD(wParam) == EN_UPDATE || HIWORD(wParam) == EN_CHANGE)) {
     auto* seen = reinterpret_cast<std::vector<std::string>*>(data);
     seen->push_back(std::string(HIWORD(wParam) == EN_UPDATE ? "EN_UPDATE " : "EN_CHANGE ") +
@@ -169,8 +169,8 @@ std::vector<std::string> EditNotifications::Take() { return std::exchange(seen_,
 
 std::string IniValue(const std::filesystem::path& file, const std::string& section, const std::string& key) {
   wchar_t value[512] = {};
-  GetPrivateProfileStringW(std::filesystem::path(section).c_str(), std::filesystem::path(key).c_str(), L"", value,
-                           512, file.c_str());
+  GetPrivateProfileStringW(std::filesystem::path(section).c_str(), std::filesystem::path(key).c_str(), L"", value, 512,
+                           file.c_str());
   return std::filesystem::path(value).string();
 }
 

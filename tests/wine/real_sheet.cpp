@@ -129,9 +129,7 @@ int RealSheet::CurrentPage() const {
   return static_cast<int>(SendMessageW(As<::HWND>(sheet_), PSM_HWNDTOINDEX, static_cast<::WPARAM>(page), 0));
 }
 
-bool RealSheet::ApplyEnabled() const {
-  return IsWindowEnabled(GetDlgItem(As<::HWND>(sheet_), kApplyButton)) != FALSE;
-}
+bool RealSheet::ApplyEnabled() const { return IsWindowEnabled(GetDlgItem(As<::HWND>(sheet_), kApplyButton)) != FALSE; }
 
 void RealSheet::SelectPage(int index) {
   SendMessageW(As<::HWND>(sheet_), PSM_SETCURSEL, static_cast<::WPARAM>(index), 0);

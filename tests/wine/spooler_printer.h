@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "interface/win_types.h"
 #include "install/installation.h"
+#include "interface/win_types.h"
 #include "platform/spooler_port.h"
 
 namespace zl::testing {

@@ -5,8 +5,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <iterator>
 #include <cstdlib>
+#include <iterator>
 #include <string>
 
 #include "core/page_activity.h"
@@ -31,7 +31,7 @@ HMODULE SupportModule() {
 
 namespace {
 
-constexpr INT kShowCommand = 5;  // SW_SHOW
+constexpr INT kShowCommand = 5;       // SW_SHOW
 constexpr INT kButtonShadow = 16;     // COLOR_BTNSHADOW
 constexpr INT kButtonHighlight = 20;  // COLOR_BTNHIGHLIGHT
 
@@ -211,9 +211,7 @@ TEST(WindowsUi, TheSystemsSheetTellsThePagesInTheHeadlessSheetsOrder) {
           sheet.SelectPage(step.page);
           EXPECT_EQ(sheet.CurrentPage(), step.page);
           break;
-        case SheetAction::kOk:
-          sheet.PressOk();
-          break;
+        case SheetAction::kOk: sheet.PressOk(); break;
         case SheetAction::kApply:
           NotifySheetChanged(sheet.PageWindow(step.page));
           sheet.PressApply();

@@ -62,8 +62,8 @@ TEST(WindowsUi, FullWidthPaintingWidensEachDirtyAreaToTheRightEdge) {
   const HWND page = sheet.PageWindow(0);
   ASSERT_NE(page, nullptr);
   const HWND list = Dialogs().DialogItem(page, IDC_DEFINED_OVERLAYS);
-  painterPrevious = reinterpret_cast<WNDPROC>(
-      Dialogs().SetWindowData(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Painter)));
+  painterPrevious =
+      reinterpret_cast<WNDPROC>(Dialogs().SetWindowData(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Painter)));
   ASSERT_TRUE(InstallFullWidthPainting(list));
   PumpMessages();
   painted.clear();

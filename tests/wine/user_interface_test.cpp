@@ -29,8 +29,8 @@ class DialogTemplate {
     words_.push_back(8);
     Text(L"MS Shell Dlg");
   }
-  DialogTemplate& Control(WORD atomOrZero, const wchar_t* className, DWORD style, short x, short y, short cx,
-                          short cy, WORD id, const wchar_t* text = L"") {
+  DialogTemplate& Control(WORD atomOrZero, const wchar_t* className, DWORD style, short x, short y, short cx, short cy,
+                          WORD id, const wchar_t* text = L"") {
     if (words_.size() % 2 != 0) words_.push_back(0);
     Dword(WS_CHILD | WS_VISIBLE | WS_TABSTOP | style);
     Dword(0);
@@ -59,10 +59,11 @@ class DialogTemplate {
 };
 
 const DialogTemplate& NestedTemplate() {
-  static const DialogTemplate nested = DialogTemplate(L"Nested", 3)
-                                           .Control(0x81, nullptr, ES_AUTOHSCROLL | WS_BORDER, 10, 10, 100, 14, kNestedEdit)
-                                           .Control(0x80, nullptr, BS_DEFPUSHBUTTON, 10, 40, 50, 14, IDOK, L"OK")
-                                           .Control(0x80, nullptr, BS_PUSHBUTTON, 70, 40, 50, 14, IDCANCEL, L"Cancel");
+  static const DialogTemplate nested =
+      DialogTemplate(L"Nested", 3)
+          .Control(0x81, nullptr, ES_AUTOHSCROLL | WS_BORDER, 10, 10, 100, 14, kNestedEdit)
+          .Control(0x80, nullptr, BS_DEFPUSHBUTTON, 10, 40, 50, 14, IDOK, L"OK")
+          .Control(0x80, nullptr, BS_PUSHBUTTON, 70, 40, 50, 14, IDCANCEL, L"Cancel");
   return nested;
 }
 
@@ -115,8 +116,8 @@ INT_PTR CALLBACK MainProcedure(::HWND dialog, ::UINT message, ::WPARAM wParam, :
     return TRUE;
   }
   if (message == WM_COMMAND && LOWORD(wParam) == kOpenButton && HIWORD(wParam) == BN_CLICKED) {
-    seen.nestedResult = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), NestedTemplate().Get(), dialog,
-                                                NestedProcedure, 0);
+    seen.nestedResult =
+        DialogBoxIndirectParamW(GetModuleHandleW(nullptr), NestedTemplate().Get(), dialog, NestedProcedure, 0);
     seen.boxAnswer = MessageBoxW(dialog, L"Keep the text?", L"Test", MB_YESNO | MB_ICONQUESTION);
     return TRUE;
   }

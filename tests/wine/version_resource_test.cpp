@@ -15,10 +15,9 @@ TEST(VersionResource, ThePluginCarriesTheProjectsVersionAndNames) {
   EXPECT_EQ(ToUtf8(version->fileVersion), text);
   EXPECT_EQ(ToUtf8(version->productVersion), text);
   // The fixed numbers say the same as the texts: 1.0.0.0 is 0x00010000 0x00000000.
-  const std::string fixed = std::to_string(version->fileVersionHigh >> 16) + "." +
-                            std::to_string(version->fileVersionHigh & 0xFFFF) + "." +
-                            std::to_string(version->fileVersionLow >> 16) + "." +
-                            std::to_string(version->fileVersionLow & 0xFFFF);
+  const std::string fixed =
+      std::to_string(version->fileVersionHigh >> 16) + "." + std::to_string(version->fileVersionHigh & 0xFFFF) + "." +
+      std::to_string(version->fileVersionLow >> 16) + "." + std::to_string(version->fileVersionLow & 0xFFFF);
   EXPECT_EQ(fixed, text);
   EXPECT_EQ(version->productVersionHigh, version->fileVersionHigh);
   EXPECT_EQ(version->productVersionLow, version->fileVersionLow);

@@ -100,7 +100,8 @@ TEST(Win32Library, LoadsFindsAndNamesModules) {
   struct Case {
     const WCHAR* name;
     DWORD error;
-  } failures[] = {{u"zl-no-such-library.dll", ERROR_MOD_NOT_FOUND}, {u"", ERROR_INVALID_PARAMETER},
+  } failures[] = {{u"zl-no-such-library.dll", ERROR_MOD_NOT_FOUND},
+                  {u"", ERROR_INVALID_PARAMETER},
                   {nullptr, ERROR_INVALID_PARAMETER}};
   for (const Case& c : failures) {
     System().SetLastError(kLastErrorSentinel);

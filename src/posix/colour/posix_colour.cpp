@@ -228,7 +228,7 @@ bool PosixColour::ReadElement(HPROFILE profile, DWORD tag, DWORD offset, DWORD* 
 // The two-call protocol over a text made once per intent and kept with the profile.
 template <typename Make>
 bool PosixColour::AnswerPostScript(HPROFILE profile, DWORD intent, std::map<DWORD, std::string> OpenedProfile::*texts,
-                                  Make make, BYTE* buffer, DWORD* size, BOOL* binary) {
+                                   Make make, BYTE* buffer, DWORD* size, BOOL* binary) {
   OpenedProfile* opened = Opened(profile);
   if (opened == nullptr) return false;
   if (size == nullptr || intent > kIntentAbsoluteColorimetric) {

@@ -10,8 +10,7 @@ namespace {
 
 bool CanRender(cmsHPROFILE profile) {
   const cmsUInt32Number profileClass = cmsGetDeviceClass(profile);
-  if (profileClass == cmsSigLinkClass || profileClass == cmsSigAbstractClass ||
-      profileClass == cmsSigNamedColorClass)
+  if (profileClass == cmsSigLinkClass || profileClass == cmsSigAbstractClass || profileClass == cmsSigNamedColorClass)
     return false;
   const cmsUInt32Number space = cmsGetColorSpace(profile);
   const int channels = ChannelsOf(space);

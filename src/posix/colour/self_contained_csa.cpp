@@ -22,13 +22,12 @@ const std::vector<double> kWhitePoint = {0.9642, 1.0, 0.8249};
 // RangeABC, the span its L*, a* and b* values take; DecodeABC and MatrixABC give f(X),
 // f(Y), f(Z); DecodeLMN inverts f and scales by the white.
 std::string LabToXyzStages(const std::vector<double>& labRange) {
-  std::string text =
-      "/RangeABC " + PostScriptArray(labRange) +
-      "\n"
-      "/DecodeABC [{16 add 116 div} {500 div} {200 div}]\n"
-      "/MatrixABC [1 1 1 1 0 0 0 0 -1]\n"
-      "/RangeLMN [0 2 0 2 0 2]\n"
-      "/DecodeLMN [";
+  std::string text = "/RangeABC " + PostScriptArray(labRange) +
+                     "\n"
+                     "/DecodeABC [{16 add 116 div} {500 div} {200 div}]\n"
+                     "/MatrixABC [1 1 1 1 0 0 0 0 -1]\n"
+                     "/RangeLMN [0 2 0 2 0 2]\n"
+                     "/DecodeLMN [";
   for (double white : kWhitePoint)
     text += "{dup 6 29 div ge {dup dup mul mul} {4 29 div sub 108 841 div mul} ifelse " + PostScriptNumber(white) +
             " mul}\n";
@@ -218,16 +217,15 @@ std::optional<std::string> GrayCsa(cmsHPROFILE profile, cmsUInt32Number intent, 
     cmsLab2XYZ(nullptr, &xyz, &lab);
     luminance.push_back(std::max(0.0, xyz.Y));
   }
-  return "[/CIEBasedA <<\n/DecodeA " + SampledCurveProcedure(luminance) + "\n/MatrixA " +
-         PostScriptArray(kWhitePoint) + "\n/WhitePoint " + PostScriptArray(kWhitePoint) + "\n>>]";
+  return "[/CIEBasedA <<\n/DecodeA " + SampledCurveProcedure(luminance) + "\n/MatrixA " + PostScriptArray(kWhitePoint) +
+         "\n/WhitePoint " + PostScriptArray(kWhitePoint) + "\n>>]";
 }
 
 }  // namespace
 
 int ChannelsOf(cmsUInt32Number space) {
   switch (space) {
-    case cmsSigGrayData:
-      return 1;
+    case cmsSigGrayData: return 1;
     case cmsSigRgbData:
     case cmsSigLabData:
     case cmsSigXYZData:
@@ -237,20 +235,16 @@ int ChannelsOf(cmsUInt32Number space) {
     case cmsSigYxyData:
     case cmsSigHsvData:
     case cmsSigHlsData:
-    case cmsSig3colorData:
-      return 3;
+    case cmsSig3colorData: return 3;
     case cmsSigCmykData:
-    case cmsSig4colorData:
-      return 4;
-    default:
-      return 0;  // two channels, five and more, or a signature we do not know
+    case cmsSig4colorData: return 4;
+    default: return 0;  // two channels, five and more, or a signature we do not know
   }
 }
 
 std::optional<std::string> SelfContainedCsa(cmsHPROFILE profile, cmsUInt32Number intent, DWORD& error) {
   const cmsUInt32Number profileClass = cmsGetDeviceClass(profile);
-  if (profileClass == cmsSigLinkClass || profileClass == cmsSigAbstractClass ||
-      profileClass == cmsSigNamedColorClass) {
+  if (profileClass == cmsSigLinkClass || profileClass == cmsSigAbstractClass || profileClass == cmsSigNamedColorClass) {
     error = ERROR_INVALID_PROFILE;
     return std::nullopt;
   }

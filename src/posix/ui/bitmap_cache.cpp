@@ -10,7 +10,8 @@ namespace zl::posix::ui {
 std::shared_ptr<const gfx::Picture> BitmapCache::PictureOf(const BYTE* bytes, DWORD size) {
   if (bytes == nullptr) return nullptr;
   const auto found = converted_.find(bytes);
-  if (found != converted_.end() && std::equal(bytes, bytes + size, found->second.bytes.begin(), found->second.bytes.end()))
+  if (found != converted_.end() &&
+      std::equal(bytes, bytes + size, found->second.bytes.begin(), found->second.bytes.end()))
     return found->second.picture;
 
   if (found == converted_.end() && converted_.size() >= kMaxBitmaps) converted_.clear();

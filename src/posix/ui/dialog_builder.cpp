@@ -38,8 +38,7 @@ DialogWindow* BuildDialog(WindowManager& manager, const DialogTemplate& dialog, 
   }
 
   const HWND firstTabStop = window->FirstTabStop();
-  const LRESULT answer =
-      manager.Dispatch(handle, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), request.param);
+  const LRESULT answer = manager.Dispatch(handle, WM_INITDIALOG, reinterpret_cast<WPARAM>(firstTabStop), request.param);
   if (manager.Find(handle) == nullptr) return nullptr;
   if (answer != 0 && manager.Find(firstTabStop) != nullptr) manager.SetFocus(firstTabStop);
   if ((dialog.style & WS_VISIBLE) != 0) manager.Show(handle, SW_SHOW);

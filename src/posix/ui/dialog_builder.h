@@ -2,8 +2,8 @@
 // and DialogBoxParam do before their message loop.
 #pragma once
 
-#include "posix/ui/dialog_window.h"
 #include "posix/ui/dialog_template.h"
+#include "posix/ui/dialog_window.h"
 #include "posix/ui/window_manager.h"
 
 namespace zl::posix::ui {

@@ -11,7 +11,7 @@ namespace zl::posix::ui {
 
 // One control. Positions and sizes are dialog units.
 struct ControlTemplate {
-  WString text;       // empty when the template gives a resource number instead
+  WString text;  // empty when the template gives a resource number instead
   INT id = 0;
   // As stored (the resource compiler writes names in capitals, and classes match without
   // regard to case), or the name of a predefined class stored as its number: u"Button".

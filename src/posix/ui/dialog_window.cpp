@@ -10,9 +10,8 @@ namespace {
 bool AnswersDirectly(UINT message) {
   constexpr UINT kCompareItem = 0x0039, kVKeyToItem = 0x002E, kCharToItem = 0x002F, kQueryDragIcon = 0x0037;
   constexpr UINT kFirstCtlColor = 0x0132, kLastCtlColor = 0x0138;
-  return message == WM_INITDIALOG || message == kCompareItem || message == kVKeyToItem ||
-         message == kCharToItem || message == kQueryDragIcon ||
-         (message >= kFirstCtlColor && message <= kLastCtlColor);
+  return message == WM_INITDIALOG || message == kCompareItem || message == kVKeyToItem || message == kCharToItem ||
+         message == kQueryDragIcon || (message >= kFirstCtlColor && message <= kLastCtlColor);
 }
 
 }  // namespace
@@ -28,7 +27,8 @@ LRESULT DialogWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_CLOSE) {
     HWND cancel = nullptr;
     for (HWND child : Children())
-      if (const Window* control = Manager().Find(child); control != nullptr && control->Id() == IDCANCEL) cancel = child;
+      if (const Window* control = Manager().Find(child); control != nullptr && control->Id() == IDCANCEL)
+        cancel = child;
     return Manager().Dispatch(Handle(), WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(cancel));
   }
   return Window::Receive(message, wParam, lParam);

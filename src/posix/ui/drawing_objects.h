@@ -14,9 +14,9 @@ namespace zl::posix::ui {
 
 struct DeviceContext {
   HWND window = nullptr;
-  HWND root = nullptr;   // the dialog whose picture it draws into
-  gfx::Point origin;     // the window's client origin in that picture
-  gfx::Rect clip;        // the window's client area in that picture
+  HWND root = nullptr;  // the dialog whose picture it draws into
+  gfx::Point origin;    // the window's client origin in that picture
+  gfx::Rect clip;       // the window's client area in that picture
   HPALETTE palette = nullptr;
 };
 

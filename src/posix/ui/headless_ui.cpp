@@ -34,8 +34,7 @@ const DialogTemplate* HeadlessUi::FindTemplate(HMODULE module, UINT templateId, 
   return dialog;
 }
 
-HWND HeadlessUi::CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure,
-                                      LPARAM param) {
+HWND HeadlessUi::CreateModelessDialog(HMODULE module, UINT templateId, HWND parent, DLGPROC procedure, LPARAM param) {
   const DialogTemplate* dialog = FindTemplate(module, templateId, nullptr);
   if (dialog == nullptr) return nullptr;
   if (parent != nullptr && windows_.Find(parent) == nullptr) {
@@ -79,7 +78,8 @@ INT_PTR HeadlessUi::RunModalDialog(HMODULE module, UINT templateId, HWND owner, 
     }
     bool stayedOpen = false;
     if (!run->Ended() && windows_.Find(handle) != nullptr) {  // the user closes it: Esc
-      Send(handle, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED), reinterpret_cast<LPARAM>(DialogItem(handle, IDCANCEL)));
+      Send(handle, WM_COMMAND, MakeWParam(IDCANCEL, BN_CLICKED),
+           reinterpret_cast<LPARAM>(DialogItem(handle, IDCANCEL)));
       stayedOpen = !run->Ended();
     }
     result = run->Ended() ? run->Result() : 0;
@@ -182,10 +182,14 @@ LONG_PTR HeadlessUi::SetWindowData(HWND window, INT index, LONG_PTR value) {
     case GWLP_USERDATA: found->SetUserData(value); break;
     case GWLP_WNDPROC: Subclass(*found, reinterpret_cast<WNDPROC>(value)); break;
     default:
-      if (dialog != nullptr && index == DWLP_MSGRESULT) dialog->SetMessageResult(value);
-      else if (dialog != nullptr && index == DWLP_DLGPROC) dialog->SetProcedure(reinterpret_cast<DLGPROC>(value));
-      else if (dialog != nullptr && index == DWLP_USER) dialog->SetDialogUser(value);
-      else return 0;
+      if (dialog != nullptr && index == DWLP_MSGRESULT)
+        dialog->SetMessageResult(value);
+      else if (dialog != nullptr && index == DWLP_DLGPROC)
+        dialog->SetProcedure(reinterpret_cast<DLGPROC>(value));
+      else if (dialog != nullptr && index == DWLP_USER)
+        dialog->SetDialogUser(value);
+      else
+        return 0;
   }
   windows_.Invalidate(window);
   return previous;

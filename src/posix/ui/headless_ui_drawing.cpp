@@ -87,19 +87,18 @@ bool HeadlessUi::DrawTransparentBitmap(HDC dc, LONG x, LONG y, HMODULE module, U
   const auto bitmap = bitmaps_.PictureOf(bits, size);
   if (bitmap == nullptr) return false;
   const gfx::Point at{context->origin.x + x, context->origin.y + y};
-  Draw(*context, [bitmap, at, key = ToRgb(transparent)](gfx::Picture& canvas) {
-    canvas.BlitMasked(*bitmap, at.x, at.y, key);
-  });
+  Draw(*context,
+       [bitmap, at, key = ToRgb(transparent)](gfx::Picture& canvas) { canvas.BlitMasked(*bitmap, at.x, at.y, key); });
   return true;
 }
 
 bool HeadlessUi::DrawPolyline(HDC dc, COLORREF colour, const UiPoint* points, UINT count) {
   const DeviceContext* context = drawing_.FindDc(dc);
-  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr || (points == nullptr && count != 0))
+  if (context == nullptr || windows_.FindAs<DialogWindow>(context->root) == nullptr ||
+      (points == nullptr && count != 0))
     return false;
   std::vector<gfx::Point> line;
-  for (UINT i = 0; i < count; ++i)
-    line.push_back({context->origin.x + points[i].x, context->origin.y + points[i].y});
+  for (UINT i = 0; i < count; ++i) line.push_back({context->origin.x + points[i].x, context->origin.y + points[i].y});
   Draw(*context, [line = std::move(line), pen = ToRgb(colour)](gfx::Picture& canvas) { canvas.Polyline(line, pen); });
   return true;
 }

@@ -30,7 +30,8 @@ HICON HeadlessUi::LoadIconResource(HMODULE module, UINT id) {
   std::string error;
   const ModuleResources* resources = ModuleResources::Of(module, &error);
   const HICON icon = resources != nullptr ? icons_.Load(*resources, id, &error) : nullptr;
-  if (icon == nullptr) SetLastError(resources == nullptr ? ERROR_RESOURCE_DATA_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
+  if (icon == nullptr)
+    SetLastError(resources == nullptr ? ERROR_RESOURCE_DATA_NOT_FOUND : ERROR_RESOURCE_NAME_NOT_FOUND);
   return icon;
 }
 

@@ -62,8 +62,8 @@ INT_PTR HeadlessUi::OpenWithShell(HWND owner, const WCHAR* verb, const WCHAR* fi
   return file == nullptr || *file == 0 ? kShellFileNotFound : kShellOpened;
 }
 
-bool HeadlessUi::ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter,
-                                  WCHAR* file, DWORD fileUnits) {
+bool HeadlessUi::ChooseFileToOpen(HWND owner, const WCHAR* title, const WCHAR* folder, const WCHAR* filter, WCHAR* file,
+                                  DWORD fileUnits) {
   WString filters;
   for (const WCHAR* part = filter; part != nullptr && *part != 0; part += std::char_traits<WCHAR>::length(part) + 1)
     filters += (filters.empty() ? u"" : u"|") + WString(part);

@@ -21,8 +21,7 @@ void HeadlessUi::Subclass(Window& window, WNDPROC procedure) {
   window.SetSubclass(procedure == &ClassProcedure ? nullptr : procedure);
 }
 
-LRESULT HeadlessUi::CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam,
-                                        LPARAM lParam) {
+LRESULT HeadlessUi::CallWindowProcedure(WNDPROC procedure, HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
   return procedure != nullptr ? procedure(window, message, wParam, lParam) : 0;
 }
 

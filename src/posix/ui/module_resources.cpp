@@ -28,7 +28,8 @@ void AddOnce(std::map<UINT, Value>& map, UINT id, Value value, const char* kind,
 void CheckBitmap(UINT id, std::span<const BYTE> data) {
   ByteReader dib(data, "bitmap " + std::to_string(id));
   const DWORD headerSize = dib.Dword("the header size");
-  if (headerSize < 12 || headerSize > data.size()) dib.Fail("the header claims " + std::to_string(headerSize) + " bytes");
+  if (headerSize < 12 || headerSize > data.size())
+    dib.Fail("the header claims " + std::to_string(headerSize) + " bytes");
 }
 
 }  // namespace
@@ -47,19 +48,13 @@ void ModuleResources::Read(std::span<const BYTE> bytes) {
     if (!entry.name.isNumber) continue;
     const UINT id = entry.name.number;
     switch (entry.type.number) {
-      case kResourceDialog:
-        AddOnce(dialogs_, id, ReadDialogTemplate(id, entry.data), "dialog", file);
-        break;
+      case kResourceDialog: AddOnce(dialogs_, id, ReadDialogTemplate(id, entry.data), "dialog", file); break;
       case kResourceBitmap:
         CheckBitmap(id, entry.data);
         AddOnce(bitmaps_, id, std::vector<BYTE>(entry.data.begin(), entry.data.end()), "bitmap", file);
         break;
-      case kResourceIcon:
-        AddOnce(images, id, entry.data, "icon image", file);
-        break;
-      case kResourceGroupIcon:
-        AddOnce(groups, id, entry.data, "icon", file);
-        break;
+      case kResourceIcon: AddOnce(images, id, entry.data, "icon image", file); break;
+      case kResourceGroupIcon: AddOnce(groups, id, entry.data, "icon", file); break;
     }
   }
   const IconImageLookup imageOf = [&images](WORD number) -> std::optional<std::span<const BYTE>> {

@@ -9,7 +9,7 @@
 namespace zl::posix::ui {
 namespace {
 
-constexpr int kTextGap = 4;           // between a check box's square and its text
+constexpr int kTextGap = 4;  // between a check box's square and its text
 constexpr int kGroupCaptionIndent = 7;
 
 void PaintGroupBox(PaintContext& context, const ButtonControl& button, const gfx::Rect& rect) {
@@ -40,8 +40,8 @@ void PaintCheckable(PaintContext& context, const ButtonControl& button, const gf
   const gfx::Rect text{rect.left + box + kTextGap, rect.top, rect.right, rect.bottom};
   const bool multiline = (button.Style() & BS_MULTILINE) != 0;
   context.Text(text, button.Text(),
-               gfx::DT_LEFT | (multiline ? gfx::DT_WORDBREAK : gfx::DT_VCENTER | gfx::DT_SINGLELINE),
-               button.Enabled(), gfx::SysColor(gfx::COLOR_BTNTEXT));
+               gfx::DT_LEFT | (multiline ? gfx::DT_WORDBREAK : gfx::DT_VCENTER | gfx::DT_SINGLELINE), button.Enabled(),
+               gfx::SysColor(gfx::COLOR_BTNTEXT));
   if (context.Focused(button) && !button.Text().empty()) {
     const int width = std::min(text.Width(), context.TextWidth(button.Text()) + 2);
     const int top = text.top + (text.Height() - context.LineHeight()) / 2;

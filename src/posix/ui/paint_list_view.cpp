@@ -29,8 +29,8 @@ void PaintListView(PaintContext& context, const Window& control) {
     const gfx::Rect item{x, inside.top, x + column.width, inside.top + headerHeight};
     context.canvas.FillRect(item, gfx::SysColor(gfx::COLOR_BTNFACE));
     const gfx::Rect face = gfx::Edge(context.canvas, item, gfx::EDGE_RAISED, gfx::BF_RECT | gfx::BF_SOFT);
-    context.Text({face.left + kSubItemMargin - 2, face.top, face.right, face.bottom}, column.text, flags, list.Enabled(),
-                 gfx::SysColor(gfx::COLOR_BTNTEXT));
+    context.Text({face.left + kSubItemMargin - 2, face.top, face.right, face.bottom}, column.text, flags,
+                 list.Enabled(), gfx::SysColor(gfx::COLOR_BTNTEXT));
     x = item.right;
   }
   if (x < inside.right) {

@@ -29,7 +29,8 @@ void PaintUpDown(PaintContext& context, const Window& control) {
   gfx::ClipScope clip(context.canvas, rect);
   const int middle = rect.top + rect.Height() / 2;
   const gfx::Rgb arrow = gfx::SysColor(control.Enabled() ? gfx::COLOR_BTNTEXT : gfx::COLOR_GRAYTEXT);
-  DrawArrow(context.canvas, gfx::DrawPushButton(context.canvas, {rect.left, rect.top, rect.right, middle}), true, arrow);
+  DrawArrow(context.canvas, gfx::DrawPushButton(context.canvas, {rect.left, rect.top, rect.right, middle}), true,
+            arrow);
   DrawArrow(context.canvas, gfx::DrawPushButton(context.canvas, {rect.left, middle, rect.right, rect.bottom}), false,
             arrow);
 }

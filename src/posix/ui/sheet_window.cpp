@@ -77,9 +77,9 @@ int SheetWindow::IndexOf(HWND window) const {
 HWND SheetWindow::Make(int index) {
   if (const HWND existing = PageWindow(index)) return existing;
   Page& page = *pages_[static_cast<std::size_t>(index)];
-  const HWND window = Headless().CreateModelessDialog(page.record.hInstance, ResourceId(page.record.pszTemplate),
-                                                      Handle(), page.record.pfnDlgProc,
-                                                      reinterpret_cast<LPARAM>(&page.record));
+  const HWND window =
+      Headless().CreateModelessDialog(page.record.hInstance, ResourceId(page.record.pszTemplate), Handle(),
+                                      page.record.pfnDlgProc, reinterpret_cast<LPARAM>(&page.record));
   Window* made = Manager().Find(window);
   if (made == nullptr) return nullptr;
   made->SetRect(made->Rect().Offset(kPageLeft, kPageTop));
@@ -110,7 +110,8 @@ void SheetWindow::ShowOnly(int index) {
 bool SheetWindow::Select(int index) {
   if (index < 0 || index >= PageCount()) return false;
   WindowManager::Scope scope(Manager());
-  if (const HWND leaving = PageWindow(current_); leaving != nullptr && Notify(leaving, PSN_KILLACTIVE) != 0) return false;
+  if (const HWND leaving = PageWindow(current_); leaving != nullptr && Notify(leaving, PSN_KILLACTIVE) != 0)
+    return false;
   const HWND page = Make(index);
   if (page == nullptr) return false;
   Notify(page, PSN_SETACTIVE);
@@ -146,21 +147,16 @@ bool SheetWindow::Cancel() {
 
 LRESULT SheetWindow::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case PSM_SETCURSEL:
-      return Select(static_cast<int>(wParam)) ? TRUE : FALSE;
+    case PSM_SETCURSEL: return Select(static_cast<int>(wParam)) ? TRUE : FALSE;
     case PSM_CHANGED:
     case PSM_UNCHANGED:
       if (const int index = IndexOf(reinterpret_cast<HWND>(wParam)); index >= 0)
         pages_[static_cast<std::size_t>(index)]->changed = message == PSM_CHANGED;
       return 0;
-    case PSM_GETCURRENTPAGEHWND:
-      return reinterpret_cast<LRESULT>(PageWindow(current_));
-    case PSM_HWNDTOINDEX:
-      return IndexOf(reinterpret_cast<HWND>(wParam));
-    case PSM_INDEXTOHWND:
-      return reinterpret_cast<LRESULT>(PageWindow(static_cast<int>(wParam)));
-    default:
-      return Window::Receive(message, wParam, lParam);
+    case PSM_GETCURRENTPAGEHWND: return reinterpret_cast<LRESULT>(PageWindow(current_));
+    case PSM_HWNDTOINDEX: return IndexOf(reinterpret_cast<HWND>(wParam));
+    case PSM_INDEXTOHWND: return reinterpret_cast<LRESULT>(PageWindow(static_cast<int>(wParam)));
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 

@@ -13,8 +13,7 @@ void ReadStringBlock(const NameOrNumber& name, std::span<const BYTE> data, std::
     const std::span<const BYTE> units = reader.Bytes(2u * length, "a string");
     if (length == 0) continue;
     WString text(length, u'\0');
-    for (std::size_t k = 0; k < length; ++k)
-      text[k] = static_cast<WCHAR>(units[2 * k] | units[2 * k + 1] << 8);
+    for (std::size_t k = 0; k < length; ++k) text[k] = static_cast<WCHAR>(units[2 * k] | units[2 * k + 1] << 8);
     if (!strings.emplace(first + i, std::move(text)).second)
       reader.Fail("string " + std::to_string(first + i) + " is defined twice");
   }

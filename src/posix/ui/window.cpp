@@ -41,20 +41,15 @@ LRESULT Window::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETTEXT:
       if (StoreText(lParam != 0 ? WStringView(reinterpret_cast<const WCHAR*>(lParam)) : WStringView())) Invalidate();
       return TRUE;
-    case WM_GETTEXT:
-      return CopyText(text_, wParam, lParam);
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(text_.size());
-    case WM_PAINT:
-      Validate();
-      return 0;
+    case WM_GETTEXT: return CopyText(text_, wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(text_.size());
+    case WM_PAINT: Validate(); return 0;
     case WM_HELP:
     case WM_CONTEXTMENU:
       // Passed on to the parent of a child window only: a pop-up's owner, such as the page
       // under a modal dialog, never sees the help its dialog was asked for.
       return (style_ & WS_CHILD) != 0 && parent_ != nullptr ? manager_.Dispatch(parent_, message, wParam, lParam) : 0;
-    default:
-      return 0;
+    default: return 0;
   }
 }
 
@@ -66,7 +61,8 @@ bool Window::StoreText(WStringView text) {
 
 LRESULT Window::NotifyCommand(WORD code) {
   if (destroyed_) return 0;
-  return manager_.Dispatch(parent_, WM_COMMAND, MakeWParam(static_cast<WORD>(id_), code), reinterpret_cast<LPARAM>(handle_));
+  return manager_.Dispatch(parent_, WM_COMMAND, MakeWParam(static_cast<WORD>(id_), code),
+                           reinterpret_cast<LPARAM>(handle_));
 }
 
 LRESULT Window::NotifyParent(NMHDR& header) {

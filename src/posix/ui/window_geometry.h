@@ -3,8 +3,8 @@
 // client area and the screen.
 #pragma once
 
-#include "posix/ui/gfx/geometry.h"
 #include "posix/ui/dialog_template.h"
+#include "posix/ui/gfx/geometry.h"
 #include "posix/ui/window_manager.h"
 
 namespace zl::posix::ui {

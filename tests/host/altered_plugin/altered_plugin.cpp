@@ -66,8 +66,8 @@ class AlteredPlugin final : public IPrintOemUI, public IZlDocumentScan {
   HRESULT ZL_STDCALL DevQueryPrintEx(OEMUIOBJ* a, void* b, DEVMODEW* c, void* d) override {
     return real_->DevQueryPrintEx(a, b, c, d);
   }
-  HRESULT ZL_STDCALL DeviceCapabilities(OEMUIOBJ* a, HANDLE b, WCHAR* c, WORD d, void* e, DEVMODEW* f, void* g,
-                                        DWORD h, DWORD* i) override {
+  HRESULT ZL_STDCALL DeviceCapabilities(OEMUIOBJ* a, HANDLE b, WCHAR* c, WORD d, void* e, DEVMODEW* f, void* g, DWORD h,
+                                        DWORD* i) override {
     return real_->DeviceCapabilities(a, b, c, d, e, f, g, h, i);
   }
   HRESULT ZL_STDCALL UpgradePrinter(DWORD a, BYTE* b) override { return real_->UpgradePrinter(a, b); }
@@ -96,7 +96,8 @@ class AlteredPlugin final : public IPrintOemUI, public IZlDocumentScan {
 
 // Makes the real plug-in's object and wraps it.
 HRESULT CreateAltered(const IID& riid, void** ppv) {
-  auto getClassObject = reinterpret_cast<PFN_DllGetClassObject>(Library().FindExport(RealPlugin(), "DllGetClassObject"));
+  auto getClassObject =
+      reinterpret_cast<PFN_DllGetClassObject>(Library().FindExport(RealPlugin(), "DllGetClassObject"));
   if (getClassObject == nullptr) return E_FAIL;
   void* factory = nullptr;
   HRESULT result = getClassObject(CLSID_OEMUI, IID_IClassFactory, &factory);
@@ -139,7 +140,7 @@ class AlteredFactory final : public IClassFactory {
 }  // namespace zl
 
 extern "C" __attribute__((visibility("default"))) zl::HRESULT DllGetClassObject(const zl::CLSID& rclsid,
-                                                                                 const zl::IID& riid, void** ppv) {
+                                                                                const zl::IID& riid, void** ppv) {
   static zl::AlteredFactory factory;
   if (!(rclsid == zl::CLSID_OEMUI)) return zl::CLASS_E_CLASSNOTAVAILABLE;
   return factory.QueryInterface(riid, ppv);

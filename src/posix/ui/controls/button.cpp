@@ -14,20 +14,15 @@ bool ButtonControl::IsCheckable() const {
     case BS_3STATE:
     case BS_AUTO3STATE:
     case BS_RADIOBUTTON:
-    case BS_AUTORADIOBUTTON:
-      return true;
-    default:
-      return false;
+    case BS_AUTORADIOBUTTON: return true;
+    default: return false;
   }
 }
 
 LRESULT ButtonControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   switch (message) {
-    case BM_GETCHECK:
-      return IsCheckable() ? check_ : BST_UNCHECKED;
-    case BM_SETCHECK:
-      SetCheck(wParam);
-      return 0;
+    case BM_GETCHECK: return IsCheckable() ? check_ : BST_UNCHECKED;
+    case BM_SETCHECK: SetCheck(wParam); return 0;
     case BM_CLICK:
       if (Manager().IsReachable(Handle())) Click();
       return 0;
@@ -35,8 +30,7 @@ LRESULT ButtonControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_KILLFOCUS:
       Invalidate();  // the focus rectangle
       return 0;
-    default:
-      return Window::Receive(message, wParam, lParam);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 
@@ -56,17 +50,10 @@ bool ButtonControl::Click() {
   WindowManager::Scope scope(Manager());
   Manager().SetFocus(Handle());
   switch (Kind()) {
-    case BS_AUTOCHECKBOX:
-      SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED);
-      break;
-    case BS_AUTO3STATE:
-      SetCheck((check_ + 1) % 3);
-      break;
-    case BS_AUTORADIOBUTTON:
-      CheckInGroup();
-      break;
-    default:
-      break;
+    case BS_AUTOCHECKBOX: SetCheck(check_ == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED); break;
+    case BS_AUTO3STATE: SetCheck((check_ + 1) % 3); break;
+    case BS_AUTORADIOBUTTON: CheckInGroup(); break;
+    default: break;
   }
   NotifyCommand(BN_CLICKED);
   return true;

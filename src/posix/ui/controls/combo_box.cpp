@@ -41,7 +41,9 @@ LRESULT ComboBoxControl::ToEdit(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT ComboBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto text = [lParam] { return lParam != 0 ? WStringView(reinterpret_cast<const WCHAR*>(lParam)) : WStringView(); };
+  const auto text = [lParam] {
+    return lParam != 0 ? WStringView(reinterpret_cast<const WCHAR*>(lParam)) : WStringView();
+  };
   switch (message) {
     case CB_ADDSTRING:
     case CB_INSERTSTRING: {
@@ -54,8 +56,10 @@ LRESULT ComboBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       const auto index = static_cast<LONG_PTR>(wParam);
       if (!entries_.Has(index)) return CB_ERR;
       entries_.Erase(static_cast<INT>(index));
-      if (index == selection_) Select(-1);
-      else if (index < selection_) --selection_;
+      if (index == selection_)
+        Select(-1);
+      else if (index < selection_)
+        --selection_;
       Invalidate();
       return entries_.Count();
     }
@@ -63,10 +67,8 @@ LRESULT ComboBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       entries_.Clear();
       Select(-1);
       return 0;
-    case CB_GETCOUNT:
-      return entries_.Count();
-    case CB_GETCURSEL:
-      return selection_;
+    case CB_GETCOUNT: return entries_.Count();
+    case CB_GETCURSEL: return selection_;
     case CB_SETCURSEL: {
       const auto index = static_cast<LONG_PTR>(wParam);
       Select(entries_.Has(index) ? static_cast<INT>(index) : -1);
@@ -89,18 +91,14 @@ LRESULT ComboBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return TRUE;
     }
     case CB_FINDSTRING:
-    case CB_FINDSTRINGEXACT:
-      return entries_.Find(static_cast<LONG_PTR>(wParam), text(), message == CB_FINDSTRINGEXACT);
+    case CB_FINDSTRINGEXACT: return entries_.Find(static_cast<LONG_PTR>(wParam), text(), message == CB_FINDSTRINGEXACT);
     case CB_SELECTSTRING: {
       const INT index = entries_.Find(static_cast<LONG_PTR>(wParam), text(), false);
       if (index >= 0) Select(index);
       return index;
     }
-    case CB_LIMITTEXT:
-      ToEdit(EM_LIMITTEXT, wParam, 0);
-      return TRUE;
-    case CB_GETEDITSEL:
-      return ToEdit(EM_GETSEL, wParam, lParam);
+    case CB_LIMITTEXT: ToEdit(EM_LIMITTEXT, wParam, 0); return TRUE;
+    case CB_GETEDITSEL: return ToEdit(EM_GETSEL, wParam, lParam);
     case CB_SETEDITSEL: {
       if (edit_ == nullptr) return CB_ERR;
       const auto start = static_cast<std::int16_t>(LowWord(static_cast<ULONG_PTR>(lParam)));
@@ -108,12 +106,9 @@ LRESULT ComboBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       ToEdit(EM_SETSEL, static_cast<WPARAM>(static_cast<INT_PTR>(start)), end);
       return TRUE;
     }
-    case WM_SETTEXT:
-      return ToEdit(message, wParam, lParam);
-    case WM_GETTEXT:
-      return CopyText(ShownText(), wParam, lParam);
-    case WM_GETTEXTLENGTH:
-      return static_cast<LRESULT>(ShownText().size());
+    case WM_SETTEXT: return ToEdit(message, wParam, lParam);
+    case WM_GETTEXT: return CopyText(ShownText(), wParam, lParam);
+    case WM_GETTEXTLENGTH: return static_cast<LRESULT>(ShownText().size());
     case WM_COMMAND:
       if (reinterpret_cast<HWND>(lParam) == edit_ && edit_ != nullptr) {
         switch (HighWord(wParam)) {
@@ -123,14 +118,9 @@ LRESULT ComboBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
         }
       }
       return 0;
-    case WM_SETFOCUS:
-      Invalidate();
-      return NotifyCommand(CBN_SETFOCUS);
-    case WM_KILLFOCUS:
-      Invalidate();
-      return NotifyCommand(CBN_KILLFOCUS);
-    default:
-      return Window::Receive(message, wParam, lParam);
+    case WM_SETFOCUS: Invalidate(); return NotifyCommand(CBN_SETFOCUS);
+    case WM_KILLFOCUS: Invalidate(); return NotifyCommand(CBN_KILLFOCUS);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 

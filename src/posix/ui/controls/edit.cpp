@@ -59,14 +59,9 @@ LRESULT EditControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case EM_REPLACESEL:
       ReplaceSelection(lParam != 0 ? WStringView(reinterpret_cast<const WCHAR*>(lParam)) : WStringView());
       return 0;
-    case EM_LIMITTEXT:
-      limit_ = wParam == 0 ? kDefaultLimit : static_cast<std::size_t>(wParam);
-      return 0;
-    case EM_GETLIMITTEXT:
-      return static_cast<LRESULT>(limit_);
-    case WM_CHAR:
-      Type(static_cast<WCHAR>(wParam));
-      return 0;
+    case EM_LIMITTEXT: limit_ = wParam == 0 ? kDefaultLimit : static_cast<std::size_t>(wParam); return 0;
+    case EM_GETLIMITTEXT: return static_cast<LRESULT>(limit_);
+    case WM_CHAR: Type(static_cast<WCHAR>(wParam)); return 0;
     case WM_SETFOCUS:
       Invalidate();
       NotifyCommand(EN_SETFOCUS);
@@ -75,8 +70,7 @@ LRESULT EditControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       NotifyCommand(EN_KILLFOCUS);
       return 0;
-    default:
-      return Window::Receive(message, wParam, lParam);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 

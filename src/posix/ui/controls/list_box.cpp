@@ -6,7 +6,9 @@
 namespace zl::posix::ui {
 
 LRESULT ListBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
-  const auto text = [lParam] { return lParam != 0 ? WStringView(reinterpret_cast<const WCHAR*>(lParam)) : WStringView(); };
+  const auto text = [lParam] {
+    return lParam != 0 ? WStringView(reinterpret_cast<const WCHAR*>(lParam)) : WStringView();
+  };
   const auto index = static_cast<LONG_PTR>(wParam);
   switch (message) {
     case LB_ADDSTRING:
@@ -19,8 +21,10 @@ LRESULT ListBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case LB_DELETESTRING:
       if (!entries_.Has(index)) return LB_ERR;
       entries_.Erase(static_cast<INT>(index));
-      if (index == selection_) selection_ = -1;
-      else if (index < selection_) --selection_;
+      if (index == selection_)
+        selection_ = -1;
+      else if (index < selection_)
+        --selection_;
       Invalidate();
       return entries_.Count();
     case LB_RESETCONTENT:
@@ -28,10 +32,8 @@ LRESULT ListBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       selection_ = -1;
       Invalidate();
       return 0;
-    case LB_GETCOUNT:
-      return entries_.Count();
-    case LB_GETCURSEL:
-      return selection_;
+    case LB_GETCOUNT: return entries_.Count();
+    case LB_GETCURSEL: return selection_;
     case LB_SETCURSEL:
       selection_ = entries_.Has(index) ? static_cast<INT>(index) : -1;
       Invalidate();
@@ -43,15 +45,13 @@ LRESULT ListBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       // The caller's buffer holds LB_GETTEXTLEN + 1 units, as the message requires.
       return message == LB_GETTEXT ? CopyText(entry, entry.size() + 1, lParam) : static_cast<LRESULT>(entry.size());
     }
-    case LB_GETITEMDATA:
-      return entries_.Has(index) ? entries_.At(static_cast<INT>(index)).data : LB_ERR;
+    case LB_GETITEMDATA: return entries_.Has(index) ? entries_.At(static_cast<INT>(index)).data : LB_ERR;
     case LB_SETITEMDATA:
       if (!entries_.Has(index)) return LB_ERR;
       entries_.At(static_cast<INT>(index)).data = lParam;
       return TRUE;
     case LB_FINDSTRING:
-    case LB_FINDSTRINGEXACT:
-      return entries_.Find(index, text(), message == LB_FINDSTRINGEXACT);
+    case LB_FINDSTRINGEXACT: return entries_.Find(index, text(), message == LB_FINDSTRINGEXACT);
     case WM_SETFOCUS:
       Invalidate();
       Notify(LBN_SETFOCUS);
@@ -60,8 +60,7 @@ LRESULT ListBoxControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       Notify(LBN_KILLFOCUS);
       return 0;
-    default:
-      return Window::Receive(message, wParam, lParam);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 

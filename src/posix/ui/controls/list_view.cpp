@@ -11,9 +11,7 @@ namespace {
 // LPSTR_TEXTCALLBACKW: the text is asked for when needed, which the toolkit does not model.
 const WCHAR* const kTextCallback = reinterpret_cast<const WCHAR*>(static_cast<INT_PTR>(-1));
 
-WString TextOf(const WCHAR* text) {
-  return text == nullptr || text == kTextCallback ? WString() : WString(text);
-}
+WString TextOf(const WCHAR* text) { return text == nullptr || text == kTextCallback ? WString() : WString(text); }
 
 }  // namespace
 
@@ -24,7 +22,8 @@ LRESULT ListViewControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     case LVM_INSERTCOLUMNW: {
       const auto* column = reinterpret_cast<const LVCOLUMNW*>(lParam);
       if (column == nullptr) return -1;
-      const auto position = static_cast<std::size_t>(std::clamp<LONG_PTR>(index, 0, static_cast<LONG_PTR>(columns_.size())));
+      const auto position =
+          static_cast<std::size_t>(std::clamp<LONG_PTR>(index, 0, static_cast<LONG_PTR>(columns_.size())));
       Column added;
       if ((column->mask & LVCF_TEXT) != 0) added.text = TextOf(column->pszText);
       if ((column->mask & LVCF_WIDTH) != 0) added.width = column->cx;
@@ -35,13 +34,15 @@ LRESULT ListViewControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_SETCOLUMNWIDTH:
       if (index < 0 || index >= static_cast<LONG_PTR>(columns_.size())) return FALSE;
-      columns_[static_cast<std::size_t>(index)].width = static_cast<std::int16_t>(LowWord(static_cast<ULONG_PTR>(lParam)));
+      columns_[static_cast<std::size_t>(index)].width =
+          static_cast<std::int16_t>(LowWord(static_cast<ULONG_PTR>(lParam)));
       Invalidate();
       return TRUE;
     case LVM_GETCOLUMNWIDTH:
-      return index >= 0 && index < static_cast<LONG_PTR>(columns_.size()) ? columns_[static_cast<std::size_t>(index)].width : 0;
-    case LVM_INSERTITEMW:
-      return item != nullptr ? InsertRow(*item) : -1;
+      return index >= 0 && index < static_cast<LONG_PTR>(columns_.size())
+                 ? columns_[static_cast<std::size_t>(index)].width
+                 : 0;
+    case LVM_INSERTITEMW: return item != nullptr ? InsertRow(*item) : -1;
     case LVM_SETITEMTEXTW:
       if (item == nullptr || !HasRow(index) || item->iSubItem < 0) return FALSE;
       {
@@ -58,10 +59,8 @@ LRESULT ListViewControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       return CopyText(sub < cells.size() ? cells[sub] : WString(), static_cast<WPARAM>(item->cchTextMax),
                       reinterpret_cast<LPARAM>(item->pszText));
     }
-    case LVM_GETITEMW:
-      return item != nullptr ? GetRow(*item) : FALSE;
-    case LVM_SETITEMW:
-      return item != nullptr ? SetRow(*item) : FALSE;
+    case LVM_GETITEMW: return item != nullptr ? GetRow(*item) : FALSE;
+    case LVM_SETITEMW: return item != nullptr ? SetRow(*item) : FALSE;
     case LVM_SETITEMSTATE:
       if (item == nullptr || (index != -1 && !HasRow(index))) return FALSE;
       SetState(index, item->state, item->stateMask);
@@ -76,12 +75,9 @@ LRESULT ListViewControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
     }
     case LVM_GETSELECTEDCOUNT:
       return std::count_if(rows_.begin(), rows_.end(), [](const Row& row) { return (row.state & LVIS_SELECTED) != 0; });
-    case LVM_GETITEMCOUNT:
-      return static_cast<LRESULT>(rows_.size());
-    case LVM_DELETEITEM:
-      return DeleteRow(index);
-    case LVM_DELETEALLITEMS:
-      return DeleteAllRows();
+    case LVM_GETITEMCOUNT: return static_cast<LRESULT>(rows_.size());
+    case LVM_DELETEITEM: return DeleteRow(index);
+    case LVM_DELETEALLITEMS: return DeleteAllRows();
     case LVM_SETEXTENDEDLISTVIEWSTYLE: {
       const DWORD previous = extendedStyle_;
       const DWORD mask = wParam == 0 ? ~DWORD{0} : static_cast<DWORD>(wParam);
@@ -89,10 +85,8 @@ LRESULT ListViewControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       return previous;
     }
-    case LVM_GETEXTENDEDLISTVIEWSTYLE:
-      return extendedStyle_;
-    case LVM_ENSUREVISIBLE:
-      return TRUE;
+    case LVM_GETEXTENDEDLISTVIEWSTYLE: return extendedStyle_;
+    case LVM_ENSUREVISIBLE: return TRUE;
     case WM_SETFOCUS:
     case WM_KILLFOCUS: {
       Invalidate();
@@ -100,8 +94,7 @@ LRESULT ListViewControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       header.code = message == WM_SETFOCUS ? NM_SETFOCUS : NM_KILLFOCUS;
       return NotifyParent(header);
     }
-    default:
-      return Window::Receive(message, wParam, lParam);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 

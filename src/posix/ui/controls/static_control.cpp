@@ -14,10 +14,8 @@ LRESULT StaticControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       Invalidate();
       return reinterpret_cast<LRESULT>(previous);
     }
-    case STM_GETICON:
-      return reinterpret_cast<LRESULT>(icon_);
-    default:
-      return Window::Receive(message, wParam, lParam);
+    case STM_GETICON: return reinterpret_cast<LRESULT>(icon_);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 

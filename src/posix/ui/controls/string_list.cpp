@@ -26,7 +26,8 @@ INT StringList::Find(LONG_PTR after, WStringView text, bool exact) const {
   for (INT step = 0; step < count; ++step) {
     const INT index = (start + step) % count;
     const WStringView entry = At(index).text;
-    if (exact ? SameLetters(entry, text) : (entry.size() >= text.size() && SameLetters(entry.substr(0, text.size()), text)))
+    if (exact ? SameLetters(entry, text)
+              : (entry.size() >= text.size() && SameLetters(entry.substr(0, text.size()), text)))
       return index;
   }
   return -1;

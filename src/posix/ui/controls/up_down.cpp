@@ -65,16 +65,13 @@ LRESULT UpDownControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
   const auto low = static_cast<std::int16_t>(LowWord(static_cast<ULONG_PTR>(lParam)));
   const auto high = static_cast<std::int16_t>(HighWord(static_cast<ULONG_PTR>(lParam)));
   switch (message) {
-    case UDM_SETBUDDY:
-      return reinterpret_cast<LRESULT>(AttachBuddy(reinterpret_cast<HWND>(wParam)));
-    case UDM_GETBUDDY:
-      return reinterpret_cast<LRESULT>(buddy_);
+    case UDM_SETBUDDY: return reinterpret_cast<LRESULT>(AttachBuddy(reinterpret_cast<HWND>(wParam)));
+    case UDM_GETBUDDY: return reinterpret_cast<LRESULT>(buddy_);
     case UDM_SETRANGE:  // MAKELONG(highest, lowest)
       maximum_ = low;
       minimum_ = high;
       return 0;
-    case UDM_GETRANGE:
-      return MakeLong(static_cast<WORD>(maximum_), static_cast<WORD>(minimum_));
+    case UDM_GETRANGE: return MakeLong(static_cast<WORD>(maximum_), static_cast<WORD>(minimum_));
     case UDM_SETRANGE32:
       minimum_ = static_cast<INT>(wParam);
       maximum_ = static_cast<INT>(lParam);
@@ -98,8 +95,7 @@ LRESULT UpDownControl::Receive(UINT message, WPARAM wParam, LPARAM lParam) {
       if (lParam != 0) *reinterpret_cast<BOOL*>(lParam) = failed ? TRUE : FALSE;
       return position_;
     }
-    default:
-      return Window::Receive(message, wParam, lParam);
+    default: return Window::Receive(message, wParam, lParam);
   }
 }
 
@@ -155,9 +151,9 @@ void UpDownControl::Step(INT delta) {
   if (NotifyParent(notice.hdr) == 0) {
     INT next = position_ + step;
     if (!InRange(next))
-      next = (Style() & UDS_WRAP) != 0 ? (next > std::max(minimum_, maximum_) ? std::min(minimum_, maximum_)
-                                                                               : std::max(minimum_, maximum_))
-                                       : Clamp(next);
+      next = (Style() & UDS_WRAP) != 0
+                 ? (next > std::max(minimum_, maximum_) ? std::min(minimum_, maximum_) : std::max(minimum_, maximum_))
+                 : Clamp(next);
     if (next != position_) SetPosition(next);
   }
   Manager().Dispatch(ParentHandle(), WM_VSCROLL, MakeWParam(SB_THUMBPOSITION, static_cast<WORD>(position_)),

@@ -13,9 +13,7 @@ constexpr uint32_t kBiRle4 = 2;
 constexpr uint32_t kBiBitfields = 3;
 constexpr uint32_t kMaxTableEntries = 256;
 
-uint16_t U16(std::span<const uint8_t> b, std::size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+uint16_t U16(std::span<const uint8_t> b, std::size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 uint32_t U32(std::span<const uint8_t> b, std::size_t at) {
   return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
          (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -35,17 +33,16 @@ std::string N(uint64_t value) { return std::to_string(value); }
 // the colour table.
 class DibReader {
  public:
-  static std::optional<Dib> Read(std::span<const uint8_t> bytes, std::size_t info,
-                                 std::optional<uint64_t> pixels_at, bool icon_image,
-                                 std::string* error) {
+  static std::optional<Dib> Read(std::span<const uint8_t> bytes, std::size_t info, std::optional<uint64_t> pixels_at,
+                                 bool icon_image, std::string* error) {
     Dib dib;
     if (!ReadInto(dib, bytes, info, pixels_at, icon_image, error)) return std::nullopt;
     return dib;
   }
 
  private:
-  static bool ReadInto(Dib& dib, std::span<const uint8_t> bytes, std::size_t info,
-                       std::optional<uint64_t> pixels_at, bool icon_image, std::string* error) {
+  static bool ReadInto(Dib& dib, std::span<const uint8_t> bytes, std::size_t info, std::optional<uint64_t> pixels_at,
+                       bool icon_image, std::string* error) {
     const std::size_t available = bytes.size() - info;  // info <= bytes.size() (callers)
     if (available < 4) {
       return Fail(error, "bitmap header truncated: " + N(available) + " bytes where a BITMAPINFOHEADER needs 40");
@@ -54,14 +51,13 @@ class DibReader {
     if (header_size == kCoreHeaderSize) {
       return Fail(error, "BITMAPCOREHEADER (OS/2) bitmaps are not supported");
     }
-    if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 &&
-        header_size != 124) {
+    if (header_size != 40 && header_size != 52 && header_size != 56 && header_size != 108 && header_size != 124) {
       return Fail(error, "unknown bitmap header size " + N(header_size) +
                              " (expected 40 for a BITMAPINFOHEADER, or 52, 56, 108, 124)");
     }
     if (available < header_size) {
-      return Fail(error, "bitmap header truncated: " + N(available) + " bytes where its header needs " +
-                             N(header_size));
+      return Fail(error,
+                  "bitmap header truncated: " + N(available) + " bytes where its header needs " + N(header_size));
     }
     const int32_t width = I32(bytes, info + 4);
     const int32_t raw_height = I32(bytes, info + 8);
@@ -75,8 +71,7 @@ class DibReader {
       return Fail(error, N(bpp) + " bits per pixel is not supported (only 1, 4, 8, 24 and 32)");
     }
     if (compression == kBiRle8 || compression == kBiRle4) {
-      return Fail(error, std::string("RLE-compressed bitmaps (") +
-                             (compression == kBiRle8 ? "BI_RLE8" : "BI_RLE4") +
+      return Fail(error, std::string("RLE-compressed bitmaps (") + (compression == kBiRle8 ? "BI_RLE8" : "BI_RLE4") +
                              ") are not supported; only BI_RGB");
     }
     if (compression == kBiBitfields) {
@@ -162,8 +157,7 @@ std::optional<Dib> Dib::Parse(std::span<const uint8_t> bytes, std::string* error
   return DibReader::Read(bytes, kFileHeaderSize, uint64_t{offset}, false, error);
 }
 
-std::optional<Dib> Dib::ParsePacked(std::span<const uint8_t> bytes, std::string* error,
-                                    bool icon_image) {
+std::optional<Dib> Dib::ParsePacked(std::span<const uint8_t> bytes, std::string* error, bool icon_image) {
   return DibReader::Read(bytes, 0, std::nullopt, icon_image, error);
 }
 
@@ -176,12 +170,9 @@ uint8_t Dib::IndexAt(int x, int y) const {
   if (x < 0 || y < 0 || x >= width_ || y >= height_ || bits_per_pixel_ > 8) return 0;
   const uint8_t* row = Row(y);
   switch (bits_per_pixel_) {
-    case 1:
-      return static_cast<uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
-    case 4:
-      return static_cast<uint8_t>(x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
-    default:
-      return row[x];
+    case 1: return static_cast<uint8_t>((row[x / 8] >> (7 - x % 8)) & 1);
+    case 4: return static_cast<uint8_t>(x % 2 == 0 ? row[x / 2] >> 4 : row[x / 2] & 0x0F);
+    default: return row[x];
   }
 }
 

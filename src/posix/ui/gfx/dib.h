@@ -30,8 +30,7 @@ class Dib {
   // A packed DIB: BITMAPINFOHEADER, colour table, pixels right after it. With
   // icon_image, biHeight counts the colour (XOR) image and the AND mask, and the Dib is the
   // colour image only: its height is half of biHeight.
-  static std::optional<Dib> ParsePacked(std::span<const uint8_t> bytes, std::string* error,
-                                        bool icon_image = false);
+  static std::optional<Dib> ParsePacked(std::span<const uint8_t> bytes, std::string* error, bool icon_image = false);
 
   int Width() const { return width_; }
   int Height() const { return height_; }  // always positive

@@ -84,8 +84,7 @@ Rect DrawClientEdge(Picture& picture, const Rect& rect, bool enabled) {
   return inside;
 }
 
-void DrawGroupFrame(Picture& picture, const Rect& rect, int text_height, int caption_left,
-                    int caption_right) {
+void DrawGroupFrame(Picture& picture, const Rect& rect, int text_height, int caption_left, int caption_right) {
   const Rect frame{rect.left, rect.top + text_height / 2, rect.right, rect.bottom};
   // The pixels under the gap are kept as they are: saved, and put back after the edge.
   const Rect gap = caption_right > caption_left
@@ -149,20 +148,11 @@ void DrawRadioButton(Picture& picture, int x, int y, bool checked, bool enabled,
       const bool top_left = column + row < kRadioButtonSize - 1;
       Rgb colour;
       switch (kCircle[static_cast<std::size_t>(row)][column]) {
-        case 'o':
-          colour = SysColor(top_left ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT);
-          break;
-        case 'i':
-          colour = SysColor(top_left ? COLOR_3DDKSHADOW : COLOR_3DLIGHT);
-          break;
-        case 'w':
-          colour = inside;
-          break;
-        case 'd':
-          colour = checked ? dot : inside;
-          break;
-        default:
-          continue;
+        case 'o': colour = SysColor(top_left ? COLOR_BTNSHADOW : COLOR_BTNHIGHLIGHT); break;
+        case 'i': colour = SysColor(top_left ? COLOR_3DDKSHADOW : COLOR_3DLIGHT); break;
+        case 'w': colour = inside; break;
+        case 'd': colour = checked ? dot : inside; break;
+        default: continue;
       }
       picture.Set(x + column, y + row, colour);
     }

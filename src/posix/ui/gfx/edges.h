@@ -32,8 +32,8 @@ inline constexpr unsigned BF_BOTTOM = 0x0008;
 inline constexpr unsigned BF_RECT = BF_LEFT | BF_TOP | BF_RIGHT | BF_BOTTOM;
 inline constexpr unsigned BF_MIDDLE = 0x0800;  // fill the inside with COLOR_BTNFACE
 inline constexpr unsigned BF_SOFT = 0x1000;
-inline constexpr unsigned BF_FLAT = 0x4000;    // outer COLOR_BTNSHADOW, inner COLOR_BTNFACE
-inline constexpr unsigned BF_MONO = 0x8000;    // outer COLOR_WINDOWFRAME, inner COLOR_WINDOW
+inline constexpr unsigned BF_FLAT = 0x4000;  // outer COLOR_BTNSHADOW, inner COLOR_BTNFACE
+inline constexpr unsigned BF_MONO = 0x8000;  // outer COLOR_WINDOWFRAME, inner COLOR_WINDOW
 
 // DrawEdge(rect, edge, flags): for each border (outer, then inner, one pixel each) the
 // top and left lines in its top-left colour, then the bottom and right lines in its
@@ -59,8 +59,7 @@ Rect DrawClientEdge(Picture& picture, const Rect& rect, bool enabled = true);
 // A group box frame: an etched rectangle whose top line runs through the middle of the
 // caption (text_height high) and is interrupted between caption_left and caption_right
 // (both in picture coordinates; no gap when caption_right <= caption_left).
-void DrawGroupFrame(Picture& picture, const Rect& rect, int text_height, int caption_left,
-                    int caption_right);
+void DrawGroupFrame(Picture& picture, const Rect& rect, int text_height, int caption_left, int caption_right);
 
 // The 13 x 13 check box square at (x, y): sunken edge, COLOR_WINDOW inside (COLOR_BTNFACE
 // when disabled or pushed), the 7 x 7 check mark in COLOR_WINDOWTEXT (COLOR_BTNSHADOW

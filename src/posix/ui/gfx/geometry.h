@@ -22,18 +22,12 @@ struct Rect {
   constexpr int Width() const { return right - left; }
   constexpr int Height() const { return bottom - top; }
   constexpr bool Empty() const { return right <= left || bottom <= top; }
-  constexpr bool Contains(int x, int y) const {
-    return x >= left && x < right && y >= top && y < bottom;
-  }
+  constexpr bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
   // The rectangle moved by (dx, dy).
-  constexpr Rect Offset(int dx, int dy) const {
-    return {left + dx, top + dy, right + dx, bottom + dy};
-  }
+  constexpr Rect Offset(int dx, int dy) const { return {left + dx, top + dy, right + dx, bottom + dy}; }
   // The rectangle shrunk by dx on the left and right and dy at the top and bottom
   // (grown when negative), as InflateRect(-dx, -dy).
-  constexpr Rect Deflate(int dx, int dy) const {
-    return {left + dx, top + dy, right - dx, bottom - dy};
-  }
+  constexpr Rect Deflate(int dx, int dy) const { return {left + dx, top + dy, right - dx, bottom - dy}; }
 
   friend constexpr bool operator==(const Rect&, const Rect&) = default;
 };

@@ -11,9 +11,7 @@ namespace {
 constexpr std::size_t kDirHeaderSize = 6;
 constexpr std::size_t kDirEntrySize = 16;
 
-uint16_t U16(std::span<const uint8_t> b, std::size_t at) {
-  return static_cast<uint16_t>(b[at] | (b[at + 1] << 8));
-}
+uint16_t U16(std::span<const uint8_t> b, std::size_t at) { return static_cast<uint16_t>(b[at] | (b[at + 1] << 8)); }
 uint32_t U32(std::span<const uint8_t> b, std::size_t at) {
   return static_cast<uint32_t>(b[at]) | (static_cast<uint32_t>(b[at + 1]) << 8) |
          (static_cast<uint32_t>(b[at + 2]) << 16) | (static_cast<uint32_t>(b[at + 3]) << 24);
@@ -77,7 +75,8 @@ std::optional<Icon> IconFile::Image(int size, std::string* error) const {
     }
   }
   if (best == nullptr) {
-    Fail(error, "the icon has no " + std::to_string(size) + "x" + std::to_string(size) + " image (it has " + sizes + ")");
+    Fail(error,
+         "the icon has no " + std::to_string(size) + "x" + std::to_string(size) + " image (it has " + sizes + ")");
     return std::nullopt;
   }
   const std::span<const uint8_t> data(bytes_.data() + best->offset, best->size);

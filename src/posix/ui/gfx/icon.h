@@ -26,7 +26,7 @@ struct Icon {
 class IconFile {
  public:
   struct Entry {
-    int width = 0;   // 1 to 256 (a 0 in the directory means 256)
+    int width = 0;  // 1 to 256 (a 0 in the directory means 256)
     int height = 0;
     int bits_per_pixel = 0;
     uint32_t offset = 0;

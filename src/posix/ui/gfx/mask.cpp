@@ -20,8 +20,6 @@ void Mask::Set(int x, int y, bool value) {
   bits_[static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + x] = value ? 1 : 0;
 }
 
-int Mask::Count() const {
-  return static_cast<int>(std::count(bits_.begin(), bits_.end(), uint8_t{1}));
-}
+int Mask::Count() const { return static_cast<int>(std::count(bits_.begin(), bits_.end(), uint8_t{1})); }
 
 }  // namespace zl::posix::gfx

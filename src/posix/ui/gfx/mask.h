@@ -22,7 +22,9 @@ class Mask {
   // The number of set bits.
   int Count() const;
   // Row y (0 <= y < Height()): Width() bytes, each 0 or 1.
-  const uint8_t* Row(int y) const { return bits_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  const uint8_t* Row(int y) const {
+    return bits_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   uint8_t* Row(int y) { return bits_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
 
   friend bool operator==(const Mask&, const Mask&) = default;

@@ -13,8 +13,7 @@ int64_t FloorDiv(int64_t a, int64_t b) { return a >= 0 ? a / b : -((-a + b - 1) 
 int64_t CeilDiv(int64_t a, int64_t b) { return -FloorDiv(-a, b); }
 
 // The steps k (0 <= k < count) for which start + step * k lies in [low, high).
-void StepRange(int64_t start, int step, int64_t low, int64_t high, int64_t count, int64_t& first,
-               int64_t& last) {
+void StepRange(int64_t start, int step, int64_t low, int64_t high, int64_t count, int64_t& first, int64_t& last) {
   int64_t from = 0;
   int64_t to = count - 1;
   if (step > 0) {
@@ -107,8 +106,8 @@ void Picture::Line(int x0, int y0, int x1, int y1, Rgb colour) {
   if (first > last) return;
 
   const bool half_down = sminor > 0;
-  int64_t r = half_down ? CeilDiv(2 * first * dminor - dmajor, 2 * dmajor)
-                        : FloorDiv(2 * first * dminor + dmajor, 2 * dmajor);
+  int64_t r =
+      half_down ? CeilDiv(2 * first * dminor - dmajor, 2 * dmajor) : FloorDiv(2 * first * dminor + dmajor, 2 * dmajor);
   int64_t error = 2 * first * dminor - (2 * r + 1) * dmajor;
   for (int64_t k = first; k <= last; ++k) {
     const int64_t major = major0 + smajor * k;

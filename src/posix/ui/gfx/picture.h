@@ -89,7 +89,9 @@ class Picture {
   const std::vector<Rgb>& Pixels() const { return pixels_; }
   // Row y (0 <= y < Height()), for loops that check their bounds themselves; writing
   // through it ignores the clip rectangle.
-  const Rgb* Row(int y) const { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
+  const Rgb* Row(int y) const {
+    return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_);
+  }
   Rgb* Row(int y) { return pixels_.data() + static_cast<std::size_t>(y) * static_cast<std::size_t>(width_); }
 
   // Same size and pixels (the clip rectangle is not compared).

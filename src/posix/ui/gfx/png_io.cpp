@@ -81,8 +81,7 @@ std::optional<Picture> DecodePng(std::span<const uint8_t> bytes, std::string* er
     Fail(error, std::string("libpng: ") + image.message);
     return std::nullopt;
   }
-  return Picture::FromPixels(static_cast<int>(image.width), static_cast<int>(image.height),
-                             std::move(pixels));
+  return Picture::FromPixels(static_cast<int>(image.width), static_cast<int>(image.height), std::move(pixels));
 }
 
 std::optional<Picture> LoadPng(const std::string& path, std::string* error) {
@@ -97,8 +96,8 @@ std::optional<Picture> LoadPng(const std::string& path, std::string* error) {
 bool Picture::SavePng(const std::string& path, std::string* error) const {
   const std::optional<std::vector<uint8_t>> png = EncodePng(*this, error);
   if (!png) return false;
-  const int failure = ReplaceFileAtomically(
-      path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
+  const int failure =
+      ReplaceFileAtomically(path, std::string_view(reinterpret_cast<const char*>(png->data()), png->size()));
   if (failure != 0) {
     Fail(error, path + ": " + std::strerror(failure));
     return false;

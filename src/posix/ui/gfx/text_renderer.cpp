@@ -76,8 +76,8 @@ class FontLibrary {
 // One rendered character: coverage rows (0 to 255), placed relative to the pen on the
 // baseline.
 struct Glyph {
-  int left = 0;     // from the pen to the bitmap's first column
-  int top = 0;      // from the baseline up to the bitmap's first row
+  int left = 0;  // from the pen to the bitmap's first column
+  int top = 0;   // from the baseline up to the bitmap's first row
   int width = 0;
   int rows = 0;
   int advance = 0;  // whole pixels
@@ -108,17 +108,17 @@ bool IsLineBreak(char32_t c) { return c == U'\n' || c == U'\r'; }
 
 // Scripts written without spaces, where a line may break between any two characters.
 bool IsCjk(char32_t c) {
-  return (c >= 0x1100 && c <= 0x11FF) ||    // Hangul Jamo
-         (c >= 0x2E80 && c <= 0x303F) ||    // radicals, Kangxi, CJK symbols and punctuation
-         (c >= 0x3040 && c <= 0x31FF) ||    // kana, Bopomofo, Hangul compatibility, ...
-         (c >= 0x3200 && c <= 0x4DBF) ||    // enclosed, compatibility, extension A
-         (c >= 0x4E00 && c <= 0x9FFF) ||    // unified ideographs
-         (c >= 0xA000 && c <= 0xA4CF) ||    // Yi
-         (c >= 0xAC00 && c <= 0xD7AF) ||    // Hangul syllables
-         (c >= 0xF900 && c <= 0xFAFF) ||    // compatibility ideographs
-         (c >= 0xFE30 && c <= 0xFE4F) ||    // compatibility forms
-         (c >= 0xFF00 && c <= 0xFFEF) ||    // full-width and half-width forms
-         (c >= 0x20000 && c <= 0x3FFFF);    // supplementary ideographic planes
+  return (c >= 0x1100 && c <= 0x11FF) ||  // Hangul Jamo
+         (c >= 0x2E80 && c <= 0x303F) ||  // radicals, Kangxi, CJK symbols and punctuation
+         (c >= 0x3040 && c <= 0x31FF) ||  // kana, Bopomofo, Hangul compatibility, ...
+         (c >= 0x3200 && c <= 0x4DBF) ||  // enclosed, compatibility, extension A
+         (c >= 0x4E00 && c <= 0x9FFF) ||  // unified ideographs
+         (c >= 0xA000 && c <= 0xA4CF) ||  // Yi
+         (c >= 0xAC00 && c <= 0xD7AF) ||  // Hangul syllables
+         (c >= 0xF900 && c <= 0xFAFF) ||  // compatibility ideographs
+         (c >= 0xFE30 && c <= 0xFE4F) ||  // compatibility forms
+         (c >= 0xFF00 && c <= 0xFFEF) ||  // full-width and half-width forms
+         (c >= 0x20000 && c <= 0x3FFFF);  // supplementary ideographic planes
 }
 
 // Closing punctuation: no line starts with it.
@@ -183,14 +183,12 @@ struct TextRenderer::Impl {
     }
     FT_Activate_Size(size);
     if (const FT_Error code = FT_Set_Pixel_Sizes(face, 0, static_cast<FT_UInt>(pixel_height)); code != 0) {
-      Fail(error, "FreeType cannot scale " + path + " to " + std::to_string(pixel_height) + " pixels: " +
-                      FreeTypeError(code));
+      Fail(error,
+           "FreeType cannot scale " + path + " to " + std::to_string(pixel_height) + " pixels: " + FreeTypeError(code));
       return false;
     }
     const long units = face->units_per_EM > 0 ? face->units_per_EM : 2048;
-    const auto scale_up = [&](long value) {
-      return static_cast<int>((value * pixel_height + units - 1) / units);
-    };
+    const auto scale_up = [&](long value) { return static_cast<int>((value * pixel_height + units - 1) / units); };
     const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(face, FT_SFNT_OS2));
     if (os2 != nullptr && os2->version != 0xFFFF && os2->usWinAscent + os2->usWinDescent > 0) {
       ascent = scale_up(os2->usWinAscent);

@@ -24,8 +24,8 @@ inline constexpr unsigned DT_TOP = 0x0000;
 inline constexpr unsigned DT_LEFT = 0x0000;
 inline constexpr unsigned DT_CENTER = 0x0001;
 inline constexpr unsigned DT_RIGHT = 0x0002;
-inline constexpr unsigned DT_VCENTER = 0x0004;     // with DT_SINGLELINE only, as in Windows
-inline constexpr unsigned DT_BOTTOM = 0x0008;      // with DT_SINGLELINE only, as in Windows
+inline constexpr unsigned DT_VCENTER = 0x0004;  // with DT_SINGLELINE only, as in Windows
+inline constexpr unsigned DT_BOTTOM = 0x0008;   // with DT_SINGLELINE only, as in Windows
 inline constexpr unsigned DT_WORDBREAK = 0x0010;
 inline constexpr unsigned DT_SINGLELINE = 0x0020;
 inline constexpr unsigned DT_NOCLIP = 0x0100;
@@ -54,7 +54,7 @@ struct TextLine {
   int x = 0;
   int y = 0;
   int width = 0;
-  int underline_left = 0;   // [underline_left, underline_right): empty when equal
+  int underline_left = 0;  // [underline_left, underline_right): empty when equal
   int underline_right = 0;
 };
 struct TextLayout {
