@@ -1,4 +1,5 @@
-// The POSIX adapter: our stand-ins behind every port, and the printer store they share.
+// The POSIX adapter: our stand-ins behind every port, and the printer store and the INI
+// reader they share.
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
@@ -19,7 +20,7 @@ namespace {
 
 struct PosixPlatform {
   posix::PosixProfile profile;
-  posix::PosixSpooler spooler;
+  posix::PosixSpooler spooler{profile};
   posix::PosixLibrary library;
   posix::PosixSystem system;
   posix::PosixHeap heap;

@@ -142,8 +142,10 @@ bool PosixProfile::WriteString(const WCHAR* section, const WCHAR* key, const WCH
 
 std::string PosixProfile::FilePath(const WCHAR* file) const {
   std::string path = NativePath(file);
-  const std::string folder = windowsDirectory_ ? windowsDirectory_() : std::string();
-  if (folder.empty() || path.empty() || path.find('/') != std::string::npos) return path;
+  // Only a name without a folder asks for the Windows directory: most paths name theirs.
+  if (path.empty() || path.find('/') != std::string::npos || !windowsDirectory_) return path;
+  const std::string folder = windowsDirectory_();
+  if (folder.empty()) return path;
   std::error_code ignored;
   std::filesystem::create_directories(folder, ignored);
   return folder + "/" + path;

@@ -12,7 +12,6 @@
 #include "posix/file_security.h"
 #include "posix/last_error.h"
 #include "posix/native_path.h"
-#include "posix/posix_profile.h"
 
 namespace zl::posix {
 namespace {
@@ -23,32 +22,6 @@ constexpr std::uint32_t kHandleMagic = 0x5A4C5052;  // "ZLPR"
 
 // Store files are small; their values never come near this.
 constexpr DWORD kValueCapacity = 4096;
-
-// One reader for every store record, so that a record read again is found in its cache
-// instead of being parsed afresh for each value. It is never destroyed, so that a printer
-// closed by another static's destructor at exit still finds it.
-PosixProfile& StoreRecords() {
-  static PosixProfile& records = *new PosixProfile;
-  return records;
-}
-
-WString ReadValue(const std::string& file, const WCHAR* section, const WCHAR* key) {
-  WCHAR buffer[kValueCapacity];
-  const WString path = FromUtf8(file);
-  StoreRecords().ReadString(section, key, u"", buffer, kValueCapacity, path.c_str());
-  return buffer;
-}
-
-bool WriteValue(const std::string& file, const WCHAR* section, const WCHAR* key, const WString& value) {
-  const WString path = FromUtf8(file);
-  return StoreRecords().WriteString(section, key, value.c_str(), path.c_str());
-}
-
-// Names are kept in quotes, which reading removes, so that the blanks a name begins or ends
-// with survive: the spooler keeps names exactly as given.
-bool WriteName(const std::string& file, const WCHAR* section, const WCHAR* key, WStringView name) {
-  return WriteValue(file, section, key, u'"' + WString(name) + u'"');
-}
 
 bool HasControlCharacter(WStringView name) {
   return std::any_of(name.begin(), name.end(), [](WCHAR unit) { return unit < 0x20 || unit == 0x7F; });
@@ -161,6 +134,24 @@ PosixSpooler::OpenedPrinter* PosixSpooler::Opened(HANDLE printer) {
     return nullptr;
   }
   return opened;
+}
+
+WString PosixSpooler::ReadValue(const std::string& file, const WCHAR* section, const WCHAR* key) const {
+  WCHAR buffer[kValueCapacity];
+  const WString path = FromUtf8(file);
+  records_.ReadString(section, key, u"", buffer, kValueCapacity, path.c_str());
+  return buffer;
+}
+
+bool PosixSpooler::WriteValue(const std::string& file, const WCHAR* section, const WCHAR* key, const WString& value) {
+  const WString path = FromUtf8(file);
+  return records_.WriteString(section, key, value.c_str(), path.c_str());
+}
+
+// Names are kept in quotes, which reading removes, so that the blanks a name begins or ends
+// with survive: the spooler keeps names exactly as given.
+bool PosixSpooler::WriteName(const std::string& file, const WCHAR* section, const WCHAR* key, WStringView name) {
+  return WriteValue(file, section, key, u'"' + WString(name) + u'"');
 }
 
 std::string PosixSpooler::PrinterFile(WStringView printerName) const {
@@ -298,7 +289,7 @@ bool PosixSpooler::AddPrinterDriver(const DriverInstall& driver) {
   // A driver installed again replaces its whole record, as the spooler does: a file the
   // new installation no longer lists is no longer one of the driver's files.
   const std::string record = (folder / (NameToFileName(driver.name) + ".driver")).string();
-  StoreRecords().WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
+  records_.WriteString(u"Driver", nullptr, nullptr, FromUtf8(record).c_str());
   bool written = WriteName(record, u"Driver", u"Name", driver.name) &&
                  WriteValue(record, u"Driver", u"DriverFile", FileNameOf(driver.driverFile)) &&
                  WriteValue(record, u"Driver", u"ConfigFile", FileNameOf(driver.configFile)) &&
@@ -332,7 +323,7 @@ std::optional<DWORD> PosixSpooler::PrinterAttributes(HANDLE printer) {
   const OpenedPrinter* opened = Opened(printer);
   if (opened == nullptr) return std::nullopt;
   const WString path = FromUtf8(opened->file);
-  return static_cast<DWORD>(StoreRecords().ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
+  return static_cast<DWORD>(records_.ReadInt(u"Printer", u"Attributes", 0, path.c_str()));
 }
 
 bool PosixSpooler::SetAttributes(const WCHAR* printerName, DWORD attributes) {

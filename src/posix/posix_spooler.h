@@ -28,12 +28,17 @@
 #include <string>
 
 #include "install/installation.h"
+#include "platform/profile_port.h"
 #include "platform/spooler_port.h"
 
 namespace zl::posix {
 
 class PosixSpooler final : public SpoolerPort {
  public:
+  // Reads and writes the store's records through records, the process's one INI reader,
+  // so that a record read again comes from its cache; it must outlive the spooler.
+  explicit PosixSpooler(ProfilePort& records) : records_(records) {}
+
   // Uses the store in root; an empty root means none is chosen, and every call fails.
   void SetRoot(std::string root) { root_ = std::move(root); }
   const std::string& Root() const { return root_; }
@@ -61,7 +66,11 @@ class PosixSpooler final : public SpoolerPort {
   std::optional<std::string> DriverDirectoryPath(WStringView environment) const;
   std::string PrinterFile(WStringView printerName) const;
   std::optional<std::string> DriverFile(const OpenedPrinter& printer) const;
+  WString ReadValue(const std::string& file, const WCHAR* section, const WCHAR* key) const;
+  bool WriteValue(const std::string& file, const WCHAR* section, const WCHAR* key, const WString& value);
+  bool WriteName(const std::string& file, const WCHAR* section, const WCHAR* key, WStringView name);
 
+  ProfilePort& records_;
   std::string root_;
 };
 
