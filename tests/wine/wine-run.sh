@@ -183,14 +183,15 @@ trap 'exit 130' INT TERM
 exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp </dev/null 2>/dev/null)
 xvfb_pid=$!
 display_number=
-read -r -t 10 -u 3 display_number || true
+read_status=0
+read -r -t 10 -u 3 display_number || read_status=$?
 exec 3<&-
+if [ "$read_status" -gt 128 ]; then
+  echo "wine-run: Xvfb gave no display number within 10 seconds" >&2
+  exit 1
+fi
 if [ -z "$display_number" ]; then
-  if kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "wine-run: Xvfb gave no display number within 10 seconds" >&2
-  else
-    echo "wine-run: Xvfb did not start (scripts/install-deps.sh installs it)" >&2
-  fi
+  echo "wine-run: Xvfb did not start (scripts/install-deps.sh installs it)" >&2
   exit 1
 fi
 export DISPLAY=:$display_number
