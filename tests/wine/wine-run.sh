@@ -86,7 +86,7 @@ mkdir -p "$locales"
 display_prefixes=("$prefix-x11" "$prefix-x11-2")
 ready_mark=.zl-ready-zh_CN
 
-# Copies a prefix that no server runs in, whole, without its mark of being made.
+# Copies a prefix whole, without its mark of being made.
 copy_prefix() {
   rm -rf "$2"
   step "copying the Wine prefix $1 to $2" cp -a "$1" "$2"
@@ -162,7 +162,7 @@ if [ -z "$taken" ]; then
   exec 8>"$display_prefix.display-lock"
   flock 8
 fi
-# One made by hand or left half-made is copied again from the plain prefix.
+# One removed by hand or left half-made is copied again from the plain prefix as it is now.
 [ -e "$display_prefix/$ready_mark" ] || make_display_prefix "$display_prefix"
 export WINEPREFIX=$display_prefix
 
