@@ -43,6 +43,12 @@ class PosixProfile final : public ProfilePort {
   // missing; ERROR_ACCESS_DENIED when the file cannot be read or the folder not written.
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override;
 
+  // Besides the port's contract: keys lose their surrounding blanks and values their leading
+  // ones, and every later section of that name loses the lines after its header (the first
+  // keeps its place). The errors are WriteString's; a key the file could not give back
+  // fails the whole call and writes nothing.
+  bool WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) override;
+
   // A file named without a folder lies in the Windows directory, as the Windows functions
   // place it; this gives that folder (empty: the name is used as it is).
   void UseWindowsDirectory(std::function<std::string()> folder) { windowsDirectory_ = std::move(folder); }
@@ -50,6 +56,9 @@ class PosixProfile final : public ProfilePort {
  private:
   // The native path of a file the plug-in names.
   std::string FilePath(const WCHAR* file) const;
+  // Applies edit to the file's text and writes the file when it changed. An edit that sets
+  // values still fails, unchanged, on a file that may not be written.
+  bool Edit(const WCHAR* file, bool setsValues, const std::function<bool(IniText&)>& edit);
 
   std::mutex mutex_;  // guards files_
   IniFileCache files_;
