@@ -144,9 +144,8 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* read
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   bytes.clear();
-  struct stat status {};
-  if (fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[1 << 16];
+  struct stat status {};
   int error = 0;
   for (;;) {
     const ssize_t count = read(fd, buffer, sizeof buffer);
@@ -154,8 +153,21 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* read
     if (count < 0) error = errno;
     if (count <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(count));
+    // A regular file read up to the size it has once read is whole, without the read that
+    // would answer 0; pipes and devices are read to their end.
+    if (static_cast<std::size_t>(count) == sizeof buffer) continue;
+    if (fstat(fd, &status) != 0) {
+      error = errno;
+      break;
+    }
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == bytes.size()) break;
   }
-  if (error == 0 && readStatus != nullptr && fstat(fd, readStatus) != 0) error = errno;
+  if (error == 0 && readStatus != nullptr) {
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == bytes.size())
+      *readStatus = status;
+    else if (fstat(fd, readStatus) != 0)
+      error = errno;
+  }
   close(fd);
   return error;
 }

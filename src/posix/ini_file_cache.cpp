@@ -65,6 +65,7 @@ IniFile& IniFileCache::Open(const std::string& path) {
     kept->file = Parse(0, bytes);
     kept->bytes = std::move(bytes);
   }
+  kept->replaceError.reset();  // a change of rights within a tick may leave the stamp as it was
   kept->stamp = stamp;
   kept->confirmedAt = now;
   kept->lastUse = ++uses_;
@@ -84,6 +85,7 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
     kept->file = std::move(loose_);
   }
   kept->file.readError = 0;
+  kept->replaceError.reset();
   kept->bytes = std::move(bytes);
   kept->stamp = StampOf(status);
   kept->confirmedAt = now;
@@ -92,6 +94,13 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
 
 void IniFileCache::Forget(const std::string& path) {
   std::erase_if(kept_, [&](const Kept& kept) { return kept.path == path; });
+}
+
+int IniFileCache::MayReplace(const std::string& path) {
+  Kept* kept = Find(path);
+  if (kept == nullptr) return MayReplaceFile(path);
+  if (!kept->replaceError) kept->replaceError = MayReplaceFile(path);
+  return *kept->replaceError;
 }
 
 IniFileCache::Stamp IniFileCache::StampOf(const struct stat& status) {

@@ -14,6 +14,7 @@
 #include <sys/stat.h>
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,10 @@ class IniFileCache {
   void Written(const std::string& path, std::string bytes);
   // Drops the model of path, such as one edited whose write failed.
   void Forget(const std::string& path);
+  // Whether the file Open last gave for path may be replaced (MayReplaceFile), decided again
+  // whenever Open reads the file: a change of its mode or owner changes its change time, and
+  // so its stamp, or falls within a tick of the stamp's changes, when Open reads it anyway.
+  int MayReplace(const std::string& path);
 
  private:
   // What tells one state of a file from another.
@@ -52,6 +57,7 @@ class IniFileCache {
     std::int64_t confirmedAt = 0;  // when the stamp was last seen on disk
     std::string bytes;             // the file's bytes as read or written
     IniFile file;
+    std::optional<int> replaceError;  // MayReplaceFile's answer for this stamp, once asked
     std::uint64_t lastUse = 0;
   };
 

@@ -149,7 +149,7 @@ bool PosixProfile::Edit(const WCHAR* file, bool setsValues, const std::function<
 
   // Deleting what is not there leaves the file alone (or absent).
   const bool changed = edit(held.text);
-  if (const int error = !changed && setsValues && held.readError == 0 ? MayReplaceFile(path) : 0; error != 0)
+  if (const int error = !changed && setsValues && held.readError == 0 ? files_.MayReplace(path) : 0; error != 0)
     return Fail(WindowsErrorFromErrno(error));
   if (!changed) return true;
   std::string bytes = held.text.Bytes();
