@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 
 namespace zl::posix {
 namespace {
@@ -43,8 +45,15 @@ bool IsAbandonedTemporary(std::string_view name, std::string_view base) {
 }
 
 // A process killed between making its temporary file and renaming it leaves the file
-// behind; the next replacement of the same path removes it.
+// behind; the first replacement of the same path by each process removes it (the folder is
+// read once, not at every write).
 void RemoveAbandonedTemporaries(const std::string& path) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> swept;
+  {
+    const std::lock_guard lock(mutex);
+    if (!swept.insert(path).second) return;
+  }
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);

@@ -33,7 +33,8 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* stat
 // owner, a writable file is rewritten in place instead, which a crash can leave
 // half-written. Answers 0, or the errno value of the failure, after which path is
 // untouched and no temporary file is left. Temporary files of path left by processes that
-// ended before their rename (killed) are removed first.
+// ended before their rename (killed) are removed first, at the process's first replacement
+// of path.
 int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
 
 // Whether ReplaceFileAtomically may write the file that exists at path, by the file's own

@@ -75,7 +75,8 @@ DWORD PosixProfile::ReadString(const WCHAR* section, const WCHAR* key, const WCH
   }
 
   const std::lock_guard lock(mutex_);
-  const IniFile& held = files_.Open(FilePath(file));
+  std::string path;
+  const IniFile& held = OpenFile(file, path);
   if (held.readError != 0) {
     SetLastError(WindowsErrorFromErrno(held.readError));
     if (section == nullptr) return CopyList({}, out, capacity);
@@ -138,9 +139,9 @@ bool PosixProfile::WriteSection(const WCHAR* section, const WCHAR* entries, cons
 }
 
 bool PosixProfile::Edit(const WCHAR* file, bool setsValues, const std::function<bool(IniText&)>& edit) {
-  const std::string path = FilePath(file);
   const std::lock_guard lock(mutex_);
-  IniFile& held = files_.Open(path);
+  std::string path;
+  IniFile& held = OpenFile(file, path);
   if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
   // A read-only file is not written, whatever its folder allows; nor is a file whose access
   // entries do not let the process's user write it.
@@ -161,8 +162,18 @@ bool PosixProfile::Edit(const WCHAR* file, bool setsValues, const std::function<
   return true;
 }
 
+IniFile& PosixProfile::OpenFile(const WCHAR* file, std::string& path) {
+  path = FilePath(file);
+  IniFile& held = files_.Open(path);
+  if (held.readError != ENOENT) return held;
+  std::string found = FoundIgnoringCase(path);
+  if (found == path) return held;
+  path = std::move(found);
+  return files_.Open(path);
+}
+
 std::string PosixProfile::FilePath(const WCHAR* file) const {
-  std::string path = NativePath(file);
+  std::string path = SlashedPath(file);
   const std::string folder = windowsDirectory_ ? windowsDirectory_() : std::string();
   if (folder.empty() || path.empty() || path.find('/') != std::string::npos) return path;
   std::error_code ignored;

@@ -54,8 +54,11 @@ class PosixProfile final : public ProfilePort {
   void UseWindowsDirectory(std::function<std::string()> folder) { windowsDirectory_ = std::move(folder); }
 
  private:
-  // The native path of a file the plug-in names.
+  // The path of a file the plug-in names, as it names it (see NativePath).
   std::string FilePath(const WCHAR* file) const;
+  // The file at FilePath, or where nothing is there, at the path whose names differ from it
+  // only in case (NativePath's lookup, made only when needed); path becomes the path used.
+  IniFile& OpenFile(const WCHAR* file, std::string& path);
   // Applies edit to the file's text and writes the file when it changed. An edit that sets
   // values still fails, unchanged, on a file that may not be written.
   bool Edit(const WCHAR* file, bool setsValues, const std::function<bool(IniText&)>& edit);
