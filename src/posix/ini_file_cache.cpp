@@ -47,16 +47,18 @@ IniFile& IniFileCache::Open(const std::string& path) {
     return loose_;
   }
   const Stamp stamp = StampOf(status);
-  if (kept != nullptr && kept->stamp == stamp && Settled(*kept)) {
+  if (kept != nullptr && kept->stamp == stamp && (Settled(*kept) || changes_.Unchanged(kept->watch))) {
     kept->lastUse = ++uses_;
     return kept->file;
   }
+  const int watch = changes_.Watch(path);
   std::string bytes;
   struct stat afterRead {};
   const int error = ReadWholeFile(path, bytes, &afterRead);
   // A file that cannot be read, or that changed while it was read, is not kept.
   if (error != 0 || StampOf(afterRead) != stamp) {
     Forget(path);
+    changes_.Unwatch(watch);
     loose_ = Parse(error, bytes);
     return loose_;
   }
@@ -66,6 +68,8 @@ IniFile& IniFileCache::Open(const std::string& path) {
     kept->bytes = std::move(bytes);
   }
   kept->replaceError.reset();  // a change of rights within a tick may leave the stamp as it was
+  if (kept->watch != watch) changes_.Unwatch(kept->watch);
+  kept->watch = watch;
   kept->stamp = stamp;
   kept->confirmedAt = now;
   kept->lastUse = ++uses_;
@@ -86,6 +90,9 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
   }
   kept->file.readError = 0;
   kept->replaceError.reset();
+  // The file written is another than the one watched; the next use reads it and watches it.
+  changes_.Unwatch(kept->watch);
+  kept->watch = -1;
   kept->bytes = std::move(bytes);
   kept->stamp = StampOf(status);
   kept->confirmedAt = now;
@@ -93,7 +100,11 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
 }
 
 void IniFileCache::Forget(const std::string& path) {
-  std::erase_if(kept_, [&](const Kept& kept) { return kept.path == path; });
+  std::erase_if(kept_, [&](const Kept& kept) {
+    if (kept.path != path) return false;
+    changes_.Unwatch(kept.watch);
+    return true;
+  });
 }
 
 int IniFileCache::MayReplace(const std::string& path) {
@@ -122,6 +133,7 @@ IniFileCache::Kept& IniFileCache::Keep(const std::string& path) {
                    ? kept_.emplace_back()
                    : *std::min_element(kept_.begin(), kept_.end(),
                                        [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
+  changes_.Unwatch(kept.watch);
   kept = Kept();
   kept.path = path;
   return kept;

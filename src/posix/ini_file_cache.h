@@ -5,8 +5,9 @@
 // times (to the nanosecond) stay as they were. A replacement by rename always has another
 // inode, since the new file exists before the old one goes. What a stamp cannot show is an
 // edit in place, of the same size, within the timestamp tick of an earlier change; so a
-// model whose file changed less than a tick before it was read is checked against the
-// file's bytes at each use until that change has settled.
+// model whose file changed less than a tick before it was read is checked at each use until
+// that change has settled: by the kernel's change notices for the file (file_changes.h),
+// which it watches from before it reads it, or where there are none by the file's bytes.
 //
 // Not thread-safe: its owner serializes the calls.
 #pragma once
@@ -18,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "posix/file_changes.h"
 #include "posix/ini_text.h"
 
 namespace zl::posix {
@@ -58,6 +60,7 @@ class IniFileCache {
     std::string bytes;             // the file's bytes as read or written
     IniFile file;
     std::optional<int> replaceError;  // MayReplaceFile's answer for this stamp, once asked
+    int watch = -1;                   // the change notices of the file as read, or -1
     std::uint64_t lastUse = 0;
   };
 
@@ -68,6 +71,7 @@ class IniFileCache {
   // A new entry for path, in the place of the least recently used when all are taken.
   Kept& Keep(const std::string& path);
 
+  FileChanges changes_;
   std::vector<Kept> kept_;
   IniFile loose_;  // the last file read without keeping it
   std::uint64_t uses_ = 0;

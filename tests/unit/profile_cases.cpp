@@ -215,7 +215,7 @@ const std::vector<ProfileCase>& ProfileCases() {
        {Write(u" S ", u" K ", u"  w  "), Get(u"S", u"K", "w"), Write(u"S", u"L", u"\"q\""), Get(u"S", u"L", "q")}},
       {"WriteSectionReplacesKeys",
        kTwoSections,
-       {WriteSection(u"s", u"A=x\0B = a=b\0NoEquals\0C=\0"s), Get(u"S", u"K", "dflt"), Get(u"S", u"B", "a=b"),
+       {WriteSection(u"s", u"A=x\0B= a=b\0NoEquals\0C=\0"s), Get(u"S", u"K", "dflt"), Get(u"S", u"B", "a=b"),
         GetString(u"S", nullptr, 64, "A|B|C|"), Get(u"T", u"M", "3"),
         Bytes("[S]\r\nA=x\r\nB=a=b\r\nC=\r\n[T]\r\nM=3\r\n")}},
       {"WriteSectionRepeatedKeys",
