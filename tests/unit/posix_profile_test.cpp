@@ -523,17 +523,26 @@ const ChangeCase kChangeCases[] = {
 
 class FileChangeTest : public ProfileFileTest, public testing::WithParamInterface<ChangeCase> {};
 
+// Each change follows another program's write of the file and the profile's own, which
+// leaves the profile holding the file it wrote.
 TEST_P(FileChangeTest, CallsSeeTheFileAsTheDiskHoldsIt) {
   const ChangeCase& c = GetParam();
-  WriteBytes("test.ini", "[A]\r\nx=1\r\n");
-  ASSERT_EQ(Read(u"A", u"x"), u"1");
-  c.change(NativeOf("test.ini"));
-  EXPECT_EQ(Read(c.section, c.key), c.value);
-  // A write edits what the disk holds, not what was read before the change.
-  const std::string changed = ReadBytes("test.ini");
-  ASSERT_TRUE(Write(u"C", u"z", u"9"));
-  EXPECT_EQ(ReadBytes("test.ini"), changed + "[C]\r\nz=9\r\n");
-  EXPECT_EQ(Read(c.section, c.key), c.value);
+  for (const bool ownWrite : {false, true}) {
+    SCOPED_TRACE(ownWrite ? "after the profile's own write" : "after another program's write");
+    ASSERT_EQ(unlink(NativeOf("test.ini").c_str()) == 0 || errno == ENOENT, true);
+    if (ownWrite)
+      ASSERT_TRUE(Write(u"A", u"x", u"1"));
+    else
+      WriteBytes("test.ini", "[A]\r\nx=1\r\n");
+    ASSERT_EQ(Read(u"A", u"x"), u"1");
+    c.change(NativeOf("test.ini"));
+    EXPECT_EQ(Read(c.section, c.key), c.value);
+    // A write edits what the disk holds, not what was read before the change.
+    const std::string changed = ReadBytes("test.ini");
+    ASSERT_TRUE(Write(u"C", u"z", u"9"));
+    EXPECT_EQ(ReadBytes("test.ini"), changed + "[C]\r\nz=9\r\n");
+    EXPECT_EQ(Read(c.section, c.key), c.value);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileChangeTest, testing::ValuesIn(kChangeCases), CaseName());
