@@ -107,7 +107,8 @@ struct ReplaceResult {
   bool mayWriteInPlace;
 };
 
-ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct stat* old, std::string_view bytes) {
+ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct stat* old, std::string_view bytes,
+                                          const std::function<void(const std::string&)>& beforeSwap) {
   std::string temporary;
   const int fd = CreateTemporaryFileBeside(path, temporary);
   if (fd < 0) return {errno, errno == EACCES || errno == EPERM || errno == EROFS};
@@ -116,6 +117,7 @@ ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct 
   const bool ownershipRefused = error == EPERM;
   if (error == 0) error = WriteAll(fd, bytes);
   if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && beforeSwap) beforeSwap(temporary);
   if (error == 0 && old != nullptr && ExchangeNames(temporary, path)) {
     unlink(temporary.c_str());  // now the old file
     return {0, false};
@@ -187,7 +189,8 @@ int MayReplaceFile(const std::string& path) {
   return WritePermission(path, status);
 }
 
-int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                          const std::function<void(const std::string&)>& beforeSwap) {
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
@@ -197,7 +200,7 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   // A device or a pipe is written as it is; taking its place would replace it by a file.
   if (exists && !S_ISREG(old.st_mode)) return WriteWithoutReplacing(path, bytes);
   RemoveAbandonedTemporaries(path);
-  const ReplaceResult replaced = ReplaceThroughTemporaryFile(path, exists ? &old : nullptr, bytes);
+  const ReplaceResult replaced = ReplaceThroughTemporaryFile(path, exists ? &old : nullptr, bytes, beforeSwap);
   if (replaced.error != 0 && replaced.mayWriteInPlace && exists) return RewriteInPlace(path, bytes);
   return replaced.error;
 }

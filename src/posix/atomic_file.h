@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -35,7 +36,10 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* stat
 // untouched and no temporary file is left. Temporary files of path left by processes that
 // ended before their rename (killed) are removed first, at the process's first replacement
 // of path.
-int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// beforeSwap, when given, is called with the temporary file's path once the file holds the
+// bytes, just before it takes path's place (so never for a file written in place).
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                          const std::function<void(const std::string& temporary)>& beforeSwap = nullptr);
 
 // Whether ReplaceFileAtomically may write the file that exists at path, by the file's own
 // rights: 0, or the errno value it would fail with.

@@ -11,8 +11,10 @@
 namespace zl::posix {
 namespace {
 
-// What changes a file's bytes, times or rights, or takes it from its path.
-constexpr std::uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE | IN_MOVE_SELF | IN_DELETE_SELF;
+// What changes a file's bytes, times or rights. A file moved or removed from its path is
+// seen by the path's own status; a watch taken on a file before it is renamed into place
+// stays clean through the rename.
+constexpr std::uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE;
 
 // Counts the forks this process came from, so that a child's first call sees it is one.
 std::atomic<unsigned> forkGeneration{1};

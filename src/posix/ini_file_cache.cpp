@@ -76,7 +76,7 @@ IniFile& IniFileCache::Open(const std::string& path) {
   return kept->file;
 }
 
-void IniFileCache::Written(const std::string& path, std::string bytes) {
+void IniFileCache::Written(const std::string& path, std::string bytes, int watch) {
   const std::int64_t now = Now();
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -90,9 +90,10 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
   }
   kept->file.readError = 0;
   kept->replaceError.reset();
-  // The file written is another than the one watched; the next use reads it and watches it.
+  // The file written is another than the one watched before; without a watch of its own,
+  // the next use reads it and watches it.
   changes_.Unwatch(kept->watch);
-  kept->watch = -1;
+  kept->watch = watch;
   kept->bytes = std::move(bytes);
   kept->stamp = StampOf(status);
   kept->confirmedAt = now;

@@ -34,8 +34,12 @@ class IniFileCache {
  public:
   // The file at path as the disk holds it now; valid until the next call.
   IniFile& Open(const std::string& path);
-  // The file Open last gave for path, edited, now holds bytes on disk.
-  void Written(const std::string& path, std::string bytes);
+  // Starts watching the file at path for changes (FileChanges::Watch): for a file about to
+  // take the place of one kept, so that its writer's model needs no second reading.
+  int Watch(const std::string& path) { return changes_.Watch(path); }
+  // The file Open last gave for path, edited, now holds bytes on disk; watch is Watch's
+  // answer for the file written before it took path's place, or -1.
+  void Written(const std::string& path, std::string bytes, int watch);
   // Drops the model of path, such as one edited whose write failed.
   void Forget(const std::string& path);
   // Whether the file Open last gave for path may be replaced (MayReplaceFile), decided again
