@@ -37,30 +37,34 @@ bool FileChanges::Ready() {
   if (generation == 0) return false;  // a fork could not be told: notices could be shared
   if (instance_ >= 0 && generation_ == generation) return true;
   // The parent's instance stays the parent's: the child leaves it open and watches anew.
-  clean_.clear();
+  lastChange_.clear();
   generation_ = generation;
   instance_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
   return instance_ >= 0;
 }
 
-int FileChanges::Watch(const std::string& path) {
-  if (!Ready()) return -1;
+FileChanges::Watched FileChanges::Watch(const std::string& path) {
+  if (!Ready()) return {};
   Collect();
   const int watch = inotify_add_watch(instance_, path.c_str(), kChanges);
-  if (watch >= 0) clean_.insert(watch);
-  return watch;
+  if (watch < 0) return {};
+  // A watch the file already had keeps its last change: another reader's model may be
+  // older than this moment.
+  const auto [known, added] = lastChange_.try_emplace(watch, 0);
+  known->second = ++clock_;
+  return {watch, known->second};
 }
 
-bool FileChanges::Unchanged(int watch) {
-  if (watch < 0 || !Ready()) return false;
+bool FileChanges::Unchanged(const Watched& watched) {
+  if (watched.watch < 0 || !Ready()) return false;
   Collect();
-  return clean_.count(watch) != 0;
+  const auto known = lastChange_.find(watched.watch);
+  return known != lastChange_.end() && known->second == watched.since;
 }
 
-void FileChanges::Unwatch(int watch) {
-  if (watch < 0 || !Ready()) return;
-  clean_.erase(watch);
-  inotify_rm_watch(instance_, watch);
+void FileChanges::Unwatch(const Watched& watched) {
+  if (watched.watch < 0 || !Ready()) return;
+  if (lastChange_.erase(watched.watch) != 0) inotify_rm_watch(instance_, watched.watch);
 }
 
 void FileChanges::Collect() {
@@ -71,11 +75,14 @@ void FileChanges::Collect() {
     if (count <= 0) return;
     for (ssize_t at = 0; at < count;) {
       const auto* notice = reinterpret_cast<const inotify_event*>(buffer + at);
-      // A queue that overflowed lost notices: no file counts as unchanged.
-      if (notice->mask & IN_Q_OVERFLOW)
-        clean_.clear();
-      else
-        clean_.erase(notice->wd);
+      if (notice->mask & IN_Q_OVERFLOW) {
+        // Notices were lost: every file counts as changed.
+        for (auto& [watch, last] : lastChange_) last = ++clock_;
+      } else if (notice->mask & IN_IGNORED) {
+        lastChange_.erase(notice->wd);  // the watch ended with its file
+      } else if (const auto known = lastChange_.find(notice->wd); known != lastChange_.end()) {
+        known->second = ++clock_;
+      }
       at += static_cast<ssize_t>(sizeof(inotify_event) + notice->len);
     }
   }

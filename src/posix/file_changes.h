@@ -11,8 +11,9 @@
 // Not thread-safe: its owner serializes the calls.
 #pragma once
 
+#include <cstdint>
 #include <string>
-#include <unordered_set>
+#include <unordered_map>
 
 namespace zl::posix {
 
@@ -23,13 +24,22 @@ class FileChanges {
   FileChanges& operator=(const FileChanges&) = delete;
   ~FileChanges();
 
-  // Watches the file that path names now, from this moment on; answers the watch, or -1.
-  // Call it before reading the file, so that a change made while it is read is noticed.
-  int Watch(const std::string& path);
-  // Whether the file of the watch has had no change since Watch answered it.
-  bool Unchanged(int watch);
-  // Ends the watch (of a file no longer kept).
-  void Unwatch(int watch);
+  // A file's watch as one reader took it: two paths of one file share the kernel's watch,
+  // and each reader knows only the changes since its own Watch.
+  struct Watched {
+    int watch = -1;
+    std::uint64_t since = 0;
+  };
+
+  // Watches the file that path names now, from this moment on; a watch of -1 where there
+  // are no notices. Call it before reading the file, so that a change made while it is
+  // read is noticed.
+  Watched Watch(const std::string& path);
+  // Whether the file has had no change since Watch answered watched.
+  bool Unchanged(const Watched& watched);
+  // Ends the watch (of a file no longer kept); a reader of the same file through another
+  // path then finds it changed, and reads it again.
+  void Unwatch(const Watched& watched);
 
  private:
   // Opens the instance in a new process; false when none can be had.
@@ -38,8 +48,10 @@ class FileChanges {
   void Collect();
 
   int instance_ = -1;
-  unsigned generation_ = 0;        // the fork generation the instance belongs to
-  std::unordered_set<int> clean_;  // watches of files unchanged since they were watched
+  unsigned generation_ = 0;  // the fork generation the instance belongs to
+  std::uint64_t clock_ = 0;  // counts the watches taken and the changes noticed
+  // Each live watch and the clock at its last change or at its taking, whichever came last.
+  std::unordered_map<int, std::uint64_t> lastChange_;
 };
 
 }  // namespace zl::posix

@@ -47,18 +47,18 @@ IniFile& IniFileCache::Open(const std::string& path) {
     return loose_;
   }
   const Stamp stamp = StampOf(status);
-  if (kept != nullptr && kept->stamp == stamp && (Settled(*kept) || changes_.Unchanged(kept->watch))) {
+  if (kept != nullptr && kept->stamp == stamp && (Settled(*kept) || changes_.Unchanged(kept->watched))) {
     kept->lastUse = ++uses_;
     return kept->file;
   }
-  const int watch = changes_.Watch(path);
+  const FileChanges::Watched watched = changes_.Watch(path);
   std::string bytes;
   struct stat afterRead {};
   const int error = ReadWholeFile(path, bytes, &afterRead);
   // A file that cannot be read, or that changed while it was read, is not kept.
   if (error != 0 || StampOf(afterRead) != stamp) {
     Forget(path);
-    changes_.Unwatch(watch);
+    changes_.Unwatch(watched);
     loose_ = Parse(error, bytes);
     return loose_;
   }
@@ -68,15 +68,15 @@ IniFile& IniFileCache::Open(const std::string& path) {
     kept->bytes = std::move(bytes);
   }
   kept->replaceError.reset();  // a change of rights within a tick may leave the stamp as it was
-  if (kept->watch != watch) changes_.Unwatch(kept->watch);
-  kept->watch = watch;
+  if (kept->watched.watch != watched.watch) changes_.Unwatch(kept->watched);
+  kept->watched = watched;
   kept->stamp = stamp;
   kept->confirmedAt = now;
   kept->lastUse = ++uses_;
   return kept->file;
 }
 
-void IniFileCache::Written(const std::string& path, std::string bytes, int watch) {
+void IniFileCache::Written(const std::string& path, std::string bytes, FileChanges::Watched watched) {
   const std::int64_t now = Now();
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -92,8 +92,8 @@ void IniFileCache::Written(const std::string& path, std::string bytes, int watch
   kept->replaceError.reset();
   // The file written is another than the one watched before; without a watch of its own,
   // the next use reads it and watches it.
-  changes_.Unwatch(kept->watch);
-  kept->watch = watch;
+  changes_.Unwatch(kept->watched);
+  kept->watched = watched;
   kept->bytes = std::move(bytes);
   kept->stamp = StampOf(status);
   kept->confirmedAt = now;
@@ -103,7 +103,7 @@ void IniFileCache::Written(const std::string& path, std::string bytes, int watch
 void IniFileCache::Forget(const std::string& path) {
   std::erase_if(kept_, [&](const Kept& kept) {
     if (kept.path != path) return false;
-    changes_.Unwatch(kept.watch);
+    changes_.Unwatch(kept.watched);
     return true;
   });
 }
@@ -134,7 +134,7 @@ IniFileCache::Kept& IniFileCache::Keep(const std::string& path) {
                    ? kept_.emplace_back()
                    : *std::min_element(kept_.begin(), kept_.end(),
                                        [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
-  changes_.Unwatch(kept.watch);
+  changes_.Unwatch(kept.watched);
   kept = Kept();
   kept.path = path;
   return kept;

@@ -36,10 +36,10 @@ class IniFileCache {
   IniFile& Open(const std::string& path);
   // Starts watching the file at path for changes (FileChanges::Watch): for a file about to
   // take the place of one kept, so that its writer's model needs no second reading.
-  int Watch(const std::string& path) { return changes_.Watch(path); }
-  // The file Open last gave for path, edited, now holds bytes on disk; watch is Watch's
-  // answer for the file written before it took path's place, or -1.
-  void Written(const std::string& path, std::string bytes, int watch);
+  FileChanges::Watched Watch(const std::string& path) { return changes_.Watch(path); }
+  // The file Open last gave for path, edited, now holds bytes on disk; watched is Watch's
+  // answer for the file written before it took path's place, or no watch.
+  void Written(const std::string& path, std::string bytes, FileChanges::Watched watched);
   // Drops the model of path, such as one edited whose write failed.
   void Forget(const std::string& path);
   // Whether the file Open last gave for path may be replaced (MayReplaceFile), decided again
@@ -64,7 +64,7 @@ class IniFileCache {
     std::string bytes;             // the file's bytes as read or written
     IniFile file;
     std::optional<int> replaceError;  // MayReplaceFile's answer for this stamp, once asked
-    int watch = -1;                   // the change notices of the file as read, or -1
+    FileChanges::Watched watched;     // the change notices of the file as read
     std::uint64_t lastUse = 0;
   };
 

@@ -154,13 +154,13 @@ bool PosixProfile::Edit(const WCHAR* file, bool setsValues, const std::function<
     return Fail(WindowsErrorFromErrno(error));
   if (!changed) return true;
   std::string bytes = held.text.Bytes();
-  int watch = -1;
-  const auto watchNewFile = [&](const std::string& temporary) { watch = files_.Watch(temporary); };
+  FileChanges::Watched watched;
+  const auto watchNewFile = [&](const std::string& temporary) { watched = files_.Watch(temporary); };
   if (const int error = ReplaceFileAtomically(path, bytes, watchNewFile); error != 0) {
     files_.Forget(path);
     return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : WindowsErrorFromErrno(error));
   }
-  files_.Written(path, std::move(bytes), watch);
+  files_.Written(path, std::move(bytes), watched);
   return true;
 }
 
