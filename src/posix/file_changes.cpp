@@ -15,6 +15,8 @@ namespace {
 // seen by the path's own status; a watch taken on a file before it is renamed into place
 // stays clean through the rename.
 constexpr std::uint32_t kChanges = IN_MODIFY | IN_ATTRIB | IN_CLOSE_WRITE;
+constexpr std::uint32_t kFolderChanges =
+    kChanges | IN_CREATE | IN_DELETE | IN_MOVED_FROM | IN_MOVED_TO | IN_DELETE_SELF | IN_MOVE_SELF | IN_ONLYDIR;
 
 // Counts the forks this process came from, so that a child's first call sees it is one.
 std::atomic<unsigned> forkGeneration{1};
@@ -43,10 +45,14 @@ bool FileChanges::Ready() {
   return instance_ >= 0;
 }
 
-FileChanges::Watched FileChanges::Watch(const std::string& path) {
+FileChanges::Watched FileChanges::Watch(const std::string& path) { return Add(path, kChanges); }
+
+FileChanges::Watched FileChanges::WatchFolder(const std::string& path) { return Add(path, kFolderChanges); }
+
+FileChanges::Watched FileChanges::Add(const std::string& path, std::uint32_t changes) {
   if (!Ready()) return {};
   Collect();
-  const int watch = inotify_add_watch(instance_, path.c_str(), kChanges);
+  const int watch = inotify_add_watch(instance_, path.c_str(), changes);
   if (watch < 0) return {};
   // A watch the file already had keeps its last change: another reader's model may be
   // older than this moment.
@@ -58,6 +64,11 @@ FileChanges::Watched FileChanges::Watch(const std::string& path) {
 bool FileChanges::Unchanged(const Watched& watched) {
   if (watched.watch < 0 || !Ready()) return false;
   Collect();
+  return UnchangedWhenLastLooked(watched);
+}
+
+bool FileChanges::UnchangedWhenLastLooked(const Watched& watched) const {
+  if (watched.watch < 0 || instance_ < 0 || generation_ != ForkGeneration()) return false;
   const auto known = lastChange_.find(watched.watch);
   return known != lastChange_.end() && known->second == watched.since;
 }

@@ -35,13 +35,20 @@ class FileChanges {
   // are no notices. Call it before reading the file, so that a change made while it is
   // read is noticed.
   Watched Watch(const std::string& path);
+  // Watches the folder at path for any entry in it made, removed, renamed or changed, and
+  // for the folder's own move or removal.
+  Watched WatchFolder(const std::string& path);
   // Whether the file has had no change since Watch answered watched.
   bool Unchanged(const Watched& watched);
+  // The same as of the notices the last call took, without looking for new ones: for a
+  // file read in the same step as one just checked, which then sees both as of one moment.
+  bool UnchangedWhenLastLooked(const Watched& watched) const;
   // Ends the watch (of a file no longer kept); a reader of the same file through another
   // path then finds it changed, and reads it again.
   void Unwatch(const Watched& watched);
 
  private:
+  Watched Add(const std::string& path, std::uint32_t changes);
   // Opens the instance in a new process; false when none can be had.
   bool Ready();
   // Takes the notices that came, dropping the watches of the files they name.

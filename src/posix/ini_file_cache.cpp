@@ -27,6 +27,12 @@ std::int64_t Now() {
   return Nanoseconds(now);
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash == 0 ? 1 : slash);
+}
+
 IniFile Parse(int readError, std::string_view bytes) {
   const DecodedIni decoded = DecodeIni(readError == 0 ? bytes : std::string_view());
   return {readError, IniText(decoded.text, decoded.encoding)};
@@ -36,6 +42,7 @@ IniFile Parse(int readError, std::string_view bytes) {
 
 IniFile& IniFileCache::Open(const std::string& path) {
   const std::int64_t now = Now();
+  lookedForNotices_ = false;
   struct stat status {};
   Kept* kept = Find(path);
   // Devices, pipes and what cannot be found are read as they are, each time.
@@ -47,11 +54,12 @@ IniFile& IniFileCache::Open(const std::string& path) {
     return loose_;
   }
   const Stamp stamp = StampOf(status);
-  if (kept != nullptr && kept->stamp == stamp && (Settled(*kept) || changes_.Unchanged(kept->watched))) {
+  if (kept != nullptr && kept->stamp == stamp && (Settled(*kept) || NoticedNoChange(kept->watched))) {
     kept->lastUse = ++uses_;
     return kept->file;
   }
   const FileChanges::Watched watched = changes_.Watch(path);
+  lookedForNotices_ = true;
   std::string bytes;
   struct stat afterRead {};
   const int error = ReadWholeFile(path, bytes, &afterRead);
@@ -68,6 +76,7 @@ IniFile& IniFileCache::Open(const std::string& path) {
     kept->bytes = std::move(bytes);
   }
   kept->replaceError.reset();  // a change of rights within a tick may leave the stamp as it was
+  kept->security.reset();
   if (kept->watched.watch != watched.watch) changes_.Unwatch(kept->watched);
   kept->watched = watched;
   kept->stamp = stamp;
@@ -106,6 +115,26 @@ void IniFileCache::Forget(const std::string& path) {
     changes_.Unwatch(kept.watched);
     return true;
   });
+}
+
+bool IniFileCache::NoticedNoChange(const FileChanges::Watched& watched) {
+  lookedForNotices_ = true;
+  return changes_.Unchanged(watched);
+}
+
+const FileSecurity& IniFileCache::Security(const std::string& path) {
+  Kept* kept = Find(path);
+  if (kept == nullptr) return looseSecurity_ = ReadFileSecurity(path);
+  // Where Open has just looked for notices, the record is taken as of that moment, with the
+  // file.
+  const bool unchanged =
+      lookedForNotices_ ? changes_.UnchangedWhenLastLooked(kept->folder) : changes_.Unchanged(kept->folder);
+  if (!kept->security || !unchanged) {
+    // Watched before it is read, so that a change while it is read is noticed.
+    kept->folder = changes_.WatchFolder(FolderOf(path));
+    kept->security = ReadFileSecurity(path);
+  }
+  return *kept->security;
 }
 
 int IniFileCache::MayReplace(const std::string& path) {

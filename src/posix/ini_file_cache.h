@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "posix/file_changes.h"
+#include "posix/file_security.h"
 #include "posix/ini_text.h"
 
 namespace zl::posix {
@@ -42,6 +43,10 @@ class IniFileCache {
   void Written(const std::string& path, std::string bytes, FileChanges::Watched watched);
   // Drops the model of path, such as one edited whose write failed.
   void Forget(const std::string& path);
+  // The security record of the file Open last gave for path (ReadFileSecurity), read again
+  // whenever Open reads the file or anything in its folder changed since (the record is an
+  // entry of that folder); valid until the next call.
+  const FileSecurity& Security(const std::string& path);
   // Whether the file Open last gave for path may be replaced (MayReplaceFile), decided again
   // whenever Open reads the file: a change of its mode or owner changes its change time, and
   // so its stamp, or falls within a tick of the stamp's changes, when Open reads it anyway.
@@ -63,14 +68,18 @@ class IniFileCache {
     std::int64_t confirmedAt = 0;  // when the stamp was last seen on disk
     std::string bytes;             // the file's bytes as read or written
     IniFile file;
-    std::optional<int> replaceError;  // MayReplaceFile's answer for this stamp, once asked
-    FileChanges::Watched watched;     // the change notices of the file as read
+    std::optional<int> replaceError;       // MayReplaceFile's answer for this stamp, once asked
+    FileChanges::Watched watched;          // the change notices of the file as read
+    std::optional<FileSecurity> security;  // its security record, once asked
+    FileChanges::Watched folder;           // the notices of its folder since the record was read
     std::uint64_t lastUse = 0;
   };
 
   static Stamp StampOf(const struct stat& status);
   // Whether the change the stamp records lies a tick or more before confirmedAt.
   static bool Settled(const Kept& kept);
+  // Whether the notices that came show no change since watched.
+  bool NoticedNoChange(const FileChanges::Watched& watched);
   Kept* Find(const std::string& path);
   // A new entry for path, in the place of the least recently used when all are taken.
   Kept& Keep(const std::string& path);
@@ -78,6 +87,8 @@ class IniFileCache {
   FileChanges changes_;
   std::vector<Kept> kept_;
   IniFile loose_;  // the last file read without keeping it
+  FileSecurity looseSecurity_;
+  bool lookedForNotices_ = false;  // whether the last Open took the notices that had come
   std::uint64_t uses_ = 0;
 };
 

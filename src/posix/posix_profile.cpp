@@ -145,7 +145,7 @@ bool PosixProfile::Edit(const WCHAR* file, bool setsValues, const std::function<
   if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
   // A read-only file is not written, whatever its folder allows; nor is a file whose access
   // entries do not let the process's user write it.
-  const FileSecurity security = held.readError == 0 ? ReadFileSecurity(path) : FileSecurity{};
+  const FileSecurity security = held.readError == 0 ? files_.Security(path) : FileSecurity{};
   if (!ProcessMayReplace(security)) return Fail(ERROR_ACCESS_DENIED);
 
   // Deleting what is not there leaves the file alone (or absent).
