@@ -8,8 +8,9 @@
 # Most tests need no display: DISPLAY is cleared so that a developer's desktop is never
 # used, and the prefix is made without the Mono and Gecko installers, which would ask
 # for one. A test that opens windows sets ZL_WINE_DISPLAY=xvfb: it then runs on a virtual
-# X display of its own, in a prefix of its own (DIR-x11), and the display and every Wine
-# process of that prefix are stopped when it ends.
+# X display of its own, in a prefix of its own (DIR-x11, or DIR-x11-2 while another windowed
+# test holds that one), and the display and every Wine process of that prefix are stopped
+# when it ends.
 set -euo pipefail
 
 arch=x64
@@ -32,9 +33,6 @@ if [ -n "$with_display" ] && [ "$with_display" != xvfb ]; then
   echo "wine-run: ZL_WINE_DISPLAY must be xvfb or empty, not '$with_display'" >&2
   exit 2
 fi
-# The windowed tests' Wine processes are bound to a display that ends with the test; they
-# get a prefix, and so a server, of their own.
-[ -n "$with_display" ] && prefix=$prefix-x11
 
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
@@ -82,13 +80,42 @@ mkdir -p "$locales"
 # (The shell itself, which does not read LOCPATH, would complain that it has no such locale.)
 { export LOCPATH=$locales LANG=zh_CN.UTF-8; unset LC_ALL LC_CTYPE LC_MESSAGES; } 2>/dev/null
 
+# The windowed tests' Wine processes are bound to a display that ends with the test; they
+# run in prefixes, and so servers, of their own, one per windowed test that may run at once
+# (the presets run two tests at a time).
+display_prefixes=("$prefix-x11" "$prefix-x11-2")
+ready_mark=.zl-ready-zh_CN
+
+# Copies a prefix whole, without its mark of being made.
+copy_prefix() {
+  rm -rf "$2"
+  step "copying the Wine prefix $1 to $2" cp -a "$1" "$2"
+  rm -f "$2/$ready_mark"
+}
+
+# A windowed prefix is a copy of the plain one with a virtual desktop: a copy takes a
+# second or two where a boot takes twenty.
+make_display_prefix() {
+  local target=$1
+  copy_prefix "$prefix" "$target"
+  # Windows open on a virtual desktop, one X window, rather than each as an X window of
+  # its own: without a window manager every X window waits for its map events.
+  WINEPREFIX=$target step "setting the virtual desktop" "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop \
+    /d Default /f
+  WINEPREFIX=$target step "sizing the virtual desktop" "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' \
+    /v Default /d 1024x768 /f
+  WINEPREFIX=$target step "writing out the Wine prefix $target" "$wineserver" -w
+  touch "$target/$ready_mark"
+}
+
 # A prefix counts as made once the boot has finished and the server has written it out;
 # a half-made one (an interrupted first run, or one made for another language) is made
-# again. The lock keeps two tests from making it at once.
-ready=$prefix/.zl-ready-zh_CN
+# again. The lock keeps two tests from making it at once. The windowed prefixes are
+# copied from it before any test has used it, so that every test starts from the same
+# system.
 (
   flock 9
-  if [ ! -e "$ready" ]; then
+  if [ ! -e "$prefix/$ready_mark" ]; then
     rm -rf "$prefix"
     step "making the Wine prefix $prefix" "$wine" wineboot -i
     # The pages' font (宋体, SimSun by its English name, which the Chinese system also
@@ -99,15 +126,11 @@ ready=$prefix/.zl-ready-zh_CN
       step "mapping the font $font" "$wine" reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$font" \
         /d 'WenQuanYi Micro Hei' /f
     done
-    if [ -n "$with_display" ]; then
-      # Windows open on a virtual desktop, one X window, rather than each as an X window
-      # of its own: without a window manager every X window waits for its map events.
-      step "setting the virtual desktop" "$wine" reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f
-      step "sizing the virtual desktop" "$wine" reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default \
-        /d 1024x768 /f
-    fi
     step "writing out the Wine prefix $prefix" "$wineserver" -w
-    touch "$ready"
+    make_display_prefix "${display_prefixes[0]}"
+    copy_prefix "${display_prefixes[0]}" "${display_prefixes[1]}"
+    touch "${display_prefixes[1]}/$ready_mark"
+    touch "$prefix/$ready_mark"
   fi
 ) 9>"$prefix.lock"
 
@@ -125,11 +148,25 @@ if [ -z "$with_display" ]; then
 fi
 
 # One windowed test at a time per prefix: each one stops the prefix's server at its end.
-exec 8>"$prefix.display-lock"
-flock 8
+# The test takes the first free windowed prefix, or waits for the first one.
+taken=
+for display_prefix in "${display_prefixes[@]}"; do
+  exec 8>"$display_prefix.display-lock"
+  if flock -n 8; then
+    taken=1
+    break
+  fi
+done
+if [ -z "$taken" ]; then
+  display_prefix=${display_prefixes[0]}
+  exec 8>"$display_prefix.display-lock"
+  flock 8
+fi
+# One removed by hand or left half-made is copied again from the plain prefix as it is now.
+[ -e "$display_prefix/$ready_mark" ] || make_display_prefix "$display_prefix"
+export WINEPREFIX=$display_prefix
 
 xvfb_pid=
-display_file=$(mktemp)
 stop_display() {
   "$wineserver" -k >/dev/null 2>&1 || true
   "$wineserver" -w >/dev/null 2>&1 || true
@@ -137,27 +174,27 @@ stop_display() {
     kill "$xvfb_pid" 2>/dev/null || true
     wait "$xvfb_pid" 2>/dev/null || true
   fi
-  rm -f "$display_file"
 }
 trap stop_display EXIT
 trap 'exit 130' INT TERM
 
-# Xvfb picks a free display number itself and writes it once it accepts connections.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" </dev/null >/dev/null 2>&1 &
+# Xvfb picks a free display number itself and writes it once it accepts connections; the
+# read waits for that line, or for the end of the pipe where Xvfb fails.
+exec 3< <(exec Xvfb -displayfd 1 -screen 0 1024x768x24 -nolisten tcp </dev/null 2>/dev/null)
 xvfb_pid=$!
-for _ in $(seq 100); do
-  [ -s "$display_file" ] && break
-  if ! kill -0 "$xvfb_pid" 2>/dev/null; then
-    echo "wine-run: Xvfb did not start (scripts/install-deps.sh installs it)" >&2
-    exit 1
-  fi
-  sleep 0.1
-done
-if [ ! -s "$display_file" ]; then
+display_number=
+read_status=0
+read -r -t 10 -u 3 display_number || read_status=$?
+exec 3<&-
+if [ "$read_status" -gt 128 ]; then
   echo "wine-run: Xvfb gave no display number within 10 seconds" >&2
   exit 1
 fi
-export DISPLAY=:$(head -n 1 "$display_file")
+if [ -z "$display_number" ]; then
+  echo "wine-run: Xvfb did not start (scripts/install-deps.sh installs it)" >&2
+  exit 1
+fi
+export DISPLAY=:$display_number
 
 start_wine_services
 status=0
