@@ -11,15 +11,24 @@ constexpr const WCHAR* kCompleteKey = u"Complete";
 // The journal's key of an entry: its section and key, which hold no "|" of their own.
 WString JournalKey(const WCHAR* section, const WCHAR* key) { return WString(section) + u"|" + key; }
 
-bool WriteEntries(const std::vector<ProfileEntry>& entries, const WCHAR* file, bool toJournal) {
-  for (const ProfileEntry& entry : entries) {
-    const bool written =
-        toJournal ? Profile().WriteString(kJournalSection, JournalKey(entry.section.c_str(), entry.key.c_str()).c_str(),
-                                          entry.value.c_str(), file)
-                  : Profile().WriteString(entry.section.c_str(), entry.key.c_str(), entry.value.c_str(), file);
-    if (!written) return false;
-  }
+bool WriteEntries(const std::vector<ProfileEntry>& entries, const WCHAR* file) {
+  for (const ProfileEntry& entry : entries)
+    if (!Profile().WriteString(entry.section.c_str(), entry.key.c_str(), entry.value.c_str(), file)) return false;
   return true;
+}
+
+// The journal's keys and values as a section's list, "key=value" each ended by a NUL, the
+// completion mark last; one more NUL ends the list. Replacing the section's keys with it
+// also drops what a journal left incomplete by an earlier save held.
+bool WriteJournal(const std::vector<ProfileEntry>& entries, const WCHAR* file) {
+  WString list;
+  for (const ProfileEntry& entry : entries) {
+    list += JournalKey(entry.section.c_str(), entry.key.c_str()) + u"=" + entry.value;
+    list += u'\0';
+  }
+  list += WString(kCompleteKey) + u"=1";
+  list += u'\0';
+  return Profile().WriteSection(kJournalSection, list.c_str(), file);
 }
 
 // Whether the file still has a journal section with keys in it.
@@ -54,14 +63,11 @@ UINT CatalogSource::ReadInt(const WCHAR* section, const WCHAR* key) const {
 }
 
 bool WriteThroughJournal(const std::vector<ProfileEntry>& entries, const WCHAR* file) {
-  // A journal left incomplete by an earlier save goes first, so that its keys cannot join
-  // this one's.
-  return RemoveJournal(file) && WriteEntries(entries, file, true) &&
-         Profile().WriteString(kJournalSection, kCompleteKey, u"1", file) && FinishFromJournal(entries, file);
+  return WriteJournal(entries, file) && FinishFromJournal(entries, file);
 }
 
 bool FinishFromJournal(const std::vector<ProfileEntry>& entries, const WCHAR* file) {
-  return WriteEntries(entries, file, false) && RemoveJournal(file);
+  return WriteEntries(entries, file) && RemoveJournal(file);
 }
 
 }  // namespace zl

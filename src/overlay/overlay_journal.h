@@ -1,8 +1,9 @@
 // A save of the overlay store that the next load sees whole or not at all, also where every
 // key is written on its own (the Windows private-profile functions write each call through
-// to the file): the entries go first into one journal section, which a completion mark
-// closes, then into their own sections, and the journal goes last. A load that finds a
-// complete journal reads the catalog from it; the next save first finishes its work.
+// to the file): the entries go first into one journal section, written whole in one change
+// with its completion mark last, then into their own sections, and the journal goes last. A
+// load that finds a complete journal reads the catalog from it; the next save first
+// finishes its work. The journal's keys are "section|key", its mark "Complete=1".
 #pragma once
 
 #include <vector>

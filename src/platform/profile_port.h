@@ -24,6 +24,12 @@ class ProfilePort {
   // error says why).
   virtual bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) = 0;
 
+  // Replaces the keys of [section] with entries, a list of "key=value" strings each ended
+  // by a NUL and the list by one more, in one change of the file; the section is created
+  // at the end when missing, and strings without '=' are skipped. A null list deletes the
+  // section. Returns false on failure (the last error says why), the file then unchanged.
+  virtual bool WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) = 0;
+
  protected:
   ~ProfilePort() = default;
 };

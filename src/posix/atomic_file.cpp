@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdlib>
 #include <memory>
+#include <mutex>
+#include <unordered_set>
 
 namespace zl::posix {
 namespace {
@@ -43,8 +45,15 @@ bool IsAbandonedTemporary(std::string_view name, std::string_view base) {
 }
 
 // A process killed between making its temporary file and renaming it leaves the file
-// behind; the next replacement of the same path removes it.
+// behind; the first replacement of the same path by each process removes it (the folder is
+// read once, not at every write).
 void RemoveAbandonedTemporaries(const std::string& path) {
+  static std::mutex mutex;
+  static std::unordered_set<std::string> swept;
+  {
+    const std::lock_guard lock(mutex);
+    if (!swept.insert(path).second) return;
+  }
   const std::size_t slash = path.rfind('/');
   const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
@@ -98,7 +107,8 @@ struct ReplaceResult {
   bool mayWriteInPlace;
 };
 
-ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct stat* old, std::string_view bytes) {
+ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct stat* old, std::string_view bytes,
+                                          const std::function<void(const std::string&)>& beforeSwap) {
   std::string temporary;
   const int fd = CreateTemporaryFileBeside(path, temporary);
   if (fd < 0) return {errno, errno == EACCES || errno == EPERM || errno == EROFS};
@@ -107,6 +117,7 @@ ReplaceResult ReplaceThroughTemporaryFile(const std::string& path, const struct 
   const bool ownershipRefused = error == EPERM;
   if (error == 0) error = WriteAll(fd, bytes);
   if (close(fd) != 0 && error == 0) error = errno;
+  if (error == 0 && beforeSwap) beforeSwap(temporary);
   if (error == 0 && old != nullptr && ExchangeNames(temporary, path)) {
     unlink(temporary.c_str());  // now the old file
     return {0, false};
@@ -144,9 +155,8 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* read
   const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
   if (fd < 0) return errno;
   bytes.clear();
-  struct stat status {};
-  if (fstat(fd, &status) == 0 && status.st_size > 0) bytes.reserve(static_cast<std::size_t>(status.st_size));
   char buffer[1 << 16];
+  struct stat status {};
   int error = 0;
   for (;;) {
     const ssize_t count = read(fd, buffer, sizeof buffer);
@@ -154,8 +164,21 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* read
     if (count < 0) error = errno;
     if (count <= 0) break;
     bytes.append(buffer, static_cast<std::size_t>(count));
+    // A regular file read up to the size it has once read is whole, without the read that
+    // would answer 0; pipes and devices are read to their end.
+    if (static_cast<std::size_t>(count) == sizeof buffer) continue;
+    if (fstat(fd, &status) != 0) {
+      error = errno;
+      break;
+    }
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == bytes.size()) break;
   }
-  if (error == 0 && readStatus != nullptr && fstat(fd, readStatus) != 0) error = errno;
+  if (error == 0 && readStatus != nullptr) {
+    if (S_ISREG(status.st_mode) && static_cast<std::size_t>(status.st_size) == bytes.size())
+      *readStatus = status;
+    else if (fstat(fd, readStatus) != 0)
+      error = errno;
+  }
   close(fd);
   return error;
 }
@@ -166,7 +189,8 @@ int MayReplaceFile(const std::string& path) {
   return WritePermission(path, status);
 }
 
-int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                          const std::function<void(const std::string&)>& beforeSwap) {
   struct stat old {};
   const bool exists = stat(path.c_str(), &old) == 0;
   if (exists && S_ISDIR(old.st_mode)) return EISDIR;
@@ -176,7 +200,7 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes) {
   // A device or a pipe is written as it is; taking its place would replace it by a file.
   if (exists && !S_ISREG(old.st_mode)) return WriteWithoutReplacing(path, bytes);
   RemoveAbandonedTemporaries(path);
-  const ReplaceResult replaced = ReplaceThroughTemporaryFile(path, exists ? &old : nullptr, bytes);
+  const ReplaceResult replaced = ReplaceThroughTemporaryFile(path, exists ? &old : nullptr, bytes, beforeSwap);
   if (replaced.error != 0 && replaced.mayWriteInPlace && exists) return RewriteInPlace(path, bytes);
   return replaced.error;
 }

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -33,8 +34,12 @@ int ReadWholeFile(const std::string& path, std::string& bytes, struct stat* stat
 // owner, a writable file is rewritten in place instead, which a crash can leave
 // half-written. Answers 0, or the errno value of the failure, after which path is
 // untouched and no temporary file is left. Temporary files of path left by processes that
-// ended before their rename (killed) are removed first.
-int ReplaceFileAtomically(const std::string& path, std::string_view bytes);
+// ended before their rename (killed) are removed first, at the process's first replacement
+// of path.
+// beforeSwap, when given, is called with the temporary file's path once the file holds the
+// bytes, just before it takes path's place (so never for a file written in place).
+int ReplaceFileAtomically(const std::string& path, std::string_view bytes,
+                          const std::function<void(const std::string& temporary)>& beforeSwap = nullptr);
 
 // Whether ReplaceFileAtomically may write the file that exists at path, by the file's own
 // rights: 0, or the errno value it would fail with.

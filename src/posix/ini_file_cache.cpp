@@ -27,6 +27,12 @@ std::int64_t Now() {
   return Nanoseconds(now);
 }
 
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash == 0 ? 1 : slash);
+}
+
 IniFile Parse(int readError, std::string_view bytes) {
   const DecodedIni decoded = DecodeIni(readError == 0 ? bytes : std::string_view());
   return {readError, IniText(decoded.text, decoded.encoding)};
@@ -36,6 +42,7 @@ IniFile Parse(int readError, std::string_view bytes) {
 
 IniFile& IniFileCache::Open(const std::string& path) {
   const std::int64_t now = Now();
+  lookedForNotices_ = false;
   struct stat status {};
   Kept* kept = Find(path);
   // Devices, pipes and what cannot be found are read as they are, each time.
@@ -47,16 +54,19 @@ IniFile& IniFileCache::Open(const std::string& path) {
     return loose_;
   }
   const Stamp stamp = StampOf(status);
-  if (kept != nullptr && kept->stamp == stamp && Settled(*kept)) {
+  if (kept != nullptr && kept->stamp == stamp && (Settled(*kept) || NoticedNoChange(kept->watched))) {
     kept->lastUse = ++uses_;
     return kept->file;
   }
+  const FileChanges::Watched watched = changes_.Watch(path);
+  lookedForNotices_ = true;
   std::string bytes;
   struct stat afterRead {};
   const int error = ReadWholeFile(path, bytes, &afterRead);
   // A file that cannot be read, or that changed while it was read, is not kept.
   if (error != 0 || StampOf(afterRead) != stamp) {
     Forget(path);
+    changes_.Unwatch(watched);
     loose_ = Parse(error, bytes);
     return loose_;
   }
@@ -65,13 +75,17 @@ IniFile& IniFileCache::Open(const std::string& path) {
     kept->file = Parse(0, bytes);
     kept->bytes = std::move(bytes);
   }
+  kept->replaceError.reset();  // a change of rights within a tick may leave the stamp as it was
+  kept->security.reset();
+  if (kept->watched.watch != watched.watch) changes_.Unwatch(kept->watched);
+  kept->watched = watched;
   kept->stamp = stamp;
   kept->confirmedAt = now;
   kept->lastUse = ++uses_;
   return kept->file;
 }
 
-void IniFileCache::Written(const std::string& path, std::string bytes) {
+void IniFileCache::Written(const std::string& path, std::string bytes, FileChanges::Watched watched) {
   const std::int64_t now = Now();
   struct stat status {};
   if (stat(path.c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
@@ -84,6 +98,11 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
     kept->file = std::move(loose_);
   }
   kept->file.readError = 0;
+  kept->replaceError.reset();
+  // The file written is another than the one watched before; without a watch of its own,
+  // the next use reads it and watches it.
+  changes_.Unwatch(kept->watched);
+  kept->watched = watched;
   kept->bytes = std::move(bytes);
   kept->stamp = StampOf(status);
   kept->confirmedAt = now;
@@ -91,7 +110,38 @@ void IniFileCache::Written(const std::string& path, std::string bytes) {
 }
 
 void IniFileCache::Forget(const std::string& path) {
-  std::erase_if(kept_, [&](const Kept& kept) { return kept.path == path; });
+  std::erase_if(kept_, [&](const Kept& kept) {
+    if (kept.path != path) return false;
+    changes_.Unwatch(kept.watched);
+    return true;
+  });
+}
+
+bool IniFileCache::NoticedNoChange(const FileChanges::Watched& watched) {
+  lookedForNotices_ = true;
+  return changes_.Unchanged(watched);
+}
+
+const FileSecurity& IniFileCache::Security(const std::string& path) {
+  Kept* kept = Find(path);
+  if (kept == nullptr) return looseSecurity_ = ReadFileSecurity(path);
+  // Where Open has just looked for notices, the record is taken as of that moment, with the
+  // file.
+  const bool unchanged =
+      lookedForNotices_ ? changes_.UnchangedWhenLastLooked(kept->folder) : changes_.Unchanged(kept->folder);
+  if (!kept->security || !unchanged) {
+    // Watched before it is read, so that a change while it is read is noticed.
+    kept->folder = changes_.WatchFolder(FolderOf(path));
+    kept->security = ReadFileSecurity(path);
+  }
+  return *kept->security;
+}
+
+int IniFileCache::MayReplace(const std::string& path) {
+  Kept* kept = Find(path);
+  if (kept == nullptr) return MayReplaceFile(path);
+  if (!kept->replaceError) kept->replaceError = MayReplaceFile(path);
+  return *kept->replaceError;
 }
 
 IniFileCache::Stamp IniFileCache::StampOf(const struct stat& status) {
@@ -113,6 +163,7 @@ IniFileCache::Kept& IniFileCache::Keep(const std::string& path) {
                    ? kept_.emplace_back()
                    : *std::min_element(kept_.begin(), kept_.end(),
                                        [](const Kept& a, const Kept& b) { return a.lastUse < b.lastUse; });
+  changes_.Unwatch(kept.watched);
   kept = Kept();
   kept.path = path;
   return kept;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <initializer_list>
+#include <iterator>
 
 #include "posix/case_fold.h"
 
@@ -263,6 +264,46 @@ bool IniText::Set(WStringView section, WStringView key, WStringView value) {
   found->JoinBreaks(position);
   found->IndexLine(position);
   return true;
+}
+
+bool IniText::ReplaceSection(WStringView section, const std::vector<Entry>& entries) {
+  const WString lineBreak = LineBreak();
+  std::vector<Line> body;
+  for (const auto& [key, value] : entries)
+    body.emplace_back(Joined({key, u"=", value.substr(0, value.find_first_of(u"\r\n")), lineBreak}));
+  Section* first = FirstSection(section);
+  if (first == nullptr) {
+    if (entries.empty()) return false;
+    EndLastLine(lineBreak);
+    Section& added = sections_.emplace_back();
+    added.hasHeader = true;
+    added.lines.emplace_back(Joined({u"[", section, u"]", lineBreak}));
+    std::move(body.begin(), body.end(), std::back_inserter(added.lines));
+    added.IndexEntries();
+    if (const WStringView name = added.lines.front().Name(); !name.empty())
+      firstSection_.emplace(Folded(name), sections_.size() - 1);
+    return true;
+  }
+  const auto bodyBegin = [](Section& of) { return of.lines.begin() + static_cast<std::ptrdiff_t>(of.BodyBegin()); };
+  const bool same = std::equal(bodyBegin(*first), first->lines.end(), body.begin(), body.end(),
+                               [](const Line& a, const Line& b) { return a.text == b.text; });
+  bool changed = !same;
+  if (!same) {
+    if (!body.empty() && first->hasHeader && first->lines.front().Break().empty())
+      first->lines.front().SetBreak(lineBreak);
+    first->lines.erase(bodyBegin(*first), first->lines.end());
+    std::move(body.begin(), body.end(), std::back_inserter(first->lines));
+    first->IndexEntries();
+  }
+  if (section.empty()) return changed;
+  const std::u16string folded = Folded(section);
+  for (Section* later = first + 1; later != sections_.data() + sections_.size(); ++later) {
+    if (!later->hasHeader || later->lines.size() == 1 || Folded(later->lines.front().Name()) != folded) continue;
+    later->lines.erase(bodyBegin(*later), later->lines.end());
+    later->IndexEntries();
+    changed = true;
+  }
+  return changed;
 }
 
 bool IniText::RemoveKey(WStringView section, WStringView key) {

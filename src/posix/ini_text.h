@@ -24,6 +24,7 @@
 #include <optional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "interface/win_types.h"
@@ -60,6 +61,14 @@ class IniText {
   // name (before its trailing blank lines), or a new section at the end of the text.
   // Answers whether the text changed: giving an entry the value it has changes nothing.
   bool Set(WStringView section, WStringView key, WStringView value);
+
+  // Gives the first section named section exactly the entries, one "key=value" line each
+  // in the order given (keys that repeat included), in place of every line after its
+  // header; later sections of that name lose their lines too, keeping their headers.
+  // Without such a section, a new one at the end holds the entries (none is made for no
+  // entries). Only the first line of a value is written. Answers whether the text changed.
+  using Entry = std::pair<WStringView, WStringView>;  // key, value
+  bool ReplaceSection(WStringView section, const std::vector<Entry>& entries);
 
   // Remove the first matching entry, or the first section of that name with all its
   // lines. Answer whether anything was removed.

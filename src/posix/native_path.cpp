@@ -55,12 +55,14 @@ std::string FoundIgnoringCase(const std::string& path) {
   return found;
 }
 
-std::string NativePath(const WCHAR* path) {
+std::string SlashedPath(const WCHAR* path) {
   if (path == nullptr) return {};
   std::string native = ToUtf8(path);
   for (char& c : native)
     if (c == '\\') c = '/';
-  return FoundIgnoringCase(native);
+  return native;
 }
+
+std::string NativePath(const WCHAR* path) { return FoundIgnoringCase(SlashedPath(path)); }
 
 }  // namespace zl::posix

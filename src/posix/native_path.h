@@ -18,6 +18,10 @@ namespace zl::posix {
 // as written, and so does everything after it.
 std::string NativePath(const WCHAR* path);
 
+// The path as the plug-in wrote it, UTF-16 to UTF-8 and backslashes turned into slashes,
+// without looking its names up: NativePath is FoundIgnoringCase of it.
+std::string SlashedPath(const WCHAR* path);
+
 // The same lookup for a POSIX path.
 std::string FoundIgnoringCase(const std::string& path);
 

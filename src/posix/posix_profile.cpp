@@ -75,7 +75,8 @@ DWORD PosixProfile::ReadString(const WCHAR* section, const WCHAR* key, const WCH
   }
 
   const std::lock_guard lock(mutex_);
-  const IniFile& held = files_.Open(FilePath(file));
+  std::string path;
+  const IniFile& held = OpenFile(file, path);
   if (held.readError != 0) {
     SetLastError(WindowsErrorFromErrno(held.readError));
     if (section == nullptr) return CopyList({}, out, capacity);
@@ -109,39 +110,72 @@ bool PosixProfile::WriteString(const WCHAR* section, const WCHAR* key, const WCH
   const WStringView sectionName = TrimBlanks(section);
   const WStringView keyName = key != nullptr ? TrimBlanks(key) : WStringView();
   if (!IsValidSectionName(sectionName) || !IsValidKeyName(keyName)) return Fail(ERROR_INVALID_PARAMETER);
+  // Giving a key the value it has changes nothing, though a file that may not be written
+  // still refuses it.
+  return Edit(file, key != nullptr && value != nullptr, [&](IniText& text) {
+    if (key == nullptr) return text.RemoveSection(sectionName);
+    if (value == nullptr) return text.RemoveKey(sectionName, keyName);
+    return text.Set(sectionName, keyName, value);
+  });
+}
 
-  const std::string path = FilePath(file);
+bool PosixProfile::WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) {
+  if (entries == nullptr) return WriteString(section, nullptr, nullptr, file);
+  if (section == nullptr || file == nullptr || *file == 0) return Fail(ERROR_INVALID_PARAMETER);
+  const WStringView sectionName = TrimBlanks(section);
+  if (!IsValidSectionName(sectionName)) return Fail(ERROR_INVALID_PARAMETER);
+  std::vector<IniText::Entry> pairs;
+  for (WStringView entry(entries); !entry.empty(); entry = WStringView(entry.data() + entry.size() + 1)) {
+    const std::size_t equals = entry.find(u'=');
+    if (equals == WStringView::npos) continue;
+    const WStringView key = TrimBlanks(entry.substr(0, equals));
+    if (!IsValidKeyName(key)) return Fail(ERROR_INVALID_PARAMETER);
+    WStringView value = entry.substr(equals + 1);
+    while (!value.empty() && (value.front() == u' ' || value.front() == u'\t')) value.remove_prefix(1);
+    pairs.emplace_back(key, value);
+  }
+  // Like a key given the value it has, a section given the entries it has is left alone.
+  return Edit(file, true, [&](IniText& text) { return text.ReplaceSection(sectionName, pairs); });
+}
+
+bool PosixProfile::Edit(const WCHAR* file, bool setsValues, const std::function<bool(IniText&)>& edit) {
   const std::lock_guard lock(mutex_);
-  IniFile& held = files_.Open(path);
+  std::string path;
+  IniFile& held = OpenFile(file, path);
   if (held.readError != 0 && held.readError != ENOENT) return Fail(WindowsErrorFromErrno(held.readError));
   // A read-only file is not written, whatever its folder allows; nor is a file whose access
   // entries do not let the process's user write it.
-  const FileSecurity security = held.readError == 0 ? ReadFileSecurity(path) : FileSecurity{};
+  const FileSecurity security = held.readError == 0 ? files_.Security(path) : FileSecurity{};
   if (!ProcessMayReplace(security)) return Fail(ERROR_ACCESS_DENIED);
 
-  // Deleting what is not there leaves the file alone; so does giving a key the value it
-  // has, though a file that may not be written still refuses that.
-  bool changed = false;
-  if (key == nullptr) {
-    changed = held.text.RemoveSection(sectionName);
-  } else if (value == nullptr) {
-    changed = held.text.RemoveKey(sectionName, keyName);
-  } else {
-    changed = held.text.Set(sectionName, keyName, value);
-    if (const int error = changed ? 0 : MayReplaceFile(path); error != 0) return Fail(WindowsErrorFromErrno(error));
-  }
+  // Deleting what is not there leaves the file alone (or absent).
+  const bool changed = edit(held.text);
+  if (const int error = !changed && setsValues && held.readError == 0 ? files_.MayReplace(path) : 0; error != 0)
+    return Fail(WindowsErrorFromErrno(error));
   if (!changed) return true;
   std::string bytes = held.text.Bytes();
-  if (const int error = ReplaceFileAtomically(path, bytes); error != 0) {
+  FileChanges::Watched watched;
+  const auto watchNewFile = [&](const std::string& temporary) { watched = files_.Watch(temporary); };
+  if (const int error = ReplaceFileAtomically(path, bytes, watchNewFile); error != 0) {
     files_.Forget(path);
     return Fail(error == ENOENT ? ERROR_PATH_NOT_FOUND : WindowsErrorFromErrno(error));
   }
-  files_.Written(path, std::move(bytes));
+  files_.Written(path, std::move(bytes), watched);
   return true;
 }
 
+IniFile& PosixProfile::OpenFile(const WCHAR* file, std::string& path) {
+  path = FilePath(file);
+  IniFile& held = files_.Open(path);
+  if (held.readError != ENOENT) return held;
+  std::string found = FoundIgnoringCase(path);
+  if (found == path) return held;
+  path = std::move(found);
+  return files_.Open(path);
+}
+
 std::string PosixProfile::FilePath(const WCHAR* file) const {
-  std::string path = NativePath(file);
+  std::string path = SlashedPath(file);
   const std::string folder = windowsDirectory_ ? windowsDirectory_() : std::string();
   if (folder.empty() || path.empty() || path.find('/') != std::string::npos) return path;
   std::error_code ignored;

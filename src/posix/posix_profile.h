@@ -43,13 +43,25 @@ class PosixProfile final : public ProfilePort {
   // missing; ERROR_ACCESS_DENIED when the file cannot be read or the folder not written.
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override;
 
+  // Besides the port's contract: keys lose their surrounding blanks and values their leading
+  // ones, and every later section of that name loses the lines after its header (the first
+  // keeps its place). The errors are WriteString's; a key the file could not give back
+  // fails the whole call and writes nothing.
+  bool WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) override;
+
   // A file named without a folder lies in the Windows directory, as the Windows functions
   // place it; this gives that folder (empty: the name is used as it is).
   void UseWindowsDirectory(std::function<std::string()> folder) { windowsDirectory_ = std::move(folder); }
 
  private:
-  // The native path of a file the plug-in names.
+  // The path of a file the plug-in names, as it names it (see NativePath).
   std::string FilePath(const WCHAR* file) const;
+  // The file at FilePath, or where nothing is there, at the path whose names differ from it
+  // only in case (NativePath's lookup, made only when needed); path becomes the path used.
+  IniFile& OpenFile(const WCHAR* file, std::string& path);
+  // Applies edit to the file's text and writes the file when it changed. An edit that sets
+  // values still fails, unchanged, on a file that may not be written.
+  bool Edit(const WCHAR* file, bool setsValues, const std::function<bool(IniText&)>& edit);
 
   std::mutex mutex_;  // guards files_
   IniFileCache files_;

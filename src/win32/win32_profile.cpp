@@ -19,4 +19,8 @@ bool Win32Profile::WriteString(const WCHAR* section, const WCHAR* key, const WCH
   return WritePrivateProfileStringW(ApiText(section), ApiText(key), ApiText(value), ApiText(file)) != FALSE;
 }
 
+bool Win32Profile::WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) {
+  return WritePrivateProfileSectionW(ApiText(section), ApiText(entries), ApiText(file)) != FALSE;
+}
+
 }  // namespace zl::win32

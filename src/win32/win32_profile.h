@@ -11,6 +11,7 @@ class Win32Profile final : public ProfilePort {
                    const WCHAR* file) override;
   UINT ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) override;
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override;
+  bool WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) override;
 };
 
 }  // namespace zl::win32

@@ -77,6 +77,9 @@ class ForwardingProfile : public StandIn<ProfilePort, &Platform::profile> {
   bool WriteString(const WCHAR* section, const WCHAR* key, const WCHAR* value, const WCHAR* file) override {
     return Real().WriteString(section, key, value, file);
   }
+  bool WriteSection(const WCHAR* section, const WCHAR* entries, const WCHAR* file) override {
+    return Real().WriteSection(section, entries, file);
+  }
 };
 
 class ForwardingSystem : public StandIn<SystemPort, &Platform::system> {

@@ -523,20 +523,57 @@ const ChangeCase kChangeCases[] = {
 
 class FileChangeTest : public ProfileFileTest, public testing::WithParamInterface<ChangeCase> {};
 
+// Each change follows another program's write of the file and the profile's own, which
+// leaves the profile holding the file it wrote.
 TEST_P(FileChangeTest, CallsSeeTheFileAsTheDiskHoldsIt) {
   const ChangeCase& c = GetParam();
-  WriteBytes("test.ini", "[A]\r\nx=1\r\n");
-  ASSERT_EQ(Read(u"A", u"x"), u"1");
-  c.change(NativeOf("test.ini"));
-  EXPECT_EQ(Read(c.section, c.key), c.value);
-  // A write edits what the disk holds, not what was read before the change.
-  const std::string changed = ReadBytes("test.ini");
-  ASSERT_TRUE(Write(u"C", u"z", u"9"));
-  EXPECT_EQ(ReadBytes("test.ini"), changed + "[C]\r\nz=9\r\n");
-  EXPECT_EQ(Read(c.section, c.key), c.value);
+  for (const bool ownWrite : {false, true}) {
+    SCOPED_TRACE(ownWrite ? "after the profile's own write" : "after another program's write");
+    ASSERT_EQ(unlink(NativeOf("test.ini").c_str()) == 0 || errno == ENOENT, true);
+    if (ownWrite)
+      ASSERT_TRUE(Write(u"A", u"x", u"1"));
+    else
+      WriteBytes("test.ini", "[A]\r\nx=1\r\n");
+    ASSERT_EQ(Read(u"A", u"x"), u"1");
+    c.change(NativeOf("test.ini"));
+    EXPECT_EQ(Read(c.section, c.key), c.value);
+    // A write edits what the disk holds, not what was read before the change.
+    const std::string changed = ReadBytes("test.ini");
+    ASSERT_TRUE(Write(u"C", u"z", u"9"));
+    EXPECT_EQ(ReadBytes("test.ini"), changed + "[C]\r\nz=9\r\n");
+    EXPECT_EQ(Read(c.section, c.key), c.value);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, FileChangeTest, testing::ValuesIn(kChangeCases), CaseName());
+
+// A file made read-only right after the profile wrote it, by its security record or its
+// mode, refuses the next write, also one that changes nothing.
+TEST_F(ProfileFileTest, RightsTakenAwayBetweenWritesAreHonoured) {
+  const std::string record = folder_ + "/.test.ini.security";
+  const struct {
+    const char* name;
+    std::function<void()> change;
+  } cases[] = {
+      {"a record written in place", [&] { std::ofstream(record) << "attributes=0x00000001\n"; }},
+      {"a record put in place by a rename", [&] { Replace(record, "attributes=0x00000001\n"); }},
+      {"the file's mode", [&] { ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0444), 0); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(Write(u"A", u"x", u"1"));
+    ASSERT_TRUE(Write(u"A", u"x", u"1"));
+    c.change();
+    for (const WCHAR* value : {u"1", u"2"}) {
+      SetLastError(kLastErrorSentinel);
+      EXPECT_FALSE(Write(u"A", u"x", value));
+      EXPECT_EQ(LastError(), static_cast<DWORD>(ERROR_ACCESS_DENIED));
+    }
+    EXPECT_EQ(ReadBytes("test.ini"), "[A]\r\nx=1\r\n");
+    unlink(record.c_str());
+    ASSERT_EQ(chmod(NativeOf("test.ini").c_str(), 0644), 0);
+  }
+}
 
 TEST_F(ProfileFileTest, AWriteThatFailsLeavesReadsWithWhatTheDiskHolds) {
   WriteBytes("test.ini", "[A]\r\nx=1\r\n");

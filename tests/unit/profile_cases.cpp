@@ -1,5 +1,6 @@
 #include "profile_cases.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -64,6 +65,17 @@ ProfileStep Write(const WCHAR* section, const WCHAR* key, const WCHAR* value) {
           "written"};
 }
 
+// entries: the list's strings, each ended by a NUL; the list's own last NUL is added.
+ProfileStep WriteSection(const WCHAR* section, std::u16string entries) {
+  std::string shown = U8(entries);
+  std::replace(shown.begin(), shown.end(), '\0', '|');
+  return {"WriteSection " + Shown(section) + " " + shown,
+          [=](const WCHAR* file) {
+            return std::string(Profile().WriteSection(section, entries.c_str(), file) ? "written" : "failed");
+          },
+          "written"};
+}
+
 ProfileStep Bytes(std::string expected) {
   return {"the file's bytes",
           [](const WCHAR* file) {
@@ -84,6 +96,7 @@ std::string Utf16(std::u16string_view text, bool bigEndian) {
 }
 
 const std::string kDuplicates = "[S]\r\nK=1\r\n[T]\r\nK=t\r\n[s]\r\nK=2\r\nL=3\r\n";
+const std::string kTwoSections = "[S]\r\nK=1\r\n; note\r\nL=2\r\n\r\n[T]\r\nM=3\r\n";
 const std::string kIntegers =
     "[N]\r\nHex=0x1A\r\nHexUpper=0X1a\r\nTail=12abc\r\nNegative=-5\r\nBlank=   \r\nPadded=  42 \r\n"
     "Octal=0o17\r\nBinary=0b101\r\nQuoted=\"7\"\r\nPlus=+3\r\nWraps=4294967297\r\nNegativeHex=-0x10\r\n"
@@ -200,6 +213,37 @@ const std::vector<ProfileCase>& ProfileCases() {
       {"WriteTrimsNames",
        "[S]\r\nK=v\r\n",
        {Write(u" S ", u" K ", u"  w  "), Get(u"S", u"K", "w"), Write(u"S", u"L", u"\"q\""), Get(u"S", u"L", "q")}},
+      {"WriteSectionReplacesKeys",
+       kTwoSections,
+       {WriteSection(u"s", u"A=x\0B= a=b\0NoEquals\0C=\0"s), Get(u"S", u"K", "dflt"), Get(u"S", u"B", "a=b"),
+        GetString(u"S", nullptr, 64, "A|B|C|"), Get(u"T", u"M", "3"),
+        Bytes("[S]\r\nA=x\r\nB=a=b\r\nC=\r\n[T]\r\nM=3\r\n")}},
+      {"WriteSectionRepeatedKeys",
+       kTwoSections,
+       {WriteSection(u"T", u"M=1\0M=2\0"s), Get(u"T", u"M", "1"), GetString(u"T", nullptr, 64, "M|M|")}},
+      {"WriteSectionEmptyList",
+       kTwoSections,
+       {WriteSection(u"S", u""s), GetString(u"S", nullptr, 64, "dflt"), GetString(nullptr, nullptr, 64, "S|T|"),
+        WriteSection(u"U", u""s), GetString(nullptr, nullptr, 64, "S|T|")}},
+      {"WriteSectionNullListDeletes",
+       kTwoSections,
+       {{"WriteSection [S] (null)",
+         [](const WCHAR*
+                file) { return std::string(Profile().WriteSection(u"S", nullptr, file) ? "written" : "failed"); },
+         "written"},
+        Bytes("[T]\r\nM=3\r\n")}},
+      {"WriteSectionCreatesFileAndSection",
+       "",
+       {WriteSection(u"S", u""s), Bytes(""), WriteSection(u"S", u"K=v\0"s), WriteSection(u"T", u"M=w\0"s),
+        Bytes("[S]\r\nK=v\r\n[T]\r\nM=w\r\n")}},
+      {"WriteSectionToDuplicateSections",
+       kDuplicates,
+       {WriteSection(u"s", u"K=9\0"s), Get(u"S", u"K", "9"), Get(u"S", u"L", "dflt"), Get(u"T", u"K", "t"),
+        GetString(nullptr, nullptr, 64, "S|T|s|")}},
+      {"WriteSectionAnsi",
+       "[\xB0\xEC\xB9\xAB]\r\nK=v\r\n",
+       {WriteSection(u"办公", u"打印机=叠加 é\0"s), Get(u"办公", u"打印机", "叠加 é"),
+        Bytes("[\xB0\xEC\xB9\xAB]\r\n\xB4\xF2\xD3\xA1\xBB\xFA=\xB5\xFE\xBC\xD3 \xA8\xA6\r\n")}},
       {"WriteDeletes",
        "[S]\r\nK=v\r\nL=w\r\n[T]\r\nM=x\r\n",
        {Write(u"S", u"K", nullptr), Get(u"S", u"K", "dflt"), Get(u"S", u"L", "w"), Write(u"T", nullptr, nullptr),
