@@ -72,8 +72,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   Require(values[0] <= 1 && values[1] <= 1 && values[4] <= 1 && values[5] <= 1 && values[6] <= 1,
           "two-state items get 0 or 1");
   Require(values[2] <= 4, "the trays value is at most 4");
-  Require(values[3] < memory.names.size() || values[3] == static_cast<DWORD>(memory.item.Sel),
-          "the memory value is one of the item's options or its selection");
+  Require(values[3] < memory.names.size() || values[3] == 0,
+          "the memory value is one of the item's options, or the first where none matches");
   return 0;
 }
 
