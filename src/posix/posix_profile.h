@@ -35,8 +35,8 @@ class PosixProfile final : public ProfilePort {
   // 29 units count. A missing or empty value gives the fallback as an unsigned number.
   UINT ReadInt(const WCHAR* section, const WCHAR* key, INT fallback, const WCHAR* file) override;
 
-  // Besides the port's contract: a null key deletes every section of that name, and a null
-  // value deletes every matching key; deleting what does not exist succeeds and leaves the
+  // Besides the port's contract: a null key deletes the first section of that name, and a
+  // null value the first matching key; deleting what does not exist succeeds and leaves the
   // file as it is (or absent). Only the first line of a value is written. Errors:
   // ERROR_INVALID_PARAMETER for a null section, a null or empty file name, or a name the
   // file could not give back (ini_text.h); ERROR_PATH_NOT_FOUND when the folder is
