@@ -55,7 +55,7 @@ void RemoveAbandonedTemporaries(const std::string& path) {
     if (!swept.insert(path).second) return;
   }
   const std::size_t slash = path.rfind('/');
-  const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash == 0 ? 1 : slash);
+  const std::string folder = FolderOf(path);
   const std::string base = slash == std::string::npos ? path : path.substr(slash + 1);
   const std::unique_ptr<DIR, int (*)(DIR*)> listing(opendir(folder.c_str()), closedir);
   if (!listing) return;
@@ -203,6 +203,12 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes,
   const ReplaceResult replaced = ReplaceThroughTemporaryFile(path, exists ? &old : nullptr, bytes, beforeSwap);
   if (replaced.error != 0 && replaced.mayWriteInPlace && exists) return RewriteInPlace(path, bytes);
   return replaced.error;
+}
+
+std::string FolderOf(const std::string& path) {
+  const std::size_t slash = path.rfind('/');
+  if (slash == std::string::npos) return ".";
+  return path.substr(0, slash == 0 ? 1 : slash);
 }
 
 }  // namespace zl::posix

@@ -45,4 +45,8 @@ int ReplaceFileAtomically(const std::string& path, std::string_view bytes,
 // rights: 0, or the errno value it would fail with.
 int MayReplaceFile(const std::string& path);
 
+// The folder of path: what comes before its last "/", "/" itself for a file at the root,
+// "." for a name without a folder.
+std::string FolderOf(const std::string& path);
+
 }  // namespace zl::posix

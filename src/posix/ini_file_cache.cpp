@@ -27,12 +27,6 @@ std::int64_t Now() {
   return Nanoseconds(now);
 }
 
-std::string FolderOf(const std::string& path) {
-  const std::size_t slash = path.rfind('/');
-  if (slash == std::string::npos) return ".";
-  return path.substr(0, slash == 0 ? 1 : slash);
-}
-
 IniFile Parse(int readError, std::string_view bytes) {
   const DecodedIni decoded = DecodeIni(readError == 0 ? bytes : std::string_view());
   return {readError, IniText(decoded.text, decoded.encoding)};
